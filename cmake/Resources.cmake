@@ -1,0 +1,1 @@
+# embedding of resources: filled in with the form compiler

@@ -1,0 +1,1 @@
+add_library(kelvor_text INTERFACE)

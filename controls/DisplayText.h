@@ -1,0 +1,46 @@
+// The display text of a spin edit: the fixed-point form of its value, the zeroing of trailing
+// digits, and the conversion of an edited text back into a number. Free of any toolkit.
+#pragma once
+
+#include <string>
+
+// The module's one scratch text, shared by every spin edit. Each routine fills it before use and
+// finishes with it before it calls anything that could fill it again.
+extern std::string WorkText;
+
+// The character that stands for a digit position left of the number (drawn as a small box).
+inline constexpr char PlaceholderDigit = '\x01';
+
+// No display text, nor any text built from it, is longer than this.
+inline constexpr int MaxTextLength = 255;
+
+// The largest magnitude whose display text fits in MaxTextLength characters whatever the
+// decimals (0..18), the separator and the sign. Values are held within it.
+double MaxDisplayMagnitude();
+
+// v with its magnitude held within MaxDisplayMagnitude (the sign kept); NaN gives 0.
+double ClampToDisplayRange(double v);
+
+// Writes into `out` the display text of `value` with `decimals` (0..18) fraction digits and the
+// thousand separator `separator` ('\0' for none): the 18 significant digits of the correctly
+// rounded decimal expansion, rounded again to `decimals` with ties away from zero; "-" whenever
+// the sign bit is set; "." as decimal point; separators between groups of three digits on both
+// sides of the point. Values outside ClampToDisplayRange are formatted as clamped.
+void FormatDisplayText(double value, int decimals, char separator, std::string& out);
+
+// Writes into `out` the text that zeroing the digits right of the active digit yields: `value`
+// in fixed-point form without separators, rounded (ties away from zero) to the smaller of 12
+// significant digits and `decimals` fraction digits, then with the digits right of the digit of
+// 10^activeExponent turned into "0" (the point and fraction dropped when activeExponent >= 0).
+// The result always converts with TextToNumber.
+void FormatZeroedText(double value, int decimals, int activeExponent, std::string& out);
+
+// Converts a text of the form  blanks [sign] digits [. digits] [(E|e) [sign] digits] blanks
+// into the nearest double. Raises EConvertError "'<text>' is not a valid floating point value"
+// for anything else, including separators, placeholder digits, an empty text, a lone sign and a
+// magnitude beyond the double range. The whole text is read.
+double TextToNumber(const std::string& text);
+
+// Shortens `s` to its first n characters (n within 0..MaxTextLength; a longer s is cut, a
+// shorter one left as it is).
+void SetStrLength(std::string& s, int n);

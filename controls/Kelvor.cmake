@@ -1,0 +1,1 @@
+# the control module: filled in with the spin edit

@@ -1,0 +1,1 @@
+# the class library over Qt: filled in by the class library work

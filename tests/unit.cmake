@@ -1,0 +1,1 @@
+# unit tests of the class library, the control module and the demo
