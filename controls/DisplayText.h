@@ -25,14 +25,16 @@ double ClampToDisplayRange(double v);
 // thousand separator `separator` ('\0' for none): the 18 significant digits of the correctly
 // rounded decimal expansion, rounded again to `decimals` with ties away from zero; "-" whenever
 // the sign bit is set; "." as decimal point; separators between groups of three digits on both
-// sides of the point. Values outside ClampToDisplayRange are formatted as clamped.
+// sides of the point. Values outside ClampToDisplayRange are formatted as clamped, decimals
+// outside 0..18 as the nearer bound.
 void FormatDisplayText(double value, int decimals, char separator, std::string& out);
 
 // Writes into `out` the text that zeroing the digits right of the active digit yields: `value`
 // in fixed-point form without separators, rounded (ties away from zero) to the smaller of 12
 // significant digits and `decimals` fraction digits, then with the digits right of the digit of
 // 10^activeExponent turned into "0" (the point and fraction dropped when activeExponent >= 0).
-// The result always converts with TextToNumber.
+// The result always converts with TextToNumber. Value and decimals are held as in
+// FormatDisplayText; a magnitude just below MaxDisplayMagnitude can round up to 10^173.
 void FormatZeroedText(double value, int decimals, int activeExponent, std::string& out);
 
 // Converts a text of the form  blanks [sign] digits [. digits] [(E|e) [sign] digits] blanks
@@ -41,6 +43,6 @@ void FormatZeroedText(double value, int decimals, int activeExponent, std::strin
 // magnitude beyond the double range. The whole text is read.
 double TextToNumber(const std::string& text);
 
-// Shortens `s` to its first n characters (n within 0..MaxTextLength; a longer s is cut, a
+// Shortens `s` to its first n characters (n held within 0..MaxTextLength; a longer s is cut, a
 // shorter one left as it is).
 void SetStrLength(std::string& s, int n);
