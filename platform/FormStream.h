@@ -38,12 +38,20 @@ struct TFormObject {
     std::vector<TFormObject> Children;      // in stream order
 };
 
-// Parses a text form (object Name: TClass ... end). Raises EReadError naming the line.
+// Objects and lists nest at most this deep (the root object is level 1, each child object or
+// list value one more), so that neither a text nor a damaged stream can exhaust the stack. The
+// parser, the writer and the reader share the limit, so whatever the parser accepts round-trips.
+constexpr int MaxFormDepth = 32;
+
+// Parses a text form (object Name: TClass ... end). Raises EReadError with a message that begins
+// "Line <n>: " and says what was expected.
 TFormObject ParseTextForm(std::string_view text);
 
-// Encodes the tree as a binary form stream, beginning with "TPF0".
+// Encodes the tree as a binary form stream, beginning with "TPF0". Raises ERangeError for a
+// tree that no stream can hold (an empty or malformed name, a name or identifier longer than
+// 255 characters, a non-finite float, nesting deeper than MaxFormDepth).
 std::string WriteBinaryForm(const TFormObject& root);
 
 // Decodes a binary form stream. Raises EReadError for a missing signature, a truncated or
-// damaged stream, or trailing bytes; never reads outside `bytes`.
+// damaged stream, or trailing bytes, naming the byte offset; never reads outside `bytes`.
 TFormObject ReadBinaryForm(std::string_view bytes);
