@@ -1,0 +1,70 @@
+// Painting: the text band, each placeholder digit as a small hollow box, and the active digit's
+// mark, a blue box with the digit in white while focused and an underline while not. Nothing
+// is drawn at or right of the up button.
+#include "DisplayText.h"
+#include "Gdi.h"
+#include "TTavikSpinEdit.h"
+#include "TTimerSpdBtn.h"
+
+namespace {
+
+int Third(int n) { return n / 3; }
+
+}  // namespace
+
+void TTavikSpinEdit::HandlePaint() {
+    TCanvas& canvas = *Canvas();
+    canvas.Brush()->SetColor(Color());
+    if (!FLayoutValid) UpdateLayout();
+    canvas.FillRect(Rect(0, 0, FUpButton->Left(), ClientHeight()));
+    PaintDigits();
+}
+
+void TTavikSpinEdit::PaintDigits() {
+    if (!HandleAllocated()) return;
+    WorkText = Text();
+    TCanvas& canvas = *Canvas();
+    canvas.Brush()->SetColor(Color());
+    canvas.FillRect(Rect(1, FActiveRect.top, FUpButton->Left(), FActiveRect.bottom + 1));
+    canvas.Brush()->SetStyle(bsClear);
+    HDC dc = canvas.Handle();
+    SetTextAlign(dc, TA_UPDATECP);
+    MoveToEx(dc, FTextLeft, FTextTop, nullptr);
+    const size_t length = WorkText.size();
+    size_t i = 0;
+    while (i < length) {
+        const size_t run = i;
+        while (i < length && WorkText[i] != PlaceholderDigit) ++i;
+        if (i > run) TextOut(dc, 0, 0, WorkText.data() + run, int(i - run));
+        if (i < length) {
+            TPoint position;
+            GetCurrentPositionEx(dc, &position);
+            const int x = position.x;
+            Rectangle(dc, x + Third(FDigitWidth), FTextTop + Third(FDigitHeight), x + 2 * Third(FDigitWidth) + 2,
+                      FTextTop + 2 * Third(FDigitHeight) + 2);
+            MoveToEx(dc, x + FDigitWidth, FTextTop, nullptr);
+            ++i;
+        }
+    }
+    canvas.Brush()->SetStyle(bsSolid);
+    const bool inText = FActiveIndex >= 1 && FActiveIndex <= int(length);
+    if (Focused()) {
+        canvas.Brush()->SetColor(clBlue);
+        canvas.FillRect(FActiveRect);
+        canvas.Font()->SetColor(clWhite);
+        MoveToEx(dc, FActiveRect.left, FTextTop, nullptr);
+        if (inText && WorkText[size_t(FActiveIndex - 1)] != PlaceholderDigit) {
+            canvas.TextOut(FActiveRect.left, FTextTop, std::string_view(WorkText).substr(size_t(FActiveIndex - 1), 1));
+        } else if (inText) {
+            Rectangle(dc, FActiveRect.left + Third(FDigitWidth), FTextTop + Third(FDigitHeight),
+                      FActiveRect.left + 2 * Third(FDigitWidth) + 2, FTextTop + 2 * Third(FDigitHeight) + 2);
+        }
+        canvas.Font()->Assign(*Font());
+        canvas.Brush()->SetColor(Color());
+    } else if (FActiveIndex <= int(length)) {
+        canvas.MoveTo(FActiveRect.left, FActiveRect.bottom);
+        canvas.LineTo(FActiveRect.right, FActiveRect.bottom);
+    }
+}
+
+void TTavikSpinEdit::HandleEraseBackground(TMessage& message) { message.Result = 0; }

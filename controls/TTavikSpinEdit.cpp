@@ -1,0 +1,265 @@
+// The spin edit's class, its construction and its value model: the range, the active digit and
+// its increment, the setters, the steps and the spin that holds OnChange back.
+#include "TTavikSpinEdit.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "DisplayText.h"
+#include "Exceptions.h"
+#include "TBitmap.h"
+#include "TPopupMenu.h"
+#include "TTimerSpdBtn.h"
+
+namespace {
+
+const TNameList& BorderStyleNames() {
+    static const TNameList names = {"bsNone", "bsSingle"};
+    return names;
+}
+
+double RequireFinite(double v, const char* property) {
+    if (!std::isfinite(v)) throw ERangeError(std::string(property) + " must be a finite number");
+    return v;
+}
+
+// |(c - current) / current|, with 0 against 0 counting as 0 and anything else as infinite.
+double RelativeDifference(double candidate, double current) {
+    if (current == 0) return candidate == 0 ? 0 : INFINITY;
+    return std::fabs((candidate - current) / current);
+}
+
+// Beyond this, ten to the power is no longer a finite double.
+constexpr int16_t kHighestFiniteExponent = 308;
+
+}  // namespace
+
+const TClassInfo& TTavikSpinEdit::StaticClassInfo() {
+    static const TClassInfo info =
+        MakeClassInfo<TTavikSpinEdit>("TTavikSpinEdit", &TCustomControl::StaticClassInfo(), [](auto& c) {
+            c.Creatable();
+            c.Boolean("AutoSize", &TTavikSpinEdit::SetAutoSize, true);
+            c.Enum("BorderStyle", &TTavikSpinEdit::SetBorderStyle, BorderStyleNames(), bsSingle);
+            c.Integer("Decimals", &TTavikSpinEdit::SetDecimals, 2);
+            c.Float("Increment", &TTavikSpinEdit::SetIncrement);
+            c.Float("MaxValue", &TTavikSpinEdit::SetMaxValue);
+            c.Float("MinValue", &TTavikSpinEdit::SetMinValue);
+            c.Float("Value", &TTavikSpinEdit::SetValue);
+            c.Boolean("EditorEnabled", &TTavikSpinEdit::SetEditorEnabled, true);
+            c.Char("ThousandSeparator", &TTavikSpinEdit::SetThousandSeparator, '\0');
+            c.Boolean("TrackSpin", &TTavikSpinEdit::SetTrackSpin, true);
+            c.Event("OnChange", &TTavikSpinEdit::OnChange);
+            c.Event("OnSetIncrement", &TTavikSpinEdit::OnSetIncrement);
+            c.Color("Color", &TControl::SetColor, clWindow);
+            c.Boolean("Ctl3D", &TControl::SetCtl3D);
+            c.Cursor("DragCursor", &TControl::SetDragCursor, crDrag);
+            c.Enum("DragMode", &TControl::SetDragMode, DragModeNames(), dmManual);
+            c.Boolean("Enabled", &TControl::SetEnabled, true);
+            c.Object("Font", &TControl::Font);
+            c.Boolean("ParentColor", &TControl::SetParentColor, false);
+            c.Boolean("ParentCtl3D", &TControl::SetParentCtl3D, true);
+            c.Boolean("ParentFont", &TControl::SetParentFont, true);
+            c.Boolean("ParentShowHint", &TControl::SetParentShowHint, true);
+            c.Reference("PopupMenu", &TControl::SetPopupMenu);
+            c.Boolean("ShowHint", &TControl::SetShowHint);
+            c.Integer("TabOrder", &TWinControl::SetTabOrder, -1);
+            c.Boolean("TabStop", &TWinControl::SetTabStop, false);
+            c.Boolean("Visible", &TControl::SetVisible, true);
+            c.Event("OnClick", &TControl::OnClick);
+            c.Event("OnDblClick", &TControl::OnDblClick);
+            c.UnbindableEvent("OnDragDrop");
+            c.UnbindableEvent("OnDragOver");
+            c.UnbindableEvent("OnEndDrag");
+            c.Event("OnEnter", &TWinControl::OnEnter);
+            c.Event("OnExit", &TWinControl::OnExit);
+            c.UnbindableEvent("OnKeyDown");
+            c.UnbindableEvent("OnKeyPress");
+            c.UnbindableEvent("OnKeyUp");
+            c.UnbindableEvent("OnMouseDown");
+            c.UnbindableEvent("OnMouseMove");
+            c.UnbindableEvent("OnMouseUp");
+        });
+    return info;
+}
+
+static const bool registered = (RegisterClass(TTavikSpinEdit::StaticClassInfo()), true);
+
+TTavikSpinEdit::TTavikSpinEdit(TComponent* AOwner) : TCustomControl(AOwner) {
+    SetControlStyle(csClickEvents | csDoubleClicks | csOpaque | csFramed);
+    FUpButton = CreateSpinButton("SPUP", &TTavikSpinEdit::StepUp);
+    FDownButton = CreateSpinButton("SPDOWN", &TTavikSpinEdit::StepDown);
+    FAutoSize = true;
+    FTrackSpin = true;
+    FDecimals = 2;
+    SetText("0.00");
+    SetParentColor(false);
+    SetColor(clWindow);
+    FIncrement = 1.0;
+    FEditorEnabled = true;
+    FBorderStyle = bsSingle;
+    SetActiveExponent(0);
+    SetTabStop(true);
+}
+
+TTimerSpdBtn* TTavikSpinEdit::CreateSpinButton(const char* glyph, void (TTavikSpinEdit::*step)(TObject*)) {
+    auto button = new TTimerSpdBtn(this);
+    button->SetParent(this);
+    button->Glyph()->SetHandle(LoadBitmap(HInstance, glyph));
+    button->OnClick = Method(this, step);
+    button->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int16_t x, int16_t y) {
+        SpinButtonMouseDown(s, b, sh, x, y);
+    };
+    button->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int16_t x, int16_t y) {
+        SpinButtonMouseUp(s, b, sh, x, y);
+    };
+    return button;
+}
+
+int16_t LeadingExponent(double x) {
+    // The digit count of the integer part, from the exact decimal expansion: no power of ten
+    // computed in floating point can come out above the exact one.
+    const double a = std::fabs(x);
+    int k = 0;
+    if (a >= 10.0 && std::isfinite(a)) {
+        char digits[320];
+        const auto result = std::to_chars(digits, digits + sizeof digits, std::floor(a), std::chars_format::fixed, 0);
+        k = int(result.ptr - digits) - 1;
+    } else if (!std::isfinite(a)) {
+        k = kHighestFiniteExponent + 1;
+    }
+    if (k < 1) k = 1;
+    if (x < 0) ++k;
+    return int16_t(k);
+}
+
+void TTavikSpinEdit::SetActiveExponent(int16_t n) {
+    if (n < -FDecimals) n = int16_t(-FDecimals);
+    if (FMaxValue != FMinValue) {
+        const int16_t m = std::max(LeadingExponent(std::fabs(FMaxValue)), LeadingExponent(std::fabs(FMinValue)));
+        if (n > m) n = int16_t(m + 1);
+    }
+    // Ten to the power must stay a finite double, and the padded text within its length.
+    n = std::min({n, kHighestFiniteExponent, HighestFittingExponent()});
+    double p = 1.0;
+    for (int i = 0; i < n; ++i) p *= 10.0;
+    for (int i = 0; i > n; --i) p *= 0.1;
+    if (RelativeDifference(p, FIncrement) <= 1e-7) return;
+    FIncrement = p;
+    FActiveExponent = n;
+    Fire(OnSetIncrement, this);
+    UpdateLayout();
+    if (FLayoutValid) PaintDigits();
+}
+
+void TTavikSpinEdit::SetIncrement(double v) {
+    v = std::fabs(RequireFinite(v, "Increment"));
+    if (RelativeDifference(v, FIncrement) < 1e-7) return;
+    int n;
+    if (v <= 1e-20) {
+        n = -FDecimals - 1;
+    } else {
+        n = int(std::lround(std::log10(v)));
+        if (1.0001 * v < std::pow(10.0, n)) --n;
+    }
+    FActiveExponent = int16_t(n);
+    UpdateLayout();
+    if (FLayoutValid) PaintDigits();
+    FIncrement = v;
+    Fire(OnSetIncrement, this);
+}
+
+void TTavikSpinEdit::SetValue(double v) {
+    RequireFinite(v, "Value");
+    if (FMaxValue != FMinValue) {
+        if (v < FMinValue)
+            v = FMinValue;
+        else if (v > FMaxValue)
+            v = FMaxValue;
+    }
+    // Only values whose text fits are kept (the limits are held within the same bound).
+    v = ClampToDisplayRange(v);
+    if (v == FValue) return;
+    FValue = v;
+    FormatText();
+    UpdateLayout();
+    if (FLayoutValid) PaintDigits();
+    if (!FSpinning || FTrackSpin) {
+        Fire(OnChange, this);
+        FChangePending = false;
+    } else {
+        FChangePending = true;
+    }
+}
+
+void TTavikSpinEdit::SetDecimals(int16_t d) {
+    FDecimals = d >= 0 ? d : int16_t(0);
+    if (d > 18) FDecimals = 18;
+    FormatText();
+    SetAutoSize(FAutoSize);
+    UpdateLayout();
+    Invalidate();
+}
+
+void TTavikSpinEdit::SetMinValue(double v) {
+    v = ClampToDisplayRange(RequireFinite(v, "MinValue"));
+    if (v == FMinValue) return;
+    FMinValue = v;
+    SetValue(FValue);
+    SetAutoSize(FAutoSize);
+}
+
+void TTavikSpinEdit::SetMaxValue(double v) {
+    v = ClampToDisplayRange(RequireFinite(v, "MaxValue"));
+    if (v == FMaxValue) return;
+    FMaxValue = v;
+    SetValue(FValue);
+    SetAutoSize(FAutoSize);
+}
+
+void TTavikSpinEdit::SetThousandSeparator(char c) {
+    if (c == FThousandSeparator) return;
+    // The placeholder digit would be taken for padding and corrupt typed values.
+    if (c == '+' || c == '-' || (c >= '0' && c <= '9') || c == PlaceholderDigit)
+        throw ERangeError("Invalid thousand separator");
+    FThousandSeparator = c;
+    FormatText();
+    UpdateLayout();
+    if (HandleAllocated()) PaintDigits();
+}
+
+void TTavikSpinEdit::SetBorderStyle(TBorderStyle b) {
+    if (b == FBorderStyle) return;
+    FBorderStyle = b;
+    if (HandleAllocated()) RecreateWnd();
+}
+
+void TTavikSpinEdit::StepUp(TObject*) {
+    // A control that cannot take the focus (hidden, say) still steps.
+    if (!Focused() && CanFocus()) SetFocus();
+    SetValue(FValue + FIncrement);
+}
+
+void TTavikSpinEdit::StepDown(TObject*) {
+    if (!Focused() && CanFocus()) SetFocus();
+    SetValue(FValue - FIncrement);
+}
+
+void TTavikSpinEdit::EndSpin() {
+    if (!FSpinning) return;
+    FSpinning = false;
+    if (!FTrackSpin && FChangePending) {
+        Fire(OnChange, this);
+        FChangePending = false;
+    }
+}
+
+void TTavikSpinEdit::FormatText() {
+    FormatDisplayText(FValue, FDecimals, FThousandSeparator, WorkText);
+    SetText(WorkText);
+}
+
+void TTavikSpinEdit::ZeroTrailingDigits() {
+    FormatZeroedText(FValue, FDecimals, FActiveExponent, WorkText);
+    const double v = TextToNumber(WorkText);
+    SetValue(v);
+}

@@ -1,0 +1,131 @@
+// TTavikSpinEdit: a spin edit for numbers in fixed-point form. It holds an IEEE double Value,
+// shows it with exactly Decimals decimals and an optional ThousandSeparator, and lets the user
+// change it one digit at a time: Up and Down (or the two spin buttons) add or subtract
+// Increment, the power of ten of the active digit; Left, Right and clicks choose the active
+// digit; typed digits overwrite it; Ctrl+0 and double clicks zero the digits right of it.
+// Value is held between MinValue and MaxValue unless the two are equal (no limit).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "TCustomControl.h"
+
+class TTimerSpdBtn;
+
+class TTavikSpinEdit : public TCustomControl {
+    TAVIK_CLASS(TTavikSpinEdit)
+public:
+    explicit TTavikSpinEdit(TComponent* AOwner);
+
+    // Published properties
+    bool AutoSize() const { return FAutoSize; }
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    int16_t Decimals() const { return FDecimals; }
+    double Increment() const { return FIncrement; }
+    double MaxValue() const { return FMaxValue; }
+    double MinValue() const { return FMinValue; }
+    double Value() const { return FValue; }
+    bool EditorEnabled() const { return FEditorEnabled; }
+    char ThousandSeparator() const { return FThousandSeparator; }
+    bool TrackSpin() const { return FTrackSpin; }
+
+    void SetAutoSize(bool Value);
+    void SetBorderStyle(TBorderStyle b);
+    void SetDecimals(int16_t d);
+    void SetIncrement(double v);
+    void SetMaxValue(double v);
+    void SetMinValue(double v);
+    void SetValue(double v);
+    void SetEditorEnabled(bool value) { FEditorEnabled = value; }
+    void SetThousandSeparator(char c);
+    void SetTrackSpin(bool value) { FTrackSpin = value; }
+
+    TNotifyEvent OnChange;
+    TNotifyEvent OnSetIncrement;
+
+    // The value model
+    void SetActiveExponent(int16_t n);
+    void StepUp(TObject* Sender);
+    void StepDown(TObject* Sender);
+    void EndSpin();
+
+    // The display text
+    void FormatText();
+    void ZeroTrailingDigits();
+
+    // Layout and painting
+    void UpdateLayout();
+    void PaintDigits();
+
+    // The spin buttons' mouse events
+    void SpinButtonMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y);
+    void SpinButtonMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y);
+
+    // State that the layout, the painting and the input share (read-only outside)
+    int16_t ActiveExponent() const { return FActiveExponent; }
+    bool ChangePending() const { return FChangePending; }
+    bool Spinning() const { return FSpinning; }
+    int16_t DigitWidth() const { return FDigitWidth; }
+    int16_t DigitHeight() const { return FDigitHeight; }
+    int16_t TextLeft() const { return FTextLeft; }
+    int16_t TextRight() const { return FTextRight; }
+    int16_t TextTop() const { return FTextTop; }
+    int16_t ActiveIndex() const { return FActiveIndex; }
+    // The active character's cell; right and bottom are inclusive.
+    const TRect& ActiveRect() const { return FActiveRect; }
+    bool LayoutValid() const { return FLayoutValid; }
+    TTimerSpdBtn* UpButton() const { return FUpButton; }
+    TTimerSpdBtn* DownButton() const { return FDownButton; }
+
+    void SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t AHeight) override;
+
+protected:
+    void CreateWnd() override;
+    void CreateParams(TCreateParams& params) override;
+    void HandlePaint() override;
+    void HandleEraseBackground(TMessage& message) override;
+    void HandleGetDlgCode(TMessage& message) override;
+    void HandleFontChanged(TMessage& message) override;
+    void HandleKeyDown(uint16_t& Key, TShiftState Shift) override;
+    void HandleKeyPress(char& Key) override;
+    void HandleKeyUp(uint16_t& Key, TShiftState Shift) override;
+    void HandleEnter() override;
+    void HandleExit() override;
+    void HandleMouseDown(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) override;
+    void HandleDblClick() override;
+
+private:
+    TTimerSpdBtn* CreateSpinButton(const char* glyph, void (TTavikSpinEdit::*step)(TObject*));
+    // The active index that the exponent gives for a text of that length (before padding).
+    int ActiveIndexFor(int exponent, int textLength) const;
+    // The highest exponent whose padded display text still fits in MaxTextLength characters.
+    int16_t HighestFittingExponent() const;
+
+    double FMinValue = 0;
+    double FMaxValue = 0;
+    double FValue = 0;
+    double FIncrement = 0;
+    int16_t FActiveExponent = 0;
+    int16_t FDecimals = 0;
+    bool FAutoSize = false;
+    bool FTrackSpin = false;
+    bool FChangePending = false;
+    bool FEditorEnabled = false;
+    TBorderStyle FBorderStyle = bsNone;
+    char FThousandSeparator = 0;
+    int16_t FDigitWidth = 0;
+    int16_t FDigitHeight = 0;
+    int16_t FTextLeft = 0;
+    int16_t FTextRight = 0;
+    int16_t FTextTop = 0;
+    int16_t FActiveIndex = 0;
+    TTimerSpdBtn* FUpButton = nullptr;
+    TTimerSpdBtn* FDownButton = nullptr;
+    TRect FActiveRect;
+    bool FLayoutValid = false;
+    bool FSpinning = false;
+};
+
+// The power of ten of the leading digit of x: max(1, floor(log10 |x|)), plus one for x < 0.
+int16_t LeadingExponent(double x);

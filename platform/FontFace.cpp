@@ -1,0 +1,48 @@
+#include "FontFace.h"
+
+#include <map>
+#include <tuple>
+
+#include "Backend.h"
+
+TFontFace::TFontFace(TFontSpec spec, const TFontMetrics& metrics, std::unique_ptr<IFontPeer> peer)
+    : spec_(std::move(spec)), metrics_(metrics), peer_(std::move(peer)) {}
+
+int TFontFace::TextWidth(std::string_view text) const {
+    int width = 0;
+    for (char c : text) width += metrics_.Advance[uint8_t(c)];
+    return width;
+}
+
+const TGlyph& TFontFace::Glyph(unsigned char ch) {
+    std::unique_ptr<TGlyph>& slot = glyphs_[ch];
+    if (!slot) {
+        slot = std::make_unique<TGlyph>();
+        if (peer_) peer_->RasterizeGlyph(ch, *slot);
+    }
+    return *slot;
+}
+
+using FaceKey = std::tuple<std::string, int, TFontStyles>;
+
+// Never destroyed by itself: faces hold toolkit objects that must go before the toolkit does.
+static std::map<FaceKey, std::unique_ptr<TFontFace>>& FaceCache() {
+    static auto* cache = new std::map<FaceKey, std::unique_ptr<TFontFace>>;
+    return *cache;
+}
+
+void ReleaseFontFaces() { FaceCache().clear(); }
+
+TFontFace& GetFontFace(const TFontSpec& spec) {
+    using Key = FaceKey;
+    auto& cache = FaceCache();
+    Key key{spec.Name, spec.Height, spec.Style};
+    auto it = cache.find(key);
+    if (it != cache.end()) return *it->second;
+    TFontMetrics metrics;
+    std::unique_ptr<IFontPeer> peer = Backend().CreateFont(spec, metrics);
+    auto face = std::make_unique<TFontFace>(spec, metrics, std::move(peer));
+    TFontFace& ref = *face;
+    cache.emplace(std::move(key), std::move(face));
+    return ref;
+}

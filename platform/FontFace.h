@@ -1,0 +1,73 @@
+// A realised font: its metrics, the integer advance of every character and its glyph masks.
+// Faces are cached by name, height and style, so a font is set up once per program run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using TFontStyles = uint8_t;
+inline constexpr TFontStyles fsBold = 1;
+inline constexpr TFontStyles fsItalic = 2;
+inline constexpr TFontStyles fsUnderline = 4;
+inline constexpr TFontStyles fsStrikeOut = 8;
+
+struct TFontSpec {
+    std::string Name;
+    int Height = 0;  // > 0: cell height in pixels; < 0: character (em) height in pixels
+    TFontStyles Style = 0;
+    bool operator==(const TFontSpec&) const = default;
+};
+
+// One character's ink: a mask of Width x Height pixels, 1 where the glyph covers a pixel, placed
+// at (Left, Top) from the top-left corner of its character cell.
+struct TGlyph {
+    int16_t Left = 0;
+    int16_t Top = 0;
+    uint16_t Width = 0;
+    uint16_t Height = 0;
+    std::vector<uint8_t> Mask;
+};
+
+struct TFontMetrics {
+    int Ascent = 0;
+    int Descent = 0;
+    std::array<int16_t, 256> Advance{};  // by character code (the ANSI code page)
+    int UnderlineOffset = 0;             // from the cell top
+    int StrikeOutOffset = 0;
+    int LineThickness = 1;
+};
+
+// The toolkit's side of a face: it rasterises glyphs on demand.
+class IFontPeer {
+public:
+    virtual ~IFontPeer() = default;
+    virtual void RasterizeGlyph(unsigned char ch, TGlyph& out) = 0;
+};
+
+class TFontFace {
+public:
+    TFontFace(TFontSpec spec, const TFontMetrics& metrics, std::unique_ptr<IFontPeer> peer);
+
+    const TFontSpec& Spec() const { return spec_; }
+    const TFontMetrics& Metrics() const { return metrics_; }
+    int CellHeight() const { return metrics_.Ascent + metrics_.Descent; }
+    int Advance(unsigned char ch) const { return metrics_.Advance[ch]; }
+    int TextWidth(std::string_view text) const;
+    const TGlyph& Glyph(unsigned char ch);
+
+private:
+    TFontSpec spec_;
+    TFontMetrics metrics_;
+    std::unique_ptr<IFontPeer> peer_;
+    std::array<std::unique_ptr<TGlyph>, 256> glyphs_;
+};
+
+// The cached face for a spec, realised through the backend at its first use.
+TFontFace& GetFontFace(const TFontSpec& spec);
+
+// Frees every face; only when the backend shuts down, after the last component is gone.
+void ReleaseFontFaces();

@@ -1,0 +1,192 @@
+#include "Gdi.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+void TDeviceContext::ResetAttributes() {
+    TextAlign = TA_NOUPDATECP;
+    CurrentPosition = TPoint{};
+    Font = nullptr;
+    TextColor = 0;
+    Pen = TGdiPen{};
+    Brush = TGdiBrush{};
+    BkMode = OPAQUE;
+    BkColor = 0xFFFFFF;
+}
+
+namespace {
+
+// Fills logical [l, r) x [t, b) within the clip and marks it dirty.
+void FillPixels(TDeviceContext& dc, int l, int t, int r, int b, uint32_t pixel) {
+    if (!dc.Surface) return;
+    l = std::max(l + dc.OriginX, int(dc.Clip.left));
+    r = std::min(r + dc.OriginX, int(dc.Clip.right));
+    t = std::max(t + dc.OriginY, int(dc.Clip.top));
+    b = std::min(b + dc.OriginY, int(dc.Clip.bottom));
+    if (l >= r || t >= b) return;
+    for (int y = t; y < b; ++y) std::fill(dc.Surface->Row(y) + l, dc.Surface->Row(y) + r, pixel);
+    dc.Surface->MarkDirty(Rect(l, t, r, b));
+}
+
+void PlotPixel(TDeviceContext& dc, int x, int y, uint32_t pixel) {
+    FillPixels(dc, x, y, x + 1, y + 1, pixel);
+}
+
+void DrawGlyph(TDeviceContext& dc, const TGlyph& g, int x, int y, uint32_t pixel) {
+    if (!dc.Surface || g.Mask.empty()) return;
+    const int sx0 = x + g.Left + dc.OriginX;
+    const int sy0 = y + g.Top + dc.OriginY;
+    const int l = std::max(sx0, int(dc.Clip.left));
+    const int r = std::min(sx0 + int(g.Width), int(dc.Clip.right));
+    const int t = std::max(sy0, int(dc.Clip.top));
+    const int b = std::min(sy0 + int(g.Height), int(dc.Clip.bottom));
+    if (l >= r || t >= b) return;
+    for (int sy = t; sy < b; ++sy) {
+        const uint8_t* mask = g.Mask.data() + size_t(sy - sy0) * g.Width;
+        uint32_t* row = dc.Surface->Row(sy);
+        for (int sx = l; sx < r; ++sx)
+            if (mask[sx - sx0]) row[sx] = pixel;
+    }
+    dc.Surface->MarkDirty(Rect(l, t, r, b));
+}
+
+}  // namespace
+
+uint32_t SetTextAlign(HDC dc, uint32_t align) {
+    if (!dc) return 0;
+    uint32_t old = dc->TextAlign;
+    dc->TextAlign = align;
+    return old;
+}
+
+bool MoveToEx(HDC dc, int x, int y, TPoint* previous) {
+    if (!dc) return false;
+    if (previous) *previous = dc->CurrentPosition;
+    dc->CurrentPosition = TPoint{int16_t(x), int16_t(y)};
+    return true;
+}
+
+bool LineTo(HDC dc, int x, int y) {
+    if (!dc) return false;
+    int x0 = dc->CurrentPosition.x, y0 = dc->CurrentPosition.y;
+    if (!dc->Pen.Null) {
+        const uint32_t pixel = ColorRefToPixel(dc->Pen.Color);
+        // Bresenham from the current position, leaving out the end point.
+        const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
+        const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
+        int err = dx + dy;
+        while (x0 != x || y0 != y) {
+            PlotPixel(*dc, x0, y0, pixel);
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+    }
+    dc->CurrentPosition = TPoint{int16_t(x), int16_t(y)};
+    return true;
+}
+
+bool TextOut(HDC dc, int x, int y, const char* text, int count) {
+    if (!dc || !dc->Font || count < 0) return false;
+    TFontFace& font = *dc->Font;
+    if (dc->TextAlign & TA_UPDATECP) {
+        x = dc->CurrentPosition.x;
+        y = dc->CurrentPosition.y;
+    }
+    int width = 0;
+    for (int i = 0; i < count; ++i) width += font.Advance(uint8_t(text[i]));
+    if (dc->BkMode == OPAQUE)
+        FillPixels(*dc, x, y, x + width, y + font.CellHeight(), ColorRefToPixel(dc->BkColor));
+    const uint32_t ink = ColorRefToPixel(dc->TextColor);
+    int pen = x;
+    for (int i = 0; i < count; ++i) {
+        const unsigned char ch = uint8_t(text[i]);
+        DrawGlyph(*dc, font.Glyph(ch), pen, y, ink);
+        pen += font.Advance(ch);
+    }
+    const TFontMetrics& m = font.Metrics();
+    if (font.Spec().Style & fsUnderline)
+        FillPixels(*dc, x, y + m.UnderlineOffset, x + width, y + m.UnderlineOffset + m.LineThickness, ink);
+    if (font.Spec().Style & fsStrikeOut)
+        FillPixels(*dc, x, y + m.StrikeOutOffset, x + width, y + m.StrikeOutOffset + m.LineThickness, ink);
+    if (dc->TextAlign & TA_UPDATECP) dc->CurrentPosition.x = int16_t(x + width);
+    return true;
+}
+
+bool GetCurrentPositionEx(HDC dc, TPoint* point) {
+    if (!dc || !point) return false;
+    *point = dc->CurrentPosition;
+    return true;
+}
+
+bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
+    if (!dc) return false;
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    if (dc->Pen.Null) {
+        // Without an outline the fill covers what the outline would have.
+        if (!dc->Brush.Null)
+            FillPixels(*dc, left, top, right - 1, bottom - 1, ColorRefToPixel(dc->Brush.Color));
+        return true;
+    }
+    if (!dc->Brush.Null)
+        FillPixels(*dc, left + 1, top + 1, right - 1, bottom - 1, ColorRefToPixel(dc->Brush.Color));
+    const uint32_t pen = ColorRefToPixel(dc->Pen.Color);
+    FillPixels(*dc, left, top, right, top + 1, pen);
+    FillPixels(*dc, left, bottom - 1, right, bottom, pen);
+    FillPixels(*dc, left, top, left + 1, bottom, pen);
+    FillPixels(*dc, right - 1, top, right, bottom, pen);
+    return true;
+}
+
+int FillRect(HDC dc, const TRect& rect, const TGdiBrush& brush) {
+    if (!dc) return 0;
+    if (!brush.Null)
+        FillPixels(*dc, rect.left, rect.top, rect.right, rect.bottom, ColorRefToPixel(brush.Color));
+    return 1;
+}
+
+bool SetPixel(HDC dc, int x, int y, TColorRef color) {
+    if (!dc) return false;
+    PlotPixel(*dc, x, y, ColorRefToPixel(color));
+    return true;
+}
+
+int SetBkMode(HDC dc, int mode) {
+    if (!dc) return 0;
+    int old = dc->BkMode;
+    dc->BkMode = mode;
+    return old;
+}
+
+TColorRef SetBkColor(HDC dc, TColorRef color) {
+    if (!dc) return 0;
+    TColorRef old = dc->BkColor;
+    dc->BkColor = color;
+    return old;
+}
+
+TColorRef SetTextColor(HDC dc, TColorRef color) {
+    if (!dc) return 0;
+    TColorRef old = dc->TextColor;
+    dc->TextColor = color;
+    return old;
+}
+
+void SelectFont(HDC dc, TFontFace* font) {
+    if (dc) dc->Font = font;
+}
+
+void SelectPen(HDC dc, const TGdiPen& pen) {
+    if (dc) dc->Pen = pen;
+}
+
+void SelectBrush(HDC dc, const TGdiBrush& brush) {
+    if (dc) dc->Brush = brush;
+}

@@ -1,0 +1,20 @@
+// System settings, read from the display server.
+#pragma once
+
+inline constexpr unsigned SPI_GETKEYBOARDSPEED = 10;
+inline constexpr unsigned SPI_GETKEYBOARDDELAY = 22;
+
+// SPI_GETKEYBOARDDELAY writes the keyboard delay setting, 0 (250 ms) to 3 (1 s), and
+// SPI_GETKEYBOARDSPEED the keyboard speed setting, 0 (about 2.5 repeats a second) to 31 (about
+// 30), into the uint16_t that pvParam points to. Returns false, writing nothing, when the
+// setting cannot be read (no display, say) or the action is unknown.
+bool SystemParametersInfo(unsigned uiAction, unsigned uiParam, void* pvParam, unsigned fWinIni);
+
+// Where the settings come from: the display's keyboard auto-repeat (delay and interval in
+// milliseconds), or false when it cannot be read. Tests install a source of their own; null
+// restores the display's.
+using TKeyboardRepeatSource = bool (*)(unsigned& delayMs, unsigned& intervalMs);
+void SetKeyboardRepeatSource(TKeyboardRepeatSource source);
+
+// The display server's own repeat settings (platform/x11).
+bool ReadDisplayKeyboardRepeat(unsigned& delayMs, unsigned& intervalMs);

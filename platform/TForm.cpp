@@ -1,0 +1,168 @@
+#include "TForm.h"
+
+#include <cctype>
+
+#include "Backend.h"
+#include "TApplication.h"
+#include "TReader.h"
+
+static const TNameList& FormBorderStyleNames() {
+    static const TNameList names = {"bsNone", "bsSingle", "bsSizeable", "bsDialog"};
+    return names;
+}
+
+static const TNameList& BorderIconNames() {
+    static const TNameList names = {"biSystemMenu", "biMinimize", "biMaximize"};
+    return names;
+}
+
+static const TNameList& PositionNames() {
+    static const TNameList names = {"poDesigned", "poDefault", "poScreenCenter"};
+    return names;
+}
+
+const TClassInfo& TForm::StaticClassInfo() {
+    static const TClassInfo info = MakeClassInfo<TForm>("TForm", &TCustomControl::StaticClassInfo(), [](auto& c) {
+        c.Reference("ActiveControl", &TForm::SetActiveControl);
+        c.Set("BorderIcons", &TForm::SetBorderIcons, BorderIconNames());
+        c.Enum("BorderStyle", &TForm::SetBorderStyle, FormBorderStyleNames(), fbsSizeable);
+        c.String("Caption", &TControl::SetCaption);
+        c.Integer("ClientHeight", &TForm::SetClientHeightProperty);
+        c.Integer("ClientWidth", &TForm::SetClientWidthProperty);
+        c.Color("Color", &TControl::SetColor, clBtnFace);
+        c.Boolean("Ctl3D", &TControl::SetCtl3D, true);
+        c.Boolean("Enabled", &TControl::SetEnabled, true);
+        c.Object("Font", &TControl::Font);
+        c.Boolean("ParentFont", &TControl::SetParentFont, false);
+        c.Integer("PixelsPerInch", &TForm::SetPixelsPerInch);
+        c.Enum("Position", &TForm::SetPosition, PositionNames(), poDesigned);
+        c.Boolean("Scaled", &TForm::SetScaled, true);
+        c.Integer("TextHeight", &TForm::SetDesignTextHeight);
+        c.Boolean("Visible", &TControl::SetVisible, false);
+        c.Event("OnClick", &TControl::OnClick);
+        c.Event("OnCreate", &TForm::OnCreate);
+        c.Event("OnDblClick", &TControl::OnDblClick);
+        c.Event("OnDestroy", &TForm::OnDestroy);
+        c.Event("OnPaint", &TForm::OnPaint);
+        c.Event("OnShow", &TForm::OnShow);
+    });
+    return info;
+}
+
+TForm::TForm(TComponent* AOwner) : TCustomControl(AOwner) {
+    SetVisible(false);
+    SetParentFont(false);
+    SetParentColor(false);
+    SetColor(clBtnFace);
+    FWidth = 320;
+    FHeight = 240;
+}
+
+TForm::~TForm() { Fire(OnDestroy, this); }
+
+void TForm::ReadFormResource() {
+    std::string name(ClassName());
+    for (char& ch : name) ch = char(std::toupper(uint8_t(ch)));
+    ReadComponentResource(*this, name);
+    Fire(OnCreate, this);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+    FBorderStyle = style;
+    ApplyStyle();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+    FBorderIcons = icons;
+    ApplyStyle();
+}
+
+void TForm::ApplyStyle() {
+    auto peer = static_cast<ITopLevelPeer*>(Peer());
+    if (!peer) return;
+    TTopLevelStyle style;
+    style.Caption = Caption();
+    style.Resizable = FBorderStyle == fbsSizeable;
+    style.SystemMenu = (FBorderIcons & biSystemMenu) != 0;
+    style.MinimizeBox = (FBorderIcons & biMinimize) && FBorderStyle != fbsDialog;
+    style.MaximizeBox = (FBorderIcons & biMaximize) && FBorderStyle != fbsDialog;
+    peer->SetStyle(style);
+}
+
+void TForm::PeerCreated() { ApplyStyle(); }
+
+void TForm::SetActiveControl(TWinControl* control) {
+    FActiveControl = control;
+    if (control && Visible() && HandleAllocated()) FocusControl(control);
+}
+
+void TForm::Show() {
+    HandleNeeded();
+    if (!FShownOnce && FPosition == poScreenCenter) {
+        const TRect screen = Backend().ScreenRect();
+        SetBounds(int16_t(screen.left + (screen.Width() - Width()) / 2),
+                  int16_t(screen.top + (screen.Height() - Height()) / 2), Width(), Height());
+    }
+    FShownOnce = true;
+    SetVisible(true);
+    Fire(OnShow, this);
+}
+
+void TForm::VisibleChanged() {
+    TCustomControl::VisibleChanged();
+    if (!HandleAllocated()) return;
+    Peer()->SetVisible(Visible());
+    if (!Visible()) return;
+    static_cast<ITopLevelPeer*>(Peer())->Activate();
+    TWinControl* target = FActiveControl;
+    if (!target || !target->CanFocus()) target = FindNextControl(nullptr, true, true);
+    if (target) FocusControl(target);
+}
+
+void TForm::Close() {
+    TCloseAction action = Application->MainForm() == this ? caFree : caHide;
+    if (OnClose) OnClose(this, action);
+    if (action == caNone) return;
+    if (Application->MainForm() == this)
+        Application->Terminate();
+    else
+        Hide();
+}
+
+void TForm::FocusControl(TWinControl* control) {
+    FActiveControl = control;
+    if (!HandleAllocated()) return;
+    control->HandleNeeded();
+    control->Peer()->SetFocus();
+}
+
+void TForm::FocusedControlChanged(TWinControl* control) {
+    if (control == this) {
+        // The window itself got the focus: hand it on to the active control.
+        if (FActiveControl && FActiveControl != this && FActiveControl->CanFocus()) FocusControl(FActiveControl);
+        return;
+    }
+    if (control == FFocusedControl) return;
+    TWinControl* old = FFocusedControl;
+    FFocusedControl = control;
+    FActiveControl = control;
+    if (old) old->Perform(CM_EXIT);
+    if (FFocusedControl == control) control->Perform(CM_ENTER);
+}
+
+void TForm::Notification(TComponent* component, TOperation operation) {
+    TCustomControl::Notification(component, operation);
+    if (operation != TOperation::opRemove) return;
+    if (component == FActiveControl) FActiveControl = nullptr;
+    if (component == FFocusedControl) FFocusedControl = nullptr;
+}
+
+void TForm::HandlePaint() { Fire(OnPaint, this); }
+
+void TForm::Dispatch(TMessage& m) {
+    if (m.Msg == WM_CLOSE) {
+        Close();
+        return;
+    }
+    TCustomControl::Dispatch(m);
+}

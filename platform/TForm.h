@@ -1,0 +1,75 @@
+// A form: a top-level window read from its form stream. It keeps the active control, moves the
+// focus in tab order, and opens centred when Position asks for it.
+#pragma once
+
+#include "TCustomControl.h"
+
+enum TCloseAction : uint8_t { caNone, caHide, caFree };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+class TForm : public TCustomControl {
+    TAVIK_CLASS(TForm)
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons icons);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition position) { FPosition = position; }
+    bool Scaled() const { return FScaled; }
+    void SetScaled(bool value) { FScaled = value; }
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int value) { FPixelsPerInch = value; }
+    int DesignTextHeight() const { return FTextHeight; }
+    void SetDesignTextHeight(int value) { FTextHeight = value; }
+    void SetClientWidthProperty(int16_t w) { SetClientWidth(w); }
+    void SetClientHeightProperty(int16_t h) { SetClientHeight(h); }
+
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* control);
+
+    void Show();
+    void Hide() { SetVisible(false); }
+    void Close();
+
+    // Gives a control the input focus (or remembers it until the window is shown).
+    void FocusControl(TWinControl* control);
+    // The window focus reached a control of this form: the old active control exits, the new
+    // one enters.
+    void FocusedControlChanged(TWinControl* control);
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnPaint;
+    TCloseEvent OnClose;
+
+    void Notification(TComponent* component, TOperation operation) override;
+
+protected:
+    // Reads the stream resource named after the class (upper case) into this form.
+    void ReadFormResource();
+
+    TWindowKind WindowKind() const override { return TWindowKind::TopLevel; }
+    void PeerCreated() override;
+    void HandlePaint() override;
+    void Dispatch(TMessage& message) override;
+    void VisibleChanged() override;
+    void TextChanged() override { ApplyStyle(); }
+
+private:
+    void ApplyStyle();
+
+    TWinControl* FActiveControl = nullptr;
+    TWinControl* FFocusedControl = nullptr;
+    TFormBorderStyle FBorderStyle = fbsSizeable;
+    TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
+    TPosition FPosition = poDesigned;
+    int FPixelsPerInch = 96;
+    int FTextHeight = 0;
+    bool FScaled = true;
+    bool FShownOnce = false;
+};

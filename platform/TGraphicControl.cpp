@@ -1,0 +1,22 @@
+#include "TGraphicControl.h"
+
+const TClassInfo& TGraphicControl::StaticClassInfo() {
+    static const TClassInfo info =
+        MakeClassInfo<TGraphicControl>("TGraphicControl", &TControl::StaticClassInfo(), [](auto&) {});
+    return info;
+}
+
+TGraphicControl::TGraphicControl(TComponent* AOwner)
+    : TControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(this)) {}
+
+TGraphicControl::~TGraphicControl() { FCanvas->FreeHandle(); }
+
+void TGraphicControl::PaintOn(HDC dc) {
+    FCanvas->BindPaintContext(dc);
+    HandlePaint();
+    FCanvas->BindPaintContext(nullptr);
+}
+
+void PaintGraphicControl(TControl& control, HDC dc) {
+    if (auto g = dynamic_cast<TGraphicControl*>(&control)) g->PaintOn(dc);
+}

@@ -1,0 +1,33 @@
+#include "TPopupMenu.h"
+
+#include "Backend.h"
+#include "TWinControl.h"
+
+const TClassInfo& TPopupMenu::StaticClassInfo() {
+    static const TClassInfo info =
+        MakeClassInfo<TPopupMenu>("TPopupMenu", &TComponent::StaticClassInfo(), [](auto& c) {
+            c.Creatable();
+            c.Boolean("AutoPopup", &TPopupMenu::SetAutoPopup, true);
+            c.Event("OnPopup", &TPopupMenu::OnPopup);
+        });
+    return info;
+}
+
+static const bool registered = (RegisterClass(TPopupMenu::StaticClassInfo()), true);
+
+void TPopupMenu::PopupAt(TControl* control, int16_t x, int16_t y) {
+    Fire(OnPopup, this);
+    TWinControl* window = dynamic_cast<TWinControl*>(control);
+    int wx = x, wy = y;
+    if (!window && control) {
+        window = control->Parent();
+        wx += control->Left();
+        wy += control->Top();
+    }
+    if (!window || !window->HandleAllocated()) return;
+    std::vector<std::string> captions;
+    for (const TMenuItem& item : Items) captions.push_back(item.Caption);
+    const TPoint screen = window->ClientToScreen(wx, wy);
+    const int chosen = Backend().TrackPopupMenu(captions, screen.x, screen.y);
+    if (chosen >= 0 && chosen < int(Items.size())) Fire(Items[chosen].OnClick, this);
+}

@@ -1,0 +1,106 @@
+#include "TSpeedButton.h"
+
+const TClassInfo& TSpeedButton::StaticClassInfo() {
+    static const TClassInfo info =
+        MakeClassInfo<TSpeedButton>("TSpeedButton", &TGraphicControl::StaticClassInfo(), [](auto& c) {
+            c.Creatable();
+            c.String("Caption", &TControl::SetCaption);
+            c.Boolean("Enabled", &TControl::SetEnabled, true);
+            c.Object("Font", &TControl::Font);
+            c.Boolean("ParentFont", &TControl::SetParentFont, true);
+            c.Boolean("ParentShowHint", &TControl::SetParentShowHint, true);
+            c.Boolean("ShowHint", &TControl::SetShowHint);
+            c.Boolean("Visible", &TControl::SetVisible, true);
+            c.Event("OnClick", &TControl::OnClick);
+            c.Event("OnDblClick", &TControl::OnDblClick);
+            c.UnbindableEvent("OnMouseDown");
+            c.UnbindableEvent("OnMouseMove");
+            c.UnbindableEvent("OnMouseUp");
+        });
+    return info;
+}
+
+static const bool registered = (RegisterClass(TSpeedButton::StaticClassInfo()), true);
+
+TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner), FGlyph(std::make_unique<TBitmap>()) {
+    SetControlStyle(csCaptureMouse | csDoubleClicks);
+    FWidth = 25;
+    FHeight = 25;
+    FGlyph->OnChange = [this] { Invalidate(); };
+}
+
+void TSpeedButton::SetState(TButtonState state) {
+    if (state == FState) return;
+    FState = state;
+    Invalidate();
+}
+
+void TSpeedButton::HandleMouseDown(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) {
+    TGraphicControl::HandleMouseDown(Button, Shift, X, Y);
+    if (Button == mbLeft && Enabled()) {
+        SetState(bsDown);
+        FDragging = true;
+    }
+}
+
+void TSpeedButton::HandleMouseMove(TShiftState Shift, int16_t X, int16_t Y) {
+    TGraphicControl::HandleMouseMove(Shift, X, Y);
+    if (FDragging) SetState(ClientRect().Contains(X, Y) ? bsDown : bsUp);
+}
+
+void TSpeedButton::HandleMouseUp(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) {
+    TGraphicControl::HandleMouseUp(Button, Shift, X, Y);
+    if (!FDragging) return;
+    FDragging = false;
+    SetState(Enabled() ? bsUp : bsDisabled);
+    if (ClientRect().Contains(X, Y)) Click();
+}
+
+void TSpeedButton::EnabledChanged() {
+    if (!Enabled()) FDragging = false;
+    FState = Enabled() ? bsUp : bsDisabled;
+    TGraphicControl::EnabledChanged();
+}
+
+void TSpeedButton::HandlePaint() {
+    TCanvas& canvas = *Canvas();
+    const int w = Width(), h = Height();
+    const bool down = FState == bsDown;
+    const auto line = [&canvas](TColor color, int x0, int y0, int x1, int y1) {
+        canvas.Pen()->SetColor(color);
+        canvas.MoveTo(x0, y0);
+        canvas.LineTo(x1, y1);
+    };
+    // A black frame around a raised (or, pressed, sunken) silver face.
+    canvas.Brush()->SetColor(clBtnFace);
+    canvas.FillRect(Rect(0, 0, w, h));
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.Pen()->SetColor(clWindowFrame);
+    canvas.Rectangle(0, 0, w, h);
+    if (down) {
+        line(clBtnShadow, 1, h - 2, 1, 1);
+        line(clBtnShadow, 1, 1, w - 1, 1);
+    } else {
+        line(clBtnHighlight, 1, h - 2, 1, 1);
+        line(clBtnHighlight, 1, 1, w - 1, 1);
+        line(clBtnShadow, w - 2, 1, w - 2, h - 1);
+        line(clBtnShadow, 1, h - 2, w - 1, h - 2);
+    }
+    canvas.Pen()->SetColor(clBlack);
+    if (FGlyph->Empty()) return;
+    const int gx = (w - FGlyph->Width()) / 2 + (down ? 1 : 0);
+    const int gy = (h - FGlyph->Height()) / 2 + (down ? 1 : 0);
+    if (FState != bsDisabled) {
+        canvas.Draw(gx, gy, *FGlyph);
+        return;
+    }
+    // Disabled: the glyph's shape embossed, white under grey.
+    const TColorRef ground = FGlyph->TransparentColor();
+    HDC dc = canvas.Handle();
+    for (int y = 0; y < FGlyph->Height(); ++y)
+        for (int x = 0; x < FGlyph->Width(); ++x)
+            if (FGlyph->Pixel(x, y) != ground) SetPixel(dc, gx + x + 1, gy + y + 1, ColorToRGB(clBtnHighlight));
+    for (int y = 0; y < FGlyph->Height(); ++y)
+        for (int x = 0; x < FGlyph->Width(); ++x)
+            if (FGlyph->Pixel(x, y) != ground) SetPixel(dc, gx + x, gy + y, ColorToRGB(clBtnShadow));
+}

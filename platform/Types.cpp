@@ -1,0 +1,16 @@
+#include "Types.h"
+
+#include <algorithm>
+
+TRect UnionRect(const TRect& a, const TRect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return Rect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom));
+}
+
+TRect IntersectRect(const TRect& a, const TRect& b) {
+    TRect r = Rect(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                   std::min(a.bottom, b.bottom));
+    return r.IsEmpty() ? TRect{} : r;
+}

@@ -1,0 +1,119 @@
+// The backend over Qt Widgets: the application object of Qt, windows, fonts, timers, the
+// message box and the loop.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QObject>
+#include <QScreen>
+#include <QTimerEvent>
+
+#include "../Backend.h"
+#include "../Dispatch.h"
+#include "QtFonts.h"
+#include "QtText.h"
+#include "QtWindows.h"
+
+namespace {
+
+// Delivers the ticks of the library's timers.
+class TTimerHost : public QObject {
+public:
+    uintptr_t Start(TTimer* timer, unsigned ms) {
+        const int id = startTimer(int(ms));
+        if (id == 0) return 0;
+        timers_.insert(id, timer);
+        return uintptr_t(id);
+    }
+    void Stop(uintptr_t id) {
+        killTimer(int(id));
+        timers_.remove(int(id));
+    }
+
+protected:
+    void timerEvent(QTimerEvent* e) override {
+        TTimer* timer = timers_.value(e->timerId(), nullptr);
+        if (timer) DeliverTimer(timer);
+    }
+
+private:
+    QHash<int, TTimer*> timers_;
+};
+
+class TQtBackend : public IBackend {
+public:
+    TQtBackend() {
+        if (!QCoreApplication::instance()) {
+            // The program takes no command line: Qt sees only the program's name.
+            static int argc = 1;
+            static char name[] = "TavikDemo";
+            static char* argv[] = {name, nullptr};
+            ownApp_ = new QApplication(argc, argv);
+            ownApp_->setQuitOnLastWindowClosed(false);
+        }
+        timers_ = new TTimerHost;
+    }
+
+    ~TQtBackend() override {
+        delete timers_;
+        delete ownApp_;
+    }
+
+    std::unique_ptr<IWindowPeer> CreateWindow(const TWindowSpec& spec) override { return CreateQtWindow(spec); }
+
+    std::unique_ptr<IFontPeer> CreateFont(const TFontSpec& spec, TFontMetrics& metrics) override {
+        return CreateQtFont(spec, metrics);
+    }
+
+    uintptr_t StartTimer(TTimer* timer, unsigned intervalMs) override { return timers_->Start(timer, intervalMs); }
+    void StopTimer(uintptr_t id) override { timers_->Stop(id); }
+
+    void ShowMessageBox(const std::string& caption, const std::string& text, TMessageBoxIcon icon) override {
+        QMessageBox::Icon qicon = QMessageBox::NoIcon;
+        switch (icon) {
+            case TMessageBoxIcon::Information: qicon = QMessageBox::Information; break;
+            case TMessageBoxIcon::Warning: qicon = QMessageBox::Warning; break;
+            case TMessageBoxIcon::Stop: qicon = QMessageBox::Critical; break;
+            case TMessageBoxIcon::None: break;
+        }
+        QMessageBox box(qicon, ToQString(caption), ToQString(text), QMessageBox::Ok, QApplication::activeWindow());
+        box.exec();
+    }
+
+    void RunMessageLoop() override { QApplication::exec(); }
+    void QuitMessageLoop() override { QCoreApplication::quit(); }
+
+    void ProcessMessages() override {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+
+    void PostIdle(std::function<void()> callback) override {
+        QMetaObject::invokeMethod(qApp, [callback = std::move(callback)] { RunGuarded(callback); }, Qt::QueuedConnection);
+    }
+
+    TRect ScreenRect() const override {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+        return Rect(g.left(), g.top(), g.right() + 1, g.bottom() + 1);
+    }
+
+    unsigned DoubleClickTime() const override { return unsigned(QApplication::doubleClickInterval()); }
+
+    int TrackPopupMenu(const std::vector<std::string>& items, int screenX, int screenY) override {
+        QMenu menu;
+        for (const std::string& item : items) menu.addAction(ToQString(item));
+        QAction* chosen = menu.exec(QPoint(screenX, screenY));
+        return chosen ? int(menu.actions().indexOf(chosen)) : -1;
+    }
+
+private:
+    QApplication* ownApp_ = nullptr;
+    TTimerHost* timers_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<IBackend> CreateToolkitBackend() { return std::make_unique<TQtBackend>(); }

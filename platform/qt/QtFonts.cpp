@@ -1,0 +1,105 @@
+#include "QtFonts.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include "../AnsiText.h"
+
+namespace {
+
+QString FamilyFor(const std::string& name) {
+    // The metric-compatible free faces stand in for the classic ones.
+    if (name == "Arial" || name == "Helvetica" || name == "MS Sans Serif" || name == "System")
+        return QStringLiteral("Liberation Sans");
+    if (name == "Times New Roman" || name == "MS Serif") return QStringLiteral("Liberation Serif");
+    if (name == "Courier New" || name == "Courier") return QStringLiteral("Liberation Mono");
+    return QString::fromStdString(name);
+}
+
+QFont BaseFont(const TFontSpec& spec, int pixelSize) {
+    QFont f(FamilyFor(spec.Name));
+    f.setPixelSize(pixelSize);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias | QFont::NoFontMerging));
+    f.setBold(spec.Style & fsBold);
+    f.setItalic(spec.Style & fsItalic);
+    return f;
+}
+
+int PixelSizeFor(const TFontSpec& spec) {
+    if (spec.Height < 0) return -spec.Height;
+    if (spec.Height == 0) return 13;
+    // The smallest size whose cell is at least as high as asked for.
+    for (int px = 1; px <= 4 * spec.Height; ++px) {
+        QFontMetrics m(BaseFont(spec, px));
+        if (m.ascent() + m.descent() >= spec.Height) return px;
+    }
+    return spec.Height;
+}
+
+class TQtFontPeer : public IFontPeer {
+public:
+    TQtFontPeer(QFont font, int ascent, int cell) : font_(std::move(font)), ascent_(ascent), cell_(cell) {}
+
+    void RasterizeGlyph(unsigned char ch, TGlyph& out) override {
+        if (ch < 32 || ch == 127) return;
+        const int pad = cell_;
+        QImage image(3 * cell_ + 2 * pad, cell_ + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setFont(font_);
+            painter.setPen(Qt::black);
+            painter.drawText(QPoint(pad, pad + ascent_), QString(QChar(char16_t(AnsiToUnicode(ch)))));
+        }
+        int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(row[x]) >= 128) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+        }
+        if (x1 < 0) return;
+        out.Left = int16_t(x0 - pad);
+        out.Top = int16_t(y0 - pad);
+        out.Width = uint16_t(x1 - x0 + 1);
+        out.Height = uint16_t(y1 - y0 + 1);
+        out.Mask.assign(size_t(out.Width) * out.Height, 0);
+        for (int y = y0; y <= y1; ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = x0; x <= x1; ++x)
+                out.Mask[size_t(y - y0) * out.Width + size_t(x - x0)] = qAlpha(row[x]) >= 128;
+        }
+    }
+
+private:
+    QFont font_;
+    int ascent_;
+    int cell_;
+};
+
+}  // namespace
+
+QFont MakeQFont(const TFontSpec& spec) { return BaseFont(spec, PixelSizeFor(spec)); }
+
+std::unique_ptr<IFontPeer> CreateQtFont(const TFontSpec& spec, TFontMetrics& metrics) {
+    const QFont font = MakeQFont(spec);
+    const QFontMetrics m(font);
+    metrics.Ascent = m.ascent();
+    metrics.Descent = m.descent();
+    for (int code = 0; code < 256; ++code) {
+        metrics.Advance[code] =
+            code < 32 || code == 127 ? 0 : int16_t(m.horizontalAdvance(QChar(char16_t(AnsiToUnicode(uint8_t(code))))));
+    }
+    metrics.LineThickness = std::max(1, m.lineWidth());
+    metrics.UnderlineOffset = m.ascent() + m.underlinePos();
+    metrics.StrikeOutOffset = m.ascent() - m.strikeOutPos();
+    return std::make_unique<TQtFontPeer>(font, m.ascent(), m.ascent() + m.descent());
+}

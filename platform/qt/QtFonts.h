@@ -1,0 +1,11 @@
+// Fonts realised through Qt: a positive height is the cell height (ascent + descent) in pixels,
+// glyphs are hinted fully, without antialiasing or kerning, at integer advances.
+#pragma once
+
+#include <QFont>
+#include <memory>
+
+#include "../FontFace.h"
+
+QFont MakeQFont(const TFontSpec& spec);
+std::unique_ptr<IFontPeer> CreateQtFont(const TFontSpec& spec, TFontMetrics& metrics);

@@ -1,0 +1,139 @@
+#include "QtInput.h"
+
+#include "../AnsiText.h"
+
+namespace {
+
+uint16_t SymbolKey(int key) {
+    // Shifted symbols report the key they are on (a US layout).
+    switch (key) {
+        case Qt::Key_Exclam: return '1';
+        case Qt::Key_At: return '2';
+        case Qt::Key_NumberSign: return '3';
+        case Qt::Key_Dollar: return '4';
+        case Qt::Key_Percent: return '5';
+        case Qt::Key_AsciiCircum: return '6';
+        case Qt::Key_Ampersand: return '7';
+        case Qt::Key_Asterisk: return '8';
+        case Qt::Key_ParenLeft: return '9';
+        case Qt::Key_ParenRight: return '0';
+        case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
+        case Qt::Key_Equal: case Qt::Key_Plus: return 187;
+        case Qt::Key_Comma: case Qt::Key_Less: return 188;
+        case Qt::Key_Minus: case Qt::Key_Underscore: return 189;
+        case Qt::Key_Period: case Qt::Key_Greater: return 190;
+        case Qt::Key_Slash: case Qt::Key_Question: return 191;
+        case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 192;
+        case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
+        case Qt::Key_Backslash: case Qt::Key_Bar: return 220;
+        case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
+        case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+uint16_t VirtualKeyOf(const QKeyEvent* event) {
+    const int key = event->key();
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return uint16_t(keypad ? VK_NUMPAD0 + (key - Qt::Key_0) : key);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return uint16_t(key);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return uint16_t(VK_F1 + (key - Qt::Key_F1));
+    if (keypad) {
+        switch (key) {
+            case Qt::Key_Asterisk: return 106;
+            case Qt::Key_Plus: return 107;
+            case Qt::Key_Minus: return 109;
+            case Qt::Key_Period: case Qt::Key_Comma: return 110;
+            case Qt::Key_Slash: return 111;
+            default: break;
+        }
+    }
+    switch (key) {
+        case Qt::Key_Backspace: return VK_BACK;
+        case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
+        case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
+        case Qt::Key_Shift: return VK_SHIFT;
+        case Qt::Key_Control: return VK_CONTROL;
+        case Qt::Key_Alt: case Qt::Key_AltGr: return VK_MENU;
+        case Qt::Key_Pause: return 19;
+        case Qt::Key_CapsLock: return 20;
+        case Qt::Key_Escape: return VK_ESCAPE;
+        case Qt::Key_Space: return VK_SPACE;
+        case Qt::Key_PageUp: return VK_PRIOR;
+        case Qt::Key_PageDown: return VK_NEXT;
+        case Qt::Key_End: return VK_END;
+        case Qt::Key_Home: return VK_HOME;
+        case Qt::Key_Left: return VK_LEFT;
+        case Qt::Key_Up: return VK_UP;
+        case Qt::Key_Right: return VK_RIGHT;
+        case Qt::Key_Down: return VK_DOWN;
+        case Qt::Key_Print: return 44;
+        case Qt::Key_Insert: return VK_INSERT;
+        case Qt::Key_Delete: return VK_DELETE;
+        case Qt::Key_Meta: case Qt::Key_Super_L: return 91;
+        case Qt::Key_Super_R: return 92;
+        case Qt::Key_Menu: return 93;
+        case Qt::Key_NumLock: return 144;
+        case Qt::Key_ScrollLock: return 145;
+        default: return SymbolKey(key);
+    }
+}
+
+TMessage KeyMessageOf(const QKeyEvent* event, bool down) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool alt = mods & Qt::AltModifier;
+    TMessage m;
+    m.Msg = alt ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+    m.WParam = VirtualKeyOf(event);
+    intptr_t data = 1;  // repeat count
+    if (alt) data |= KF_ALTDOWN;
+    if (mods & Qt::ShiftModifier) data |= KF_SHIFTDOWN;
+    if (mods & Qt::ControlModifier) data |= KF_CTRLDOWN;
+    if (down && event->isAutoRepeat()) data |= KF_REPEAT;
+    m.LParam = data;
+    return m;
+}
+
+std::vector<char> TypedCharsOf(const QKeyEvent* event) {
+    std::vector<char> chars;
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool alt = mods & Qt::AltModifier;
+    if (alt && !ctrl) return chars;  // Alt combinations are menu keys, not typing
+    for (QChar ch : event->text()) {
+        const int b = UnicodeToAnsi(ch.unicode());
+        if (b < 0) continue;
+        if (ctrl && !alt && b >= 32) continue;  // Ctrl with a printable key types nothing
+        chars.push_back(char(b));
+    }
+    return chars;
+}
+
+uintptr_t MouseKeysOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    uintptr_t keys = 0;
+    if (buttons & Qt::LeftButton) keys |= MK_LBUTTON;
+    if (buttons & Qt::RightButton) keys |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton) keys |= MK_MBUTTON;
+    if (modifiers & Qt::ShiftModifier) keys |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier) keys |= MK_CONTROL;
+    if (modifiers & Qt::AltModifier) keys |= MK_ALT;
+    return keys;
+}
+
+uint32_t MouseMessageOf(QEvent::Type type, Qt::MouseButton button) {
+    int offset;
+    switch (type) {
+        case QEvent::MouseButtonPress: offset = 0; break;
+        case QEvent::MouseButtonRelease: offset = 1; break;
+        case QEvent::MouseButtonDblClick: offset = 2; break;
+        default: return 0;
+    }
+    switch (button) {
+        case Qt::LeftButton: return WM_LBUTTONDOWN + offset;
+        case Qt::RightButton: return WM_RBUTTONDOWN + offset;
+        case Qt::MiddleButton: return WM_MBUTTONDOWN + offset;
+        default: return 0;
+    }
+}

@@ -1,0 +1,147 @@
+#include <QFocusEvent>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+
+#include "../Dispatch.h"
+#include "../TWinControl.h"
+#include "QtFonts.h"
+#include "QtInput.h"
+#include "QtText.h"
+#include "QtWindows.h"
+
+namespace {
+
+// Qt's text field, with the library's key handling first: the form's dialog keys and the
+// control's key events, then the field's own editing for what is left.
+class TQtMemoWidget : public QPlainTextEdit {
+public:
+    TQtMemoWidget(TWinControl* control, QWidget* parent) : QPlainTextEdit(parent), control_(control) {
+        setFocusPolicy(Qt::ClickFocus);
+    }
+
+    void Detach() { control_ = nullptr; }
+
+protected:
+    bool event(QEvent* e) override {
+        if (control_ && e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            TMessage down = KeyMessageOf(k, true);
+            DeliverMessage(control_, down);
+            if (!control_ || down.WParam == 0) return true;
+            for (char ch : TypedCharsOf(k)) {
+                TMessage m{WM_CHAR, uint8_t(ch), down.LParam, 0};
+                DeliverMessage(control_, m);
+                if (!control_ || m.WParam == 0) return true;
+            }
+        } else if (control_ && e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
+            TMessage up = KeyMessageOf(static_cast<QKeyEvent*>(e), false);
+            DeliverMessage(control_, up);
+        } else if (control_ && e->type() == QEvent::ShortcutOverride) {
+            e->accept();
+            return true;
+        }
+        return QPlainTextEdit::event(e);
+    }
+
+    void focusInEvent(QFocusEvent* e) override {
+        QPlainTextEdit::focusInEvent(e);
+        if (!control_) return;
+        TMessage m{WM_SETFOCUS, 0, 0, 0};
+        DeliverMessage(control_, m);
+    }
+
+    void focusOutEvent(QFocusEvent* e) override {
+        QPlainTextEdit::focusOutEvent(e);
+        if (!control_) return;
+        TMessage m{WM_KILLFOCUS, 0, 0, 0};
+        DeliverMessage(control_, m);
+    }
+
+private:
+    TWinControl* control_;
+};
+
+class TQtMemoPeer : public IMemoPeer {
+public:
+    explicit TQtMemoPeer(const TWindowSpec& spec) : control_(spec.Control) {
+        QWidget* parent = spec.Parent ? static_cast<QWidget*>(spec.Parent->NativeHandle()) : nullptr;
+        widget_ = new TQtMemoWidget(control_, parent);
+        SetBounds(spec.Left, spec.Top, spec.Width, spec.Height);
+    }
+
+    ~TQtMemoPeer() override {
+        if (widget_) {
+            widget_->Detach();
+            widget_->hide();
+            delete widget_.data();
+        }
+    }
+
+    void* NativeHandle() const override { return widget_.data(); }
+
+    void SetBounds(int left, int top, int width, int height) override {
+        if (!widget_) return;
+        QPoint o(0, 0);
+        if (control_ && control_->Parent()) o = QPoint(control_->Parent()->ClientOrigin().x, control_->Parent()->ClientOrigin().y);
+        widget_->setGeometry(left + o.x(), top + o.y(), width, height);
+    }
+    void SetVisible(bool visible) override {
+        if (widget_) widget_->setVisible(visible);
+    }
+    void SetEnabled(bool enabled) override {
+        if (widget_) widget_->setEnabled(enabled);
+    }
+    void SurfaceChanged(const TRect&) override {}
+    void RequestPaint() override {
+        if (widget_) widget_->viewport()->update();
+    }
+    void SetFocus() override {
+        if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+    }
+    bool HasFocus() const override { return widget_ && widget_->hasFocus(); }
+    TPoint SurfaceToScreen(int x, int y) const override {
+        const QPoint p = widget_ ? widget_->mapToGlobal(QPoint(x, y)) : QPoint(x, y);
+        return TPoint{int16_t(p.x()), int16_t(p.y())};
+    }
+
+    void SetStyle(const TMemoStyle& style) override {
+        if (!widget_) return;
+        widget_->setFont(MakeQFont(style.Font));
+        QPalette palette = widget_->palette();
+        const auto color = [](TColorRef c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); };
+        palette.setColor(QPalette::Base, color(style.BackColor));
+        palette.setColor(QPalette::Text, color(style.TextColor));
+        palette.setColor(QPalette::Window, color(style.BackColor));
+        widget_->setPalette(palette);
+        widget_->setReadOnly(style.ReadOnly);
+        if (style.ReadOnly)
+            widget_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        widget_->setLineWrapMode(style.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        widget_->setHorizontalScrollBarPolicy(style.HorizontalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        widget_->setVerticalScrollBarPolicy(style.VerticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        if (!style.Border) {
+            widget_->setFrameStyle(QFrame::NoFrame);
+        } else {
+            widget_->setFrameStyle(style.Sunken ? (QFrame::Panel | QFrame::Sunken) : (QFrame::Box | QFrame::Plain));
+            widget_->setLineWidth(1);
+            palette.setColor(QPalette::WindowText, Qt::black);
+            widget_->setPalette(palette);
+        }
+    }
+
+    void SetText(const std::string& text) override {
+        if (widget_) widget_->setPlainText(ToQString(text));
+    }
+
+    std::string Text() const override { return widget_ ? FromQString(widget_->toPlainText()) : std::string(); }
+
+private:
+    TWinControl* control_;
+    QPointer<TQtMemoWidget> widget_;
+};
+
+}  // namespace
+
+std::unique_ptr<IWindowPeer> CreateQtMemoWindow(const TWindowSpec& spec) { return std::make_unique<TQtMemoPeer>(spec); }

@@ -1,0 +1,230 @@
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+
+#include "../Dispatch.h"
+#include "../TWinControl.h"
+#include "QtInput.h"
+#include "QtText.h"
+#include "QtWindows.h"
+
+namespace {
+
+// Where a client point of the parent lies in the parent's widget.
+QPoint ParentOrigin(TWinControl* control) {
+    if (!control || !control->Parent()) return QPoint(0, 0);
+    const TPoint o = control->Parent()->ClientOrigin();
+    return QPoint(o.x, o.y);
+}
+
+class TQtSurfaceWidget : public QWidget {
+public:
+    TQtSurfaceWidget(TWinControl* control, QWidget* parent) : QWidget(parent), control_(control) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setMouseTracking(true);
+        // The library moves the focus itself: by tab order, and when a control asks for it.
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    void Detach() { control_ = nullptr; }
+
+protected:
+    bool event(QEvent* e) override {
+        if (!control_) return QWidget::event(e);
+        switch (e->type()) {
+            case QEvent::KeyPress: {
+                auto* k = static_cast<QKeyEvent*>(e);
+                TMessage down = KeyMessageOf(k, true);
+                DeliverMessage(control_, down);
+                // A key taken as a dialog key (Tab, say) types nothing.
+                if (control_ && !(down.WParam == 0 && VirtualKeyOf(k) != 0 && IsDialogKey(k))) {
+                    for (char ch : TypedCharsOf(k)) {
+                        if (!control_) break;
+                        TMessage m{WM_CHAR, uint8_t(ch), down.LParam, 0};
+                        DeliverMessage(control_, m);
+                    }
+                }
+                return true;
+            }
+            case QEvent::KeyRelease: {
+                auto* k = static_cast<QKeyEvent*>(e);
+                if (k->isAutoRepeat()) return true;  // a held key repeats its key-down only
+                TMessage up = KeyMessageOf(k, false);
+                DeliverMessage(control_, up);
+                return true;
+            }
+            case QEvent::ShortcutOverride:
+                e->accept();
+                return true;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove: {
+                auto* me = static_cast<QMouseEvent*>(e);
+                const uint32_t msg = e->type() == QEvent::MouseMove ? WM_MOUSEMOVE : MouseMessageOf(e->type(), me->button());
+                if (msg) {
+                    const QPoint p = me->position().toPoint();
+                    const TPoint o = control_->ClientOrigin();
+                    TMessage m{msg, MouseKeysOf(me->buttons(), me->modifiers()), PointToLParam(p.x() - o.x, p.y() - o.y), 0};
+                    DeliverMessage(control_, m);
+                }
+                return true;
+            }
+            case QEvent::Wheel: {
+                auto* we = static_cast<QWheelEvent*>(e);
+                const QPoint p = we->position().toPoint();
+                const TPoint o = control_->ClientOrigin();
+                const int delta = we->angleDelta().y();
+                TMessage m{WM_MOUSEWHEEL,
+                           MouseKeysOf(we->buttons(), we->modifiers()) | (uintptr_t(uint16_t(int16_t(delta))) << 16),
+                           PointToLParam(p.x() - o.x, p.y() - o.y), 0};
+                DeliverMessage(control_, m);
+                return true;
+            }
+            case QEvent::FocusIn: {
+                TMessage m{WM_SETFOCUS, 0, 0, 0};
+                DeliverMessage(control_, m);
+                return true;
+            }
+            case QEvent::FocusOut: {
+                TMessage m{WM_KILLFOCUS, 0, 0, 0};
+                DeliverMessage(control_, m);
+                return true;
+            }
+            case QEvent::Close: {
+                e->ignore();  // the form decides; closing the main form ends the loop
+                TMessage m{WM_CLOSE, 0, 0, 0};
+                DeliverMessage(control_, m);
+                return true;
+            }
+            default:
+                return QWidget::event(e);
+        }
+    }
+
+    void paintEvent(QPaintEvent* e) override {
+        if (control_ && control_->PaintPending()) {
+            TMessage m{WM_PAINT, 0, 0, 0};
+            DeliverMessage(control_, m);
+        }
+        if (!control_) return;
+        const TSurface& surface = control_->Surface();
+        if (surface.Width() == 0 || surface.Height() == 0) return;
+        const QImage image(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
+                           surface.Width() * 4, QImage::Format_RGB32);
+        QPainter painter(this);
+        painter.drawImage(e->rect(), image, e->rect());
+    }
+
+private:
+    static bool IsDialogKey(const QKeyEvent* k) {
+        const int key = k->key();
+        return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Left || key == Qt::Key_Right ||
+               key == Qt::Key_Up || key == Qt::Key_Down;
+    }
+
+    TWinControl* control_;
+};
+
+class TQtSurfacePeer : public ITopLevelPeer {
+public:
+    explicit TQtSurfacePeer(const TWindowSpec& spec) : control_(spec.Control), topLevel_(spec.Kind == TWindowKind::TopLevel) {
+        QWidget* parent = nullptr;
+        if (spec.Parent) parent = static_cast<QWidget*>(spec.Parent->NativeHandle());
+        widget_ = new TQtSurfaceWidget(control_, parent);
+        if (topLevel_) widget_->setWindowFlags(Qt::Window);
+        SetBounds(spec.Left, spec.Top, spec.Width, spec.Height);
+    }
+
+    ~TQtSurfacePeer() override {
+        if (widget_) {
+            widget_->Detach();
+            widget_->hide();
+            delete widget_.data();
+        }
+    }
+
+    void* NativeHandle() const override { return widget_.data(); }
+
+    void SetBounds(int left, int top, int width, int height) override {
+        if (!widget_) return;
+        if (topLevel_) {
+            if (fixed_) widget_->setFixedSize(width, height);
+            widget_->resize(width, height);
+            widget_->move(left, top);
+        } else {
+            const QPoint o = ParentOrigin(control_);
+            widget_->setGeometry(left + o.x(), top + o.y(), width, height);
+        }
+    }
+
+    void SetVisible(bool visible) override {
+        if (widget_) widget_->setVisible(visible);
+    }
+
+    void SetEnabled(bool enabled) override {
+        if (widget_) widget_->setEnabled(enabled);
+    }
+
+    void SurfaceChanged(const TRect& r) override {
+        if (widget_) widget_->update(QRect(r.left, r.top, r.Width(), r.Height()));
+    }
+
+    void RequestPaint() override {
+        if (widget_) widget_->update();
+    }
+
+    void SetFocus() override {
+        if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+    }
+
+    bool HasFocus() const override { return widget_ && widget_->hasFocus(); }
+
+    TPoint SurfaceToScreen(int x, int y) const override {
+        const QPoint p = widget_ ? widget_->mapToGlobal(QPoint(x, y)) : QPoint(x, y);
+        return TPoint{int16_t(p.x()), int16_t(p.y())};
+    }
+
+    void SetStyle(const TTopLevelStyle& style) override {
+        if (!widget_ || !topLevel_) return;
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (style.SystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style.MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+        if (style.MaximizeBox) flags |= Qt::WindowMaximizeButtonHint;
+        const bool wasVisible = widget_->isVisible();
+        if (widget_->windowFlags() != flags) widget_->setWindowFlags(flags);
+        widget_->setWindowTitle(ToQString(style.Caption));
+        fixed_ = !style.Resizable;
+        if (fixed_)
+            widget_->setFixedSize(widget_->size());
+        else
+            widget_->setFixedSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), widget_->setMinimumSize(0, 0);
+        if (wasVisible && !widget_->isVisible()) widget_->show();
+    }
+
+    void Activate() override {
+        if (!widget_) return;
+        widget_->raise();
+        widget_->activateWindow();
+    }
+
+private:
+    TWinControl* control_;
+    QPointer<TQtSurfaceWidget> widget_;
+    bool topLevel_;
+    bool fixed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<IWindowPeer> CreateQtMemoWindow(const TWindowSpec& spec);
+
+std::unique_ptr<IWindowPeer> CreateQtWindow(const TWindowSpec& spec) {
+    if (spec.Kind == TWindowKind::Memo) return CreateQtMemoWindow(spec);
+    return std::make_unique<TQtSurfacePeer>(spec);
+}
