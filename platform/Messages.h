@@ -100,6 +100,7 @@ inline constexpr uint16_t VK_INSERT = 45;
 inline constexpr uint16_t VK_DELETE = 46;
 inline constexpr uint16_t VK_NUMPAD0 = 96;
 inline constexpr uint16_t VK_F1 = 112;
+inline constexpr uint16_t VK_F4 = 115;
 
 // Packing of client coordinates into a mouse message's LParam, 16 bits each, signed.
 inline intptr_t PointToLParam(int x, int y) {

@@ -88,6 +88,11 @@ bool TApplication::DialogKey(TWinControl* target, const TMessage& m) {
     if (!form) return false;
     const uint16_t key = uint16_t(m.WParam);
     const TShiftState shift = KeyDataToShiftState(m.LParam);
+    if (key == VK_F4 && (shift & ssAlt) && !(shift & ssCtrl)) {
+        // Alt+F4 closes the window, with or without a window manager to ask.
+        form->Close();
+        return true;
+    }
     const bool tab = key == VK_TAB && !(shift & (ssCtrl | ssAlt));
     const bool arrow = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
     if (!tab && !arrow) return false;

@@ -230,6 +230,11 @@ void TControl::Dispatch(TMessage& m) {
             HandleMouseMove(MouseKeysToShiftState(m.WParam), p.x, p.y);
             break;
         }
+        case WM_MOUSEWHEEL: {
+            const TPoint p = LParamToPoint(m.LParam);
+            HandleMouseWheel(MouseKeysToShiftState(m.WParam & 0xFFFF), int(int16_t(uint16_t(m.WParam >> 16))), p.x, p.y);
+            break;
+        }
         case CM_FONTCHANGED:
             HandleFontChanged(m);
             break;
@@ -310,6 +315,11 @@ void TControl::HandleMouseUp(TMouseButton Button, TShiftState Shift, int16_t X, 
 void TControl::HandleMouseMove(TShiftState Shift, int16_t X, int16_t Y) { Fire(OnMouseMove, this, Shift, X, Y); }
 
 void TControl::HandleDblClick() { Fire(OnDblClick, this); }
+
+void TControl::HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, int16_t Y) {
+    bool handled = false;
+    Fire(OnMouseWheel, this, Shift, Delta, X, Y, handled);
+}
 
 void TControl::HandleFontChanged(TMessage&) { Invalidate(); }
 

@@ -102,6 +102,7 @@ public:
     TDragDropEvent OnDragDrop;
     TDragOverEvent OnDragOver;
     TEndDragEvent OnEndDrag;
+    std::function<void(TObject* Sender, TShiftState Shift, int Delta, int16_t X, int16_t Y, bool& Handled)> OnMouseWheel;
 
     // The one dispatch entry for messages.
     intptr_t Perform(uint32_t msg, uintptr_t wParam = 0, intptr_t lParam = 0);
@@ -125,6 +126,8 @@ protected:
     virtual void HandleMouseDown(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y);
     virtual void HandleMouseUp(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y);
     virtual void HandleMouseMove(TShiftState Shift, int16_t X, int16_t Y);
+    // The wheel turned by Delta (120 a notch, positive away from the user) over the control.
+    virtual void HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, int16_t Y);
     virtual void HandleDblClick();
     // The control's font changed (CM_FONTCHANGED): repaint, and windows tell their children.
     virtual void HandleFontChanged(TMessage& message);

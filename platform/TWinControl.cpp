@@ -339,7 +339,7 @@ void TWinControl::FlushSurface() {
 }
 
 void TWinControl::WndProc(TMessage& m) {
-    if (m.Msg >= WM_MOUSEMOVE && m.Msg <= WM_MBUTTONDBLCLK) {
+    if (m.Msg >= WM_MOUSEMOVE && m.Msg <= WM_MBUTTONDBLCLK) {  // the wheel goes to the window itself
         bool handled = false;
         RouteMouse(m, handled);
         if (handled) return;

@@ -1,1 +1,28 @@
-# unit tests of the class library, the control module and the demo
+# Unit tests of the class library, the control module and the demo: each area builds one test
+# program from its own tests.cmake, with the shared harness in support/.
+add_library(tavik_test_support STATIC support/TestSupport.cpp support/TestMain.cpp)
+target_include_directories(tavik_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/support)
+target_link_libraries(tavik_test_support PUBLIC kelvor GTest::gtest GTest::gmock Qt6::Widgets)
+
+# tavik_add_unit_test(<name> <sources>...): a test program run on Qt's offscreen platform.
+function(tavik_add_unit_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE tavik_test_support)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS unit ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+foreach(area platform controls demo)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/tests.cmake)
+    include(${area}/tests.cmake)
+  endif()
+endforeach()
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/CMakeLists.txt)
+  add_subdirectory(e2e)
+endif()
+
+# Only platform/qt talks to Qt: no other file of the library, the control or the demo may
+# include a Qt header.
+add_test(NAME toolkit_stays_in_platform_qt
+         COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckToolkitSeam.cmake)
+set_tests_properties(toolkit_stays_in_platform_qt PROPERTIES LABELS unit)

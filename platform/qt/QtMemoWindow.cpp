@@ -1,5 +1,6 @@
 #include <QFocusEvent>
 #include <QFrame>
+#include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -19,6 +20,8 @@ class TQtMemoWidget : public QPlainTextEdit {
 public:
     TQtMemoWidget(TWinControl* control, QWidget* parent) : QPlainTextEdit(parent), control_(control) {
         setFocusPolicy(Qt::ClickFocus);
+        // A plain edit field's narrow margin, and scrolling by wheel and keys without bars.
+        document()->setDocumentMargin(1);
     }
 
     void Detach() { control_ = nullptr; }

@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -209,7 +210,7 @@ public:
 
     void Activate() override {
         if (!widget_) return;
-        widget_->raise();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) widget_->raise();
         widget_->activateWindow();
     }
 

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the unit and end-to-end tests, the
+# unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers for a
+# bounded time, and a program built out of tree against the installed package.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+jobs=$(nproc 2>/dev/null || echo 2)
+
+./scripts/install-deps.sh
+
+step() { printf '\n=== %s\n' "$*"; }
+
+step "Build"
+./scripts/build.sh build
+
+step "Unit and end-to-end tests"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+step "Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+./scripts/build.sh build-asan -DTAVIK_SANITIZE=ON -DTAVIK_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  TAVIK_PROPERTY_CASES=100000 ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE e2e
+
+if [ -d tests/fuzz ]; then
+  step "Fuzzers"
+  CXX=clang++ ./scripts/build.sh build-fuzz -DTAVIK_BASE_ONLY=ON -DTAVIK_FUZZ=ON -DTAVIK_TESTS=OFF -DTAVIK_BENCH=OFF
+  ./tests/fuzz/run-fuzzers.sh build-fuzz "${TAVIK_FUZZ_SECONDS:-60}"
+fi
+
+if [ -d examples/consumer ]; then
+  step "A program built against the installed package"
+  rm -rf build/stage build-consumer
+  cmake --install build --prefix "$root/build/stage" >/dev/null
+  cmake -S examples/consumer -B build-consumer -DCMAKE_PREFIX_PATH="$root/build/stage" >/dev/null
+  cmake --build build-consumer -j "$jobs"
+  QT_QPA_PLATFORM=offscreen ./build-consumer/consumer
+fi
+
+step "All tests passed"

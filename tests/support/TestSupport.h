@@ -1,0 +1,68 @@
+// What the tests of the class library, the control and the demo share: the platform started on
+// Qt's offscreen platform, timers whose ticks the test fires, recorded exception reports, and
+// forms built from a text form.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Backend.h"
+#include "TForm.h"
+#include "TTimer.h"
+
+// Timers that run only when the test says so.
+class TManualTimers : public ITimerService {
+public:
+    uintptr_t StartTimer(TTimer* timer, unsigned intervalMs) override;
+    void StopTimer(uintptr_t id) override;
+
+    bool Running(const TTimer* timer) const;
+    unsigned Interval(const TTimer* timer) const;  // of the running countdown; 0 if none
+    int Starts() const { return starts_; }
+    // One tick of a running timer, delivered as the toolkit would deliver it.
+    void Fire(TTimer* timer);
+    // When set, no timer can be had.
+    bool Exhausted = false;
+
+private:
+    struct Entry {
+        TTimer* Timer;
+        unsigned Interval;
+    };
+    std::map<uintptr_t, Entry> running_;
+    uintptr_t next_ = 1;
+    int starts_ = 0;
+};
+
+struct TReport {
+    std::string Caption;
+    std::string Text;
+};
+
+TManualTimers& Timers();
+std::vector<TReport>& Reports();
+
+// Handles what is queued for the toolkit (paint events, posted callbacks, focus changes).
+void ProcessEvents();
+
+// A form read from a text form at run time ("object Name: TTestForm ... end").
+class TTestForm : public TForm {
+    TAVIK_CLASS(TTestForm)
+public:
+    TTestForm(TComponent* AOwner, std::string_view textForm);
+    template <class T>
+    T* Find(std::string_view name) const {
+        return dynamic_cast<T*>(FindComponent(name));
+    }
+};
+
+// Builds, shows and activates a test form; its window exists and has the focus.
+std::unique_ptr<TTestForm> ShowTestForm(std::string_view textForm);
+// Shows a form and waits until its window is active.
+void ShowAndActivate(TForm& form);
+
+// A pixel of a window's client area as 0x00RRGGBB.
+uint32_t ClientPixel(const TWinControl& control, int x, int y);
