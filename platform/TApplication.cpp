@@ -24,7 +24,13 @@ const TClassInfo& TApplication::StaticClassInfo() {
 TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() {
+    // Reached from an exit handler: a toolkit still running there is left to the process's end.
+    if (!BackendInstalled()) DestroyComponents();
+}
+
+void TApplication::Shutdown() {
     DestroyComponents();
+    FMainForm = nullptr;
     FreeDeviceContexts();
     ShutdownBackend();
 }
@@ -42,9 +48,7 @@ int TApplication::Run() {
         FMainForm->Show();
         if (!FTerminated) Backend().RunMessageLoop();
     }
-    DestroyComponents();
-    FMainForm = nullptr;
-    FreeDeviceContexts();
+    Shutdown();
     return 0;
 }
 

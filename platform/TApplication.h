@@ -34,6 +34,10 @@ public:
     // Returns the program's exit code.
     int Run();
     void Terminate();
+    // Destroys the forms and stops the toolkit; Run ends with it. Programs that never call Run
+    // (tests, hosts) call it before main returns: the toolkit cannot be stopped from an exit
+    // handler.
+    void Shutdown();
     bool Terminated() const { return FTerminated; }
     void ProcessMessages();
 

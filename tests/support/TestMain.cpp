@@ -21,7 +21,7 @@ public:
         SetTimerService(&Timers());
     }
     void TearDown() override {
-        Application->DestroyComponents();
+        Application->Shutdown();  // the timers of the forms stop on the manual service
         SetTimerService(nullptr);
     }
 };
