@@ -216,10 +216,11 @@ private:
         return static_cast<uint8_t>(bytes_[pos_++]);
     }
 
-    std::string_view ReadBytes(std::size_t count, const std::string& what) {
+    // `of` names the property whose value is being read.
+    std::string_view ReadBytes(std::size_t count, const std::string& what, const std::string& of = {}) {
         if (Remaining() < count)
             Truncated(bytes_.size(), what + " (" + std::to_string(count) + " bytes from offset " +
-                                         std::to_string(pos_) + ")");
+                                         std::to_string(pos_) + ")" + of);
         std::string_view result = bytes_.substr(pos_, count);
         pos_ += count;
         return result;
@@ -265,7 +266,8 @@ private:
                                 "a property name of " + object.Name + " or the end of its properties")) {
             TFormProperty property;
             property.Name = std::move(propertyName);
-            property.Value = ReadValue(depth, "a value for " + object.Name + "." + property.Name);
+            const std::string where = object.Name + "." + property.Name;
+            property.Value = ReadValue(depth, "a value for " + where, " of " + where);
             object.Properties.push_back(std::move(property));
         }
         for (;;) {
@@ -278,50 +280,50 @@ private:
         }
     }
 
-    TFormValue ReadValue(int depth, const std::string& what) {
+    TFormValue ReadValue(int depth, const std::string& what, const std::string& of) {
         const std::size_t start = pos_;
         const uint8_t tag = ReadByte(what);
         TFormValue value;
         switch (tag) {
         case TagInt8:
-            value.integer = int8_t(ReadLittleEndian(1, "an 8-bit integer"));
+            value.integer = int8_t(ReadLittleEndian(1, "an 8-bit integer" + of));
             return value;
         case TagInt16:
-            value.integer = int16_t(ReadLittleEndian(2, "a 16-bit integer"));
+            value.integer = int16_t(ReadLittleEndian(2, "a 16-bit integer" + of));
             return value;
         case TagInt32:
-            value.integer = int32_t(ReadLittleEndian(4, "a 32-bit integer"));
+            value.integer = int32_t(ReadLittleEndian(4, "a 32-bit integer" + of));
             return value;
         case TagInt64:
-            value.integer = int64_t(ReadLittleEndian(8, "a 64-bit integer"));
+            value.integer = int64_t(ReadLittleEndian(8, "a 64-bit integer" + of));
             return value;
         case TagFloat: {
-            const uint64_t bits = ReadLittleEndian(8, "an 8-byte float");
+            const uint64_t bits = ReadLittleEndian(8, "an 8-byte float" + of);
             value.kind = TFormValue::Kind::Float;
             std::memcpy(&value.real, &bits, sizeof bits);
-            if (!std::isfinite(value.real)) Damaged(start + 1, "a finite float");
+            if (!std::isfinite(value.real)) Damaged(start + 1, "a finite float" + of);
             return value;
         }
         case TagString: {
-            const std::size_t length = ReadLittleEndian(1, "a string length");
+            const std::size_t length = ReadLittleEndian(1, "a string length" + of);
             value.kind = TFormValue::Kind::String;
-            value.text = std::string(ReadBytes(length, "string contents"));
+            value.text = std::string(ReadBytes(length, "string contents", of));
             return value;
         }
         case TagLString: {
-            const std::size_t length = ReadLittleEndian(4, "a long string length");
+            const std::size_t length = ReadLittleEndian(4, "a long string length" + of);
             value.kind = TFormValue::Kind::String;
-            value.text = std::string(ReadBytes(length, "string contents"));
+            value.text = std::string(ReadBytes(length, "string contents", of));
             return value;
         }
         case TagIdent:
             value.kind = TFormValue::Kind::Ident;
-            value.text = ReadName(false, "an identifier");
+            value.text = ReadName(false, "an identifier" + of);
             return value;
         case TagSet: {
             value.kind = TFormValue::Kind::Set;
             std::string element;
-            while (ReadOptionalName(element, false, "a set element or the end of the set"))
+            while (ReadOptionalName(element, false, "a set element or the end of the set" + of))
                 value.names.push_back(std::move(element));
             return value;
         }
@@ -329,12 +331,12 @@ private:
             CheckDepth(start, depth + 1);
             value.kind = TFormValue::Kind::List;
             for (;;) {
-                if (Remaining() < 1) Truncated(pos_, "a list item or the end of the list");
+                if (Remaining() < 1) Truncated(pos_, "a list item or the end of the list" + of);
                 if (bytes_[pos_] == TagEnd) {
                     ++pos_;
                     return value;
                 }
-                value.items.push_back(ReadValue(depth + 1, "a list item"));
+                value.items.push_back(ReadValue(depth + 1, "a list item" + of, of));
             }
         default:
             Damaged(start, what + ", found unknown value tag " + std::to_string(tag));

@@ -150,6 +150,16 @@ void TForm::FocusedControlChanged(TWinControl* control) {
     if (FFocusedControl == control) control->Perform(CM_ENTER);
 }
 
+void TForm::DefocusControl(TWinControl* control) {
+    const auto inside = [control](const TControl* c) {
+        for (; c; c = c->Parent())
+            if (c == control) return true;
+        return false;
+    };
+    if (inside(FActiveControl)) FActiveControl = nullptr;
+    if (inside(FFocusedControl)) FFocusedControl = nullptr;
+}
+
 void TForm::Notification(TComponent* component, TOperation operation) {
     TCustomControl::Notification(component, operation);
     if (operation != TOperation::opRemove) return;

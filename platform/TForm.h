@@ -40,6 +40,8 @@ public:
     // The window focus reached a control of this form: the old active control exits, the new
     // one enters.
     void FocusedControlChanged(TWinControl* control);
+    // A control leaves the form: it, and any control inside it, stops being the active one.
+    void DefocusControl(TWinControl* control);
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;

@@ -72,6 +72,12 @@ void TLabel::HandleFontChanged(TMessage& message) {
     AdjustBounds();
 }
 
+// Sizing waits while the stream is read, so the caption and font it set are fitted here.
+void TLabel::Loaded() {
+    TGraphicControl::Loaded();
+    AdjustBounds();
+}
+
 void TLabel::AdjustBounds() {
     if (!FAutoSize || IsLoading()) return;
     const TFontFace& face = Font()->Face();

@@ -23,6 +23,8 @@ public:
     // The caption broken into the lines that are drawn.
     std::vector<std::string> Lines() const;
 
+    void Loaded() override;
+
 protected:
     void HandlePaint() override;
     void TextChanged() override;

@@ -9,16 +9,22 @@ void TReader::ReadRootComponent(const TFormObject& tree) {
         throw EReadError("The stream describes a " + tree.ClassName + ", not a " + std::string(FRoot.ClassName()));
     FRoot.SetLoading(true);
     FLoaded.push_back(&FRoot);
-    if (!tree.Name.empty()) FRoot.SetName(tree.Name);
-    ReadProperties(FRoot, tree);
-    auto container = dynamic_cast<TWinControl*>(&FRoot);
-    for (const TFormObject& child : tree.Children) ReadChild(child, container);
-    for (TDeferred& d : FDeferred) {
-        try {
-            d.Property->Write(*d.Target, d.Value, TReadContext{&FRoot, d.Component});
-        } catch (const Exception& e) {
-            throw EReadError("Error reading " + d.Component->Name() + "." + d.Name + ": " + e.Message);
+    try {
+        if (!tree.Name.empty()) FRoot.SetName(tree.Name);
+        ReadProperties(FRoot, tree);
+        auto container = dynamic_cast<TWinControl*>(&FRoot);
+        for (const TFormObject& child : tree.Children) ReadChild(child, container);
+        for (TDeferred& d : FDeferred) {
+            try {
+                d.Property->Write(*d.Target, d.Value, TReadContext{&FRoot, d.Component});
+            } catch (const Exception& e) {
+                throw EReadError("Error reading " + d.Component->Name() + "." + d.Name + ": " + e.Message);
+            }
         }
+    } catch (...) {
+        // What was read stays, owned by the root; none of it may stay half loaded.
+        for (TComponent* c : FLoaded) c->SetLoading(false);
+        throw;
     }
     for (TComponent* c : FLoaded) c->Loaded();
 }
@@ -33,8 +39,13 @@ const TClassInfo& TReader::ChildClass(const TFormObject& node) const {
 }
 
 void TReader::ReadChild(const TFormObject& node, TWinControl* parent) {
-    const TClassInfo& cls = ChildClass(node);
-    TComponent* component = cls.Create(&FRoot);
+    const TClassInfo* cls = nullptr;
+    try {
+        cls = &ChildClass(node);
+    } catch (const Exception& e) {
+        throw EReadError("Error reading " + node.Name + ": " + e.Message);
+    }
+    TComponent* component = cls->Create(&FRoot);
     component->SetLoading(true);
     FLoaded.push_back(component);
     try {

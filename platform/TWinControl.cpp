@@ -16,6 +16,8 @@ const TClassInfo& TWinControl::StaticClassInfo() {
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
+    // Leave the parent while still a window, so that its tab list and its form let go of us.
+    if (Parent()) Parent()->RemoveControl(this);
     DestroyHandle();
     // The children go with their owner; they must not call back into a half-destroyed parent.
     for (TControl* c : FControls) c->FParent = nullptr;
@@ -40,6 +42,7 @@ void TWinControl::RemoveControl(TControl* control) {
     if (control->Visible()) InvalidateRect(control->BoundsRect(), true);
     FControls.erase(it);
     if (auto w = dynamic_cast<TWinControl*>(control)) {
+        if (TForm* form = GetParentForm(this)) form->DefocusControl(w);
         FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), w), FTabList.end());
         w->DestroyHandle();
     }
@@ -209,6 +212,7 @@ int16_t TWinControl::TabOrder() const {
 }
 
 void TWinControl::SetTabOrder(int16_t order) {
+    if (IsLoading()) FStreamTabOrder = order;
     if (!Parent()) return;
     auto& list = Parent()->FTabList;
     auto it = std::find(list.begin(), list.end(), this);
@@ -216,6 +220,25 @@ void TWinControl::SetTabOrder(int16_t order) {
     list.erase(it);
     const size_t at = order < 0 ? list.size() : std::min(size_t(order), list.size());
     list.insert(list.begin() + std::ptrdiff_t(at), this);
+}
+
+void TWinControl::Loaded() {
+    TControl::Loaded();
+    ApplyStreamTabOrders();
+}
+
+// A stream may list controls in any order; placed from the lowest order up, each lands on the
+// position it asked for.
+void TWinControl::ApplyStreamTabOrders() {
+    std::vector<TWinControl*> ordered;
+    for (TWinControl* c : FTabList)
+        if (c->FStreamTabOrder >= 0) ordered.push_back(c);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const TWinControl* a, const TWinControl* b) { return a->FStreamTabOrder < b->FStreamTabOrder; });
+    for (TWinControl* c : ordered) {
+        c->SetTabOrder(c->FStreamTabOrder);
+        c->FStreamTabOrder = -1;
+    }
 }
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {

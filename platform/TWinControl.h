@@ -80,6 +80,7 @@ public:
     TKeyEvent OnKeyUp;
 
     void WndProc(TMessage& message) override;
+    void Loaded() override;
 
 protected:
     void Dispatch(TMessage& message) override;
@@ -120,6 +121,7 @@ private:
     void DrawBorder();
     void CancelMode();
     void RouteMouse(TMessage& m, bool& handled);
+    void ApplyStreamTabOrders();
 
     std::unique_ptr<IWindowPeer> FPeer;
     TSurface FSurface;
@@ -131,6 +133,7 @@ private:
     bool FEraseNeeded = false;
     bool FHasBorder = false;
     bool FTabStop = false;
+    int16_t FStreamTabOrder = -1;  // the TabOrder a stream gave, applied once all siblings are read
 };
 
 // The form that holds a control, or null.

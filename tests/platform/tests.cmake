@@ -1,0 +1,9 @@
+# Tests of the class library: a test form built from a small text form shows each behaviour that
+# the control and the demo rely on.
+tavik_add_unit_test(platform_tests
+  ${CMAKE_CURRENT_LIST_DIR}/Probes.h
+  ${CMAKE_CURRENT_LIST_DIR}/Probes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OwnershipTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FormReadingTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DamagedStreamTest.cpp
+)
