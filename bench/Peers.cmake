@@ -1,1 +1,42 @@
-# benchmarks against Qt peers
+# Benchmarks against the peer a C++ user would pick instead of our control, Qt's QDoubleSpinBox.
+# bench/run-benchmarks.sh runs them all and prints the table.
+set(TAVIK_BENCH_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# What the programs share: the platform on the offscreen platform, forms, the peer's set-up and
+# the step subjects. Each program links frmdemo itself: the demo form's embedded stream
+# registers only in a program that links its objects directly.
+add_library(tavik_bench_support OBJECT
+  ${TAVIK_BENCH_DIR}/BenchForm.cpp
+  ${TAVIK_BENCH_DIR}/BenchPlatform.cpp
+  ${TAVIK_BENCH_DIR}/OurStepSubjects.cpp
+  ${TAVIK_BENCH_DIR}/PeerSpinBox.cpp
+  ${TAVIK_BENCH_DIR}/PeerStepSubject.cpp
+  ${TAVIK_BENCH_DIR}/StepSubject.cpp
+)
+target_include_directories(tavik_bench_support PUBLIC ${TAVIK_BENCH_DIR} $<TARGET_PROPERTY:frmdemo,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(tavik_bench_support PUBLIC kelvor Qt6::Widgets)
+
+# Time per step, ours and the peer's, in one Google Benchmark binary.
+add_executable(step_bench ${TAVIK_BENCH_DIR}/StepBench.cpp)
+target_link_libraries(step_bench PRIVATE tavik_bench_support frmdemo benchmark::benchmark)
+
+# Start-up to the first complete paint: our demo's start-up and the same window in Qt widgets,
+# each ended by the probe, and the launcher that times them.
+add_executable(startup_ours ${TAVIK_BENCH_DIR}/StartupOurs.cpp ${TAVIK_BENCH_DIR}/FirstPaintProbe.cpp)
+target_link_libraries(startup_ours PRIVATE frmdemo Qt6::Widgets)
+add_executable(startup_peer ${TAVIK_BENCH_DIR}/StartupPeer.cpp ${TAVIK_BENCH_DIR}/FirstPaintProbe.cpp
+                            ${TAVIK_BENCH_DIR}/PeerDemoWindow.cpp ${TAVIK_BENCH_DIR}/PeerSpinBox.cpp)
+target_link_libraries(startup_peer PRIVATE Qt6::Widgets)
+add_executable(startup_bench ${TAVIK_BENCH_DIR}/StartupBench.cpp)
+target_link_libraries(startup_bench PRIVATE benchmark::benchmark)
+add_dependencies(startup_bench startup_ours startup_peer)
+
+# Instructions per step (under callgrind), memory per control and idle timer events.
+add_executable(bench_probe
+  ${TAVIK_BENCH_DIR}/BenchProbe.cpp
+  ${TAVIK_BENCH_DIR}/IdleTimerEvents.cpp
+  ${TAVIK_BENCH_DIR}/MemoryPerControl.cpp
+  ${TAVIK_BENCH_DIR}/PeerDemoWindow.cpp
+  ${TAVIK_BENCH_DIR}/StepInstructions.cpp
+)
+target_link_libraries(bench_probe PRIVATE tavik_bench_support frmdemo)

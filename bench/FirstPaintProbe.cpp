@@ -1,0 +1,56 @@
+#include "FirstPaintProbe.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QSet>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+void ReportAndEnd() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%lld\n", ns);
+    if (const char* fd = std::getenv("TAVIK_FIRST_PAINT_FD"))
+        (void)!write(std::atoi(fd), text, size_t(length));
+    else
+        (void)!write(STDOUT_FILENO, text, size_t(length));
+    _exit(0);
+}
+
+class TFirstPaintFilter : public QObject {
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !object->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(object);
+        painted_.insert(widget);
+        if (!reported_ && Complete(widget->window())) {
+            reported_ = true;
+            // After the paint pass that is under way, with its flush.
+            QMetaObject::invokeMethod(qApp, &ReportAndEnd, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool Complete(QWidget* window) const {
+        if (!painted_.contains(window)) return false;
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (child->isVisible() && !painted_.contains(child)) return false;
+        return true;
+    }
+
+    QSet<QWidget*> painted_;
+    bool reported_ = false;
+};
+
+}  // namespace
+
+void WatchForFirstCompletePaint() { qApp->installEventFilter(new TFirstPaintFilter); }
