@@ -1,6 +1,8 @@
 // Painting: the text band, each placeholder digit as a small hollow box, and the active digit's
 // mark, a blue box with the digit in white while focused and an underline while not. Nothing
 // is drawn at or right of the up button.
+#include <algorithm>
+
 #include "DisplayText.h"
 #include "Gdi.h"
 #include "TTavikSpinEdit.h"
@@ -50,7 +52,10 @@ void TTavikSpinEdit::PaintDigits() {
     const bool inText = FActiveIndex >= 1 && FActiveIndex <= int(length);
     if (Focused()) {
         canvas.Brush()->SetColor(clBlue);
-        canvas.FillRect(FActiveRect);
+        // Past the end of the text the cell reaches under the buttons, which are not repainted.
+        TRect box = FActiveRect;
+        box.right = std::min(box.right, FUpButton->Left());
+        canvas.FillRect(box);
         canvas.Font()->SetColor(clWhite);
         MoveToEx(dc, FActiveRect.left, FTextTop, nullptr);
         if (inText && WorkText[size_t(FActiveIndex - 1)] != PlaceholderDigit) {
