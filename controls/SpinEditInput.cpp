@@ -1,7 +1,17 @@
 // The input side: keys step and move the active digit, typed digits overwrite it, Ctrl+0 and
 // double clicks zero the digits right of it, clicks choose a digit, focus changes redraw.
+#include <algorithm>
+
 #include "DisplayText.h"
 #include "TTavikSpinEdit.h"
+
+namespace {
+
+// The 1-based position of the decimal point in a display text of that length, 0 without
+// decimals. Counted from the right, so that a separator that is a "." too is told from it.
+int DecimalPointPosition(int length, int decimals) { return decimals > 0 ? length - decimals - (decimals - 1) / 3 : 0; }
+
+}  // namespace
 
 void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
     TCustomControl::HandleKeyDown(Key, Shift);
@@ -41,12 +51,12 @@ void TTavikSpinEdit::HandleKeyPress(char& Key) {
     for (int i = std::max<int>(FActiveIndex, 0); i < length; ++i)
         if (WorkText[size_t(i)] == PlaceholderDigit) WorkText[size_t(i)] = '0';
     if (FThousandSeparator != 0) {
-        // A separator that is a "." too must not take the decimal point with it.
-        const int point = FDecimals > 0 ? length - 1 - FDecimals - (FDecimals - 1) / 3 : -1;
+        // The decimal point stays, even when the separator is a "." too.
+        const int point = DecimalPointPosition(length, FDecimals);
         std::string kept;
         kept.reserve(size_t(length));
-        for (int i = 0; i < length; ++i)
-            if (WorkText[size_t(i)] != FThousandSeparator || i == point) kept.push_back(WorkText[size_t(i)]);
+        for (int i = 1; i <= length; ++i)
+            if (WorkText[size_t(i - 1)] != FThousandSeparator || i == point) kept.push_back(WorkText[size_t(i - 1)]);
         WorkText = kept;
     }
     const double v = TextToNumber(WorkText);
@@ -66,8 +76,11 @@ void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
         for (char& ch : WorkText)
             if (ch == PlaceholderDigit) ch = '0';
         const auto dropLast = [] { SetStrLength(WorkText, int(WorkText.size()) - 1); };
-        const auto endsWithSeparator = [this] {
-            return FThousandSeparator != 0 && !WorkText.empty() && WorkText.back() == FThousandSeparator;
+        // The decimal point is never taken for a separator, even when the separator is a "." too.
+        const int point = DecimalPointPosition(int(WorkText.size()), FDecimals);
+        const auto endsWithSeparator = [this, point] {
+            return FThousandSeparator != 0 && !WorkText.empty() && WorkText.back() == FThousandSeparator &&
+                   int(WorkText.size()) != point;
         };
         if (!WorkText.empty()) {
             dropLast();

@@ -1,0 +1,67 @@
+// Holding Up or Down spins: each key-down, repeated ones too, steps once; with TrackSpin off
+// OnChange is held back until a key is released.
+#include "SpinEditFormFixture.h"
+
+namespace {
+
+class InputKeySpin : public SpinEditFormTest {
+protected:
+    void SetUp() override {
+        SpinEditFormTest::SetUp();
+        Show(0, '\0', 10, 0);
+        E->OnChange = [this](TObject*) { ++changes; };
+    }
+    void HoldUp(int repeats) {
+        KeyDown(VK_UP);
+        for (int i = 0; i < repeats; ++i) KeyDown(VK_UP, KF_REPEAT);
+    }
+    int changes = 0;
+};
+
+TEST_F(InputKeySpin, WithoutTrackSpinOnChangeFiresOnceAtTheRelease) {
+    E->SetTrackSpin(false);
+    HoldUp(4);
+    EXPECT_EQ(E->Value(), 15) << "every key-down steps once";
+    EXPECT_TRUE(E->Spinning());
+    EXPECT_EQ(changes, 0);
+    KeyUp(VK_UP);
+    EXPECT_FALSE(E->Spinning());
+    EXPECT_EQ(changes, 1);
+    KeyUp(VK_UP);
+    EXPECT_EQ(changes, 1) << "a second release owes nothing";
+}
+
+TEST_F(InputKeySpin, WithTrackSpinEveryStepFires) {
+    HoldUp(4);
+    EXPECT_EQ(changes, 5);
+    KeyUp(VK_UP);
+    EXPECT_EQ(changes, 5);
+}
+
+TEST_F(InputKeySpin, AnotherKeyReleasedWhileUpIsHeldEndsTheSpin) {
+    E->SetTrackSpin(false);
+    HoldUp(2);
+    KeyUp(VK_SHIFT, KF_SHIFTDOWN);
+    EXPECT_FALSE(E->Spinning());
+    EXPECT_EQ(changes, 1);
+    KeyDown(VK_UP, KF_REPEAT);
+    EXPECT_TRUE(E->Spinning()) << "the next repeated key-down starts it again";
+    EXPECT_EQ(E->Value(), 14);
+    EXPECT_EQ(changes, 1);
+    KeyUp(VK_UP);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(InputKeySpin, ASpinDownThatChangesNothingFiresNothing) {
+    E->SetMinValue(10);
+    E->SetMaxValue(20);
+    E->SetTrackSpin(false);
+    changes = 0;
+    KeyDown(VK_DOWN);
+    KeyDown(VK_DOWN, KF_REPEAT);
+    KeyUp(VK_DOWN);
+    EXPECT_EQ(E->Value(), 10);
+    EXPECT_EQ(changes, 0);
+}
+
+}  // namespace

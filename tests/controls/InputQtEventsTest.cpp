@@ -1,0 +1,70 @@
+// The same spin through real toolkit key events: Qt delivers a held key as press and release
+// pairs marked auto-repeat, and only the real release may end the spin.
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "SpinEditFormFixture.h"
+
+namespace {
+
+class InputQtEvents : public SpinEditFormTest {
+protected:
+    void SetUp() override {
+        SpinEditFormTest::SetUp();
+        Show(0, '\0', 10, 0);
+        E->SetTrackSpin(false);
+        E->OnChange = [this](TObject*) { ++changes; };
+    }
+    QWidget* Widget() const { return static_cast<QWidget*>(E->Peer()->NativeHandle()); }
+    void Send(QEvent::Type type, int key, bool autoRepeat, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+        QCoreApplication::sendEvent(Widget(), &event);
+    }
+    void HoldUp(int repeats) {
+        Send(QEvent::KeyPress, Qt::Key_Up, false);
+        for (int i = 0; i < repeats; ++i) {
+            Send(QEvent::KeyRelease, Qt::Key_Up, true);
+            Send(QEvent::KeyPress, Qt::Key_Up, true);
+        }
+    }
+    int changes = 0;
+};
+
+TEST_F(InputQtEvents, HeldUpFiresOnChangeOnceAtTheRealRelease) {
+    HoldUp(5);
+    EXPECT_EQ(E->Value(), 16);
+    EXPECT_EQ(changes, 0) << "the auto-repeat releases do not end the spin";
+    Send(QEvent::KeyRelease, Qt::Key_Up, false);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(E->Spinning());
+}
+
+TEST_F(InputQtEvents, AnotherKeyReleasedWhileUpIsHeldEndsTheSpin) {
+    HoldUp(2);
+    Send(QEvent::KeyPress, Qt::Key_Shift, false, Qt::ShiftModifier);
+    Send(QEvent::KeyRelease, Qt::Key_Shift, false);
+    EXPECT_EQ(changes, 1);
+    Send(QEvent::KeyRelease, Qt::Key_Up, true);
+    Send(QEvent::KeyPress, Qt::Key_Up, true);
+    EXPECT_TRUE(E->Spinning());
+    EXPECT_EQ(E->Value(), 14);
+    Send(QEvent::KeyRelease, Qt::Key_Up, false);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(InputQtEvents, ATypedDigitAndAClickArriveAsTheControlsInput) {
+    Send(QEvent::KeyPress, Qt::Key_7, false);
+    EXPECT_EQ(E->Value(), 10) << "a key event without text types nothing";
+    QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QCoreApplication::sendEvent(Widget(), &seven);
+    EXPECT_EQ(E->Value(), 17);
+    const QPointF at(E->ClientOrigin().x + CharLeft(0), E->ClientOrigin().y + E->TextTop() + 8);
+    QMouseEvent press(QEvent::MouseButtonPress, at, Widget()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(Widget(), &press);
+    EXPECT_EQ(E->ActiveExponent(), 1);
+}
+
+}  // namespace
