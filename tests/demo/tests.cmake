@@ -1,4 +1,11 @@
 tavik_add_unit_test(demo_tests
+  ${CMAKE_CURRENT_LIST_DIR}/DemoFormFixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DemoSmokeTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DemoStartupTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DemoFormComponentsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DemoWindowTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DemoSpinEditsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DemoTabOrderTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DemoDoubleClickTest.cpp
 )
 target_link_libraries(demo_tests PRIVATE frmdemo)

@@ -1,0 +1,46 @@
+// What the value model's tests share: a shown form with the spin edit under test (focused) and a
+// second one to take the focus away, a log of the spin edit's events, key messages as the
+// keyboard sends them, and table rows that carry their own names.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "TTavikSpinEdit.h"
+#include "TestSupport.h"
+
+class ShownSpinEdit : public testing::Test {
+protected:
+    void SetUp() override;
+    // No test may leave an exception report behind.
+    void TearDown() override;
+
+    // Logs "OnChange" and "OnSetIncrement" from now on; each entry checks its sender.
+    void LogEvents();
+    int Count(const std::string& event) const;
+    // A key message through the toolkit's guarded entry, with the flags of the key data.
+    void Key(uint32_t msg, uint16_t key, intptr_t keyData = 0);
+
+    std::unique_ptr<TTestForm> form;
+    TTavikSpinEdit* edit = nullptr;
+    TTavikSpinEdit* other = nullptr;
+    std::vector<std::string> events;
+};
+
+// A spin edit of its own, without a form or a window.
+std::unique_ptr<TTavikSpinEdit> LooseSpinEdit();
+
+// Rows of the tables name themselves; the name becomes the test's name.
+struct RowName {
+    template <class Row>
+    std::string operator()(const testing::TestParamInfo<Row>& info) const {
+        return info.param.name;
+    }
+};
+
+#define TAVIK_PRINTS_ITS_NAME(Row) \
+    inline std::ostream& operator<<(std::ostream& os, const Row& row) { return os << row.name; }
