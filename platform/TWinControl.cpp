@@ -374,6 +374,9 @@ static bool IsDoubleClick(uint32_t msg) {
     return msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
 }
 
+// The press of the same button: each button's double click comes two codes after its press.
+static uint32_t PressOf(uint32_t doubleClick) { return doubleClick - (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN); }
+
 void TWinControl::RouteMouse(TMessage& m, bool& handled) {
     TControl* capture = GetCaptureControl();
     const TPoint p = LParamToPoint(m.LParam);
@@ -385,14 +388,14 @@ void TWinControl::RouteMouse(TMessage& m, bool& handled) {
     if (target) {
         TMessage child = m;
         child.LParam = PointToLParam(p.x - target->Left(), p.y - target->Top());
-        if (IsDoubleClick(child.Msg) && !(target->ControlStyle() & csDoubleClicks)) child.Msg -= 1;
+        if (IsDoubleClick(child.Msg) && !(target->ControlStyle() & csDoubleClicks)) child.Msg = PressOf(child.Msg);
         target->WndProc(child);
         m.Result = child.Result;
         handled = true;
         return;
     }
     // Without the double-clicks style, the second press of a double click is a plain press.
-    if (IsDoubleClick(m.Msg) && !(ControlStyle() & csDoubleClicks)) m.Msg -= 1;
+    if (IsDoubleClick(m.Msg) && !(ControlStyle() & csDoubleClicks)) m.Msg = PressOf(m.Msg);
 }
 
 void TWinControl::Dispatch(TMessage& m) {

@@ -6,4 +6,6 @@ tavik_add_unit_test(platform_tests
   ${CMAKE_CURRENT_LIST_DIR}/OwnershipTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FormReadingTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DamagedStreamTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FocusTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MouseTest.cpp
 )
