@@ -306,7 +306,9 @@ void TWinControl::PaintCycle() {
         TMessage m{WM_ERASEBKGND, uintptr_t(&dc), 0, 0};
         WndProc(m);
     }
+    const TDeviceContext saved = dc;  // the children start from the state the cycle began with
     PaintWindow(&dc);
+    dc = saved;
     PaintControls(&dc);
     FlushSurface();
 }

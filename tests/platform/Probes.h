@@ -11,6 +11,8 @@
 #include "TCustomControl.h"
 #include "TGraphicControl.h"
 
+inline void PrintTo(const TPoint& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ")"; }
+
 // What the probes saw, in order: "<name> <event>", e.g. "W down left 10,5 double".
 std::vector<std::string>& ProbeLog();
 

@@ -8,4 +8,6 @@ tavik_add_unit_test(platform_tests
   ${CMAKE_CURRENT_LIST_DIR}/DamagedStreamTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FocusTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MouseTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PaintCycleTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasTest.cpp
 )
