@@ -48,4 +48,8 @@ void TTimer::UpdateTimer() {
     }
 }
 
-void TTimer::Timer() { Fire(FOnTimer, this); }
+void TTimer::Timer() {
+    // The handler may assign OnTimer while it runs (a press let in by a modal loop): call a copy.
+    const TNotifyEvent handler = FOnTimer;
+    Fire(handler, this);
+}
