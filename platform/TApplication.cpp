@@ -4,6 +4,7 @@
 
 #include "Backend.h"
 #include "DeviceContexts.h"
+#include "Dispatch.h"
 
 static TApplication gApplication;
 TApplication* const Application = &gApplication;
@@ -63,7 +64,11 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::HandleException(const std::exception& e) {
-    if (TWinControl* window = GetCaptureWindow()) window->Perform(WM_CANCELMODE);
+    if (TWinControl* window = GetCaptureWindow()) {
+        // Delivered guarded: an exception from the release it causes is reported in its turn.
+        TMessage cancel{WM_CANCELMODE, 0, 0, 0};
+        DeliverMessage(window, cancel);
+    }
     if (OnException)
         OnException(this, e);
     else
