@@ -31,6 +31,9 @@ protected:
     std::vector<std::string> events;
 };
 
+// Member pointers are called through std::invoke: g++ 12's vptr check reports a false error
+// for (edit->*set)(v) inside a fixture.
+
 // A spin edit of its own, without a form or a window.
 std::unique_ptr<TTavikSpinEdit> LooseSpinEdit();
 

@@ -1,6 +1,7 @@
 // Infinities and NaN are refused by every double property with an error that names it, and
 // nothing changes.
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "Exceptions.h"
@@ -27,7 +28,7 @@ TEST_P(NonFinite, IsRefusedAndChangesNothing) {
     const std::string text = edit->Text();
     LogEvents();
     try {
-        (edit->*row.set)(row.value);
+        std::invoke(row.set, edit, row.value);
         ADD_FAILURE() << "no ERangeError";
     } catch (const ERangeError& e) {
         EXPECT_EQ(e.Message, row.message);

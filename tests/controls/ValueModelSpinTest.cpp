@@ -1,5 +1,7 @@
 // The spin: while an arrow key is held, TrackSpin decides whether OnChange fires at each step or
 // once when a key is released; StepUp and StepDown take the focus first.
+#include <functional>
+
 #include "ValueModelFixture.h"
 
 namespace {
@@ -120,7 +122,7 @@ TEST_P(StepWithoutFocus, TakesTheFocusFirstThenSteps) {
     ASSERT_TRUE(other->Focused());
     bool focusedAtTheChange = false;
     edit->OnChange = [&](TObject*) { focusedAtTheChange = edit->Focused(); };
-    (edit->*GetParam().step)(nullptr);
+    std::invoke(GetParam().step, edit, nullptr);
     EXPECT_TRUE(focusedAtTheChange);
     EXPECT_EQ(edit->Value(), GetParam().end);
     ProcessEvents();
@@ -131,11 +133,11 @@ TEST_P(StepWithoutFocus, TakesTheFocusFirstThenSteps) {
 TEST_P(StepWithoutFocus, StepsWhenItCannotTakeTheFocus) {
     edit->SetVisible(false);
     ProcessEvents();
-    (edit->*GetParam().step)(nullptr);
+    std::invoke(GetParam().step, edit, nullptr);
     EXPECT_EQ(edit->Value(), GetParam().end);
     edit->SetVisible(true);
     edit->SetEnabled(false);
-    (edit->*GetParam().step)(nullptr);
+    std::invoke(GetParam().step, edit, nullptr);
     EXPECT_EQ(edit->Value(), 2 * GetParam().end);
 }
 

@@ -2,6 +2,7 @@
 // equal, OnChange fires once for each effective change, after the text is rebuilt, and a
 // lowered or raised limit clamps the current value again.
 #include <cfloat>
+#include <functional>
 
 #include "DisplayText.h"
 #include "ValueModelFixture.h"
@@ -113,7 +114,7 @@ TEST_P(NewLimit, ClampsTheCurrentValueAgain) {
     edit->SetMaxValue(1000);
     edit->SetValue(250);
     LogEvents();
-    (edit->*row.setLimit)(row.limit);
+    std::invoke(row.setLimit, edit, row.limit);
     EXPECT_EQ(edit->Value(), row.stored);
     EXPECT_EQ(Count("OnChange"), row.changes);
 }
