@@ -8,9 +8,20 @@
 TFontFace::TFontFace(TFontSpec spec, const TFontMetrics& metrics, std::unique_ptr<IFontPeer> peer)
     : spec_(std::move(spec)), metrics_(metrics), peer_(std::move(peer)) {}
 
+const TFontMetrics& TFontFace::Metrics() const {
+    for (int ch = 0; ch < 256; ++ch) Advance(uint8_t(ch));
+    return metrics_;
+}
+
+void TFontFace::MeasureAdvance(unsigned char ch) const {
+    measured_[ch] = true;
+    const int advance = peer_ ? peer_->MeasureAdvance(ch) : -1;
+    if (advance >= 0) metrics_.Advance[ch] = int16_t(advance);
+}
+
 int TFontFace::TextWidth(std::string_view text) const {
     int width = 0;
-    for (char c : text) width += metrics_.Advance[uint8_t(c)];
+    for (char c : text) width += Advance(uint8_t(c));
     return width;
 }
 

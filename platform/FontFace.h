@@ -35,7 +35,7 @@ struct TGlyph {
 struct TFontMetrics {
     int Ascent = 0;
     int Descent = 0;
-    std::array<int16_t, 256> Advance{};  // by character code (the ANSI code page)
+    std::array<int16_t, 256> Advance{};  // by character code (the ANSI code page), or see IFontPeer
     int UnderlineOffset = 0;             // from the cell top
     int StrikeOutOffset = 0;
     int LineThickness = 1;
@@ -46,6 +46,10 @@ class IFontPeer {
 public:
     virtual ~IFontPeer() = default;
     virtual void RasterizeGlyph(unsigned char ch, TGlyph& out) = 0;
+    // A character's advance, measured at its first use by a peer that leaves the advances of
+    // its TFontMetrics unset (a hinted advance sets up the glyph, and a face has 224 of them);
+    // negative when the metrics hold it.
+    virtual int MeasureAdvance(unsigned char) { return -1; }
 };
 
 class TFontFace {
@@ -53,15 +57,22 @@ public:
     TFontFace(TFontSpec spec, const TFontMetrics& metrics, std::unique_ptr<IFontPeer> peer);
 
     const TFontSpec& Spec() const { return spec_; }
-    const TFontMetrics& Metrics() const { return metrics_; }
+    // With every advance measured.
+    const TFontMetrics& Metrics() const;
     int CellHeight() const { return metrics_.Ascent + metrics_.Descent; }
-    int Advance(unsigned char ch) const { return metrics_.Advance[ch]; }
+    int Advance(unsigned char ch) const {
+        if (!measured_[ch]) MeasureAdvance(ch);
+        return metrics_.Advance[ch];
+    }
     int TextWidth(std::string_view text) const;
     const TGlyph& Glyph(unsigned char ch);
 
 private:
+    void MeasureAdvance(unsigned char ch) const;
+
     TFontSpec spec_;
-    TFontMetrics metrics_;
+    mutable TFontMetrics metrics_;
+    mutable std::array<bool, 256> measured_{};
     std::unique_ptr<IFontPeer> peer_;
     std::array<std::unique_ptr<TGlyph>, 256> glyphs_;
 };

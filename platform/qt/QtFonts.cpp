@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
 
 #include "../AnsiText.h"
 
@@ -29,20 +30,34 @@ QFont BaseFont(const TFontSpec& spec, int pixelSize) {
     return f;
 }
 
+int CellHeightAt(const TFontSpec& spec, int pixelSize) {
+    const QFontMetrics m(BaseFont(spec, pixelSize));
+    return m.ascent() + m.descent();
+}
+
 int PixelSizeFor(const TFontSpec& spec) {
     if (spec.Height < 0) return -spec.Height;
     if (spec.Height == 0) return 13;
-    // The smallest size whose cell is at least as high as asked for.
-    for (int px = 1; px <= 4 * spec.Height; ++px) {
-        QFontMetrics m(BaseFont(spec, px));
-        if (m.ascent() + m.descent() >= spec.Height) return px;
-    }
-    return spec.Height;
+    // The smallest size whose cell is at least as high as asked for. Each size measured sets up
+    // a face, so start near where cells of common faces put it (a cell is some 8/7 of the size)
+    // and walk from there, as cells grow with the size: two faces instead of one for every size
+    // below.
+    const int limit = 4 * spec.Height;
+    int px = std::max(1, spec.Height * 7 / 8);
+    while (px <= limit && CellHeightAt(spec, px) < spec.Height) ++px;
+    if (px > limit) return spec.Height;
+    while (px > 1 && CellHeightAt(spec, px - 1) >= spec.Height) --px;
+    return px;
 }
 
 class TQtFontPeer : public IFontPeer {
 public:
-    TQtFontPeer(QFont font, int ascent, int cell) : font_(std::move(font)), ascent_(ascent), cell_(cell) {}
+    TQtFontPeer(QFont font, int ascent, int cell) : font_(std::move(font)), metrics_(font_), ascent_(ascent), cell_(cell) {}
+
+    int MeasureAdvance(unsigned char ch) override {
+        if (ch < 32 || ch == 127) return 0;
+        return metrics_.horizontalAdvance(QChar(char16_t(AnsiToUnicode(ch))));
+    }
 
     void RasterizeGlyph(unsigned char ch, TGlyph& out) override {
         if (ch < 32 || ch == 127) return;
@@ -81,6 +96,7 @@ public:
 
 private:
     QFont font_;
+    QFontMetrics metrics_;
     int ascent_;
     int cell_;
 };
@@ -94,10 +110,7 @@ std::unique_ptr<IFontPeer> CreateQtFont(const TFontSpec& spec, TFontMetrics& met
     const QFontMetrics m(font);
     metrics.Ascent = m.ascent();
     metrics.Descent = m.descent();
-    for (int code = 0; code < 256; ++code) {
-        metrics.Advance[code] =
-            code < 32 || code == 127 ? 0 : int16_t(m.horizontalAdvance(QChar(char16_t(AnsiToUnicode(uint8_t(code))))));
-    }
+    // The advances are left to the peer's MeasureAdvance.
     metrics.LineThickness = std::max(1, m.lineWidth());
     metrics.UnderlineOffset = m.ascent() + m.underlinePos();
     metrics.StrikeOutOffset = m.ascent() - m.strikeOutPos();
