@@ -119,7 +119,13 @@ protected:
         const QImage image(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
                            surface.Width() * 4, QImage::Format_RGB32);
         QPainter painter(this);
-        painter.drawImage(e->rect(), image, e->rect());
+        // A rectangle at a time: under a clip of one rectangle Qt copies the pixels straight,
+        // while a region with holes (where child windows lie) takes its general path, which
+        // hands a large image to a pool of threads it first has to start.
+        for (const QRect& r : e->region()) {
+            painter.setClipRect(r);
+            painter.drawImage(r, image, r);
+        }
     }
 
 private:
