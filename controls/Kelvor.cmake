@@ -1,9 +1,11 @@
 # kelvor: the control module (the spin edit and its spin buttons) over the class library.
 add_library(kelvor STATIC
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardRepeat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinEditAccessibility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditPaint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinEditWheel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TTavikSpinEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TTimerSpdBtn.cpp
 )

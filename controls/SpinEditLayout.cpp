@@ -65,6 +65,7 @@ void TTavikSpinEdit::UpdateLayout() {
     }
     if (changed) SetText(WorkText);
     FActiveIndex = int16_t(index);
+    AnnounceAccessibleChanges();
     if (!HandleAllocated()) {
         FLayoutValid = false;
         return;

@@ -80,6 +80,9 @@ public:
 
     void SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t AHeight) override;
 
+    // A spin box: its name, the value as shown, its range and step, and the active digit.
+    bool DescribeAccessible(TAccessibleDescription& description) const override;
+
 protected:
     void CreateWnd() override;
     void CreateParams(TCreateParams& params) override;
@@ -94,6 +97,8 @@ protected:
     void HandleExit() override;
     void HandleMouseDown(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) override;
     void HandleDblClick() override;
+    // The wheel steps a focused control like Up and Down: one step for each notch.
+    void HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, int16_t Y) override;
 
 private:
     TTimerSpdBtn* CreateSpinButton(const char* glyph, void (TTavikSpinEdit::*step)(TObject*));
@@ -101,6 +106,8 @@ private:
     int ActiveIndexFor(int exponent, int textLength) const;
     // The highest exponent whose padded display text still fits in MaxTextLength characters.
     int16_t HighestFittingExponent() const;
+    // Announces a change of the value shown or a move of the active digit; the layout calls it.
+    void AnnounceAccessibleChanges();
 
     double FMinValue = 0;
     double FMaxValue = 0;
@@ -125,6 +132,10 @@ private:
     TRect FActiveRect;
     bool FLayoutValid = false;
     bool FSpinning = false;
+    int FWheelDelta = 0;  // the part of a wheel turn not yet taken as a step (120 a notch)
+    // What assistive technology was last told: the text shown and the active digit's exponent.
+    std::string FAnnouncedText;
+    int16_t FAnnouncedExponent = 0;
 };
 
 // The power of ten of the leading digit of x: max(1, floor(log10 |x|)), plus one for x < 0.

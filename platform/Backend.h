@@ -16,6 +16,7 @@
 
 class TWinControl;
 class TTimer;
+enum class TAccessibleChange : uint8_t;
 
 enum class TWindowKind { Child, TopLevel, Memo };
 
@@ -101,6 +102,8 @@ public:
     // Shows a popup menu at a screen point until the user chooses; the item's index or -1.
     virtual int TrackPopupMenu(const std::vector<std::string>& items, int screenX, int screenY) = 0;
     virtual unsigned DoubleClickTime() const = 0;
+    // A window's description for assistive technology changed (Accessibility.h).
+    virtual void AccessibleChanged(const TWinControl&, TAccessibleChange) {}
 };
 
 // The installed backend; the toolkit's own is made at the platform's start-up.

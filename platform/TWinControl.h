@@ -11,6 +11,8 @@
 #include "Surface.h"
 #include "TControl.h"
 
+struct TAccessibleDescription;
+
 struct TCreateParams {
     uint32_t Style = 0;
     uint32_t ExStyle = 0;
@@ -72,6 +74,10 @@ public:
     TRect SurfaceClientRect() const;
     // Hands what was drawn on the surface to the toolkit to show.
     void FlushSurface();
+
+    // What assistive technology is told about the window (Accessibility.h); false when the
+    // window has nothing of its own to tell and the toolkit describes it as it sees it.
+    virtual bool DescribeAccessible(TAccessibleDescription& description) const;
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;

@@ -6,9 +6,11 @@ set(TAVIK_PLATFORM_SOURCES
   TCanvas.cpp TColor.cpp TComponent.cpp TControl.cpp TCustomControl.cpp TForm.cpp
   TGraphicControl.cpp TLabel.cpp TMemo.cpp TPopupMenu.cpp TReader.cpp TSpeedButton.cpp TTimer.cpp
   TWinControl.cpp Types.cpp
+  Accessibility.cpp
 )
 set(TAVIK_PLATFORM_QT_SOURCES
   qt/QtBackend.cpp qt/QtFonts.cpp qt/QtInput.cpp qt/QtMemoWindow.cpp qt/QtSurfaceWindow.cpp qt/QtText.cpp
+  qt/QtAccessibility.cpp qt/TControlHost.cpp
 )
 list(TRANSFORM TAVIK_PLATFORM_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 list(TRANSFORM TAVIK_PLATFORM_QT_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
-  qt6-base-dev libgl-dev libvulkan-dev libx11-dev libxtst-dev
+  qt6-base-dev qt6-base-private-dev libgl-dev libvulkan-dev libx11-dev libxtst-dev
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
   xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick

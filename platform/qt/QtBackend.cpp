@@ -12,6 +12,7 @@
 
 #include "../Backend.h"
 #include "../Dispatch.h"
+#include "QtAccessibility.h"
 #include "QtFonts.h"
 #include "QtText.h"
 #include "QtWindows.h"
@@ -54,9 +55,11 @@ public:
             ownApp_->setQuitOnLastWindowClosed(false);
         }
         timers_ = new TTimerHost;
+        InstallQtAccessibility();
     }
 
     ~TQtBackend() override {
+        RemoveQtAccessibility();
         delete timers_;
         delete ownApp_;
     }
@@ -101,6 +104,10 @@ public:
     }
 
     unsigned DoubleClickTime() const override { return unsigned(QApplication::doubleClickInterval()); }
+
+    void AccessibleChanged(const TWinControl& control, TAccessibleChange change) override {
+        NotifyQtAccessibility(control, change);
+    }
 
     int TrackPopupMenu(const std::vector<std::string>& items, int screenX, int screenY) override {
         QMenu menu;

@@ -33,6 +33,7 @@ public:
     }
 
     void Detach() { control_ = nullptr; }
+    TWinControl* Control() const { return control_; }
 
 protected:
     bool event(QEvent* e) override {
@@ -230,6 +231,11 @@ private:
 }  // namespace
 
 std::unique_ptr<IWindowPeer> CreateQtMemoWindow(const TWindowSpec& spec);
+
+TWinControl* SurfaceControlOf(const QObject* object) {
+    const auto* widget = dynamic_cast<const TQtSurfaceWidget*>(object);
+    return widget ? widget->Control() : nullptr;
+}
 
 std::unique_ptr<IWindowPeer> CreateQtWindow(const TWindowSpec& spec) {
     if (spec.Kind == TWindowKind::Memo) return CreateQtMemoWindow(spec);

@@ -7,3 +7,8 @@
 #include "../Backend.h"
 
 std::unique_ptr<IWindowPeer> CreateQtWindow(const TWindowSpec& spec);
+
+class QObject;
+// The control whose surface window the object is, or null (another widget, or a window whose
+// control is gone).
+TWinControl* SurfaceControlOf(const QObject* object);

@@ -1,0 +1,26 @@
+#include "Accessibility.h"
+
+#include "Backend.h"
+#include "TLabel.h"
+#include "TWinControl.h"
+
+bool TWinControl::DescribeAccessible(TAccessibleDescription&) const { return false; }
+
+void NotifyAccessible(const TWinControl& control, TAccessibleChange change) {
+    if (control.HandleAllocated() && BackendInstalled()) Backend().AccessibleChanged(control, change);
+}
+
+std::string CaptionAbove(const TControl& control) {
+    const TWinControl* parent = control.Parent();
+    if (!parent) return {};
+    const TLabel* nearest = nullptr;
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        const auto* label = dynamic_cast<const TLabel*>(parent->Controls(i));
+        if (!label || !label->Visible() || label->Caption().empty()) continue;
+        const bool above = label->Top() + label->Height() <= control.Top();
+        const bool overlaps = label->Left() < control.Left() + control.Width() && control.Left() < label->Left() + label->Width();
+        if (above && overlaps && (!nearest || label->Top() + label->Height() > nearest->Top() + nearest->Height()))
+            nearest = label;
+    }
+    return nearest ? nearest->Caption() : std::string();
+}

@@ -1,0 +1,33 @@
+// What a window tells assistive technology (a screen reader) about itself, and the changes it
+// announces. No toolkit type appears here: the backend hands descriptions and announcements on
+// to the toolkit's accessibility layer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TControl;
+class TWinControl;
+
+enum class TAccessibleRole : uint8_t { SpinBox };
+
+struct TAccessibleDescription {
+    TAccessibleRole Role = TAccessibleRole::SpinBox;
+    std::string Name;
+    std::string Value;        // as the control shows it
+    std::string Description;  // what is current inside the control, such as its active digit
+    double CurrentValue = 0;
+    double MinimumValue = 0;  // the range in force; without limits, the widest that can be shown
+    double MaximumValue = 0;
+    double Step = 0;
+};
+
+enum class TAccessibleChange : uint8_t { Value, Description };
+
+// Tells assistive technology that part of a window's description changed. Does nothing while
+// the window does not exist.
+void NotifyAccessible(const TWinControl& control, TAccessibleChange change);
+
+// The caption of the nearest label that stands above the control and overlaps it horizontally,
+// inside the same parent; empty when there is none.
+std::string CaptionAbove(const TControl& control);

@@ -1,0 +1,25 @@
+// Qt's accessibility layer switched on as a screen reader would switch it on, and the events it
+// hands on recorded, each with the text that a reader would fetch at once.
+#pragma once
+
+#include <QAccessible>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+struct TRecordedEvent {
+    QAccessible::Event Type;
+    const QObject* Object;
+    QVariant Value;       // of a value change
+    QString Description;  // the object's description when the event came
+};
+
+class TAccessibilityRecorder {
+public:
+    TAccessibilityRecorder();
+    ~TAccessibilityRecorder();
+    // The events of one type for one object, in order.
+    std::vector<TRecordedEvent> Of(const QObject* object, QAccessible::Event type) const;
+    void Clear();
+};

@@ -1,0 +1,73 @@
+// The embedded example through real Qt events: the hosted spin edit takes the focus by click and
+// by Tab, hands it on to the program's widgets, steps, takes typed digits and reports every
+// change to the program's label.
+#include <QApplication>
+#include <QTest>
+
+#include "EmbeddedWindowFixture.h"
+#include "TTimerSpdBtn.h"
+#include "TestSupport.h"
+
+namespace {
+
+using EmbeddedExample = EmbeddedWindowTest;
+
+TEST_F(EmbeddedExample, AClickGivesTheHostedControlTheFocusAndItsBlueBox) {
+    window->NameField()->setFocus();
+    ProcessEvents();
+    ASSERT_FALSE(ShowsBlueBox());
+    ClickSpin();
+    EXPECT_TRUE(spin->Focused());
+    EXPECT_TRUE(ShowsBlueBox());
+    window->NameField()->setFocus();
+    ProcessEvents();
+    EXPECT_FALSE(ShowsBlueBox()) << "the focus left for a widget of the program: the digit is underlined";
+}
+
+TEST_F(EmbeddedExample, TabEntersTheHostedControlAndLeavesForTheProgramsNextWidget) {
+    window->NameField()->setFocus();
+    ProcessEvents();
+    QTest::keyClick(window->NameField(), Qt::Key_Tab);
+    ProcessEvents();
+    EXPECT_TRUE(spin->Focused());
+    EXPECT_TRUE(ShowsBlueBox());
+
+    QTest::keyClick(SpinWidget(), Qt::Key_Tab);
+    ProcessEvents();
+    EXPECT_TRUE(window->OkButton()->hasFocus());
+    EXPECT_FALSE(ShowsBlueBox());
+
+    QTest::keyClick(window->OkButton(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ProcessEvents();
+    EXPECT_TRUE(spin->Focused()) << "Shift+Tab comes back";
+    QTest::keyClick(SpinWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ProcessEvents();
+    EXPECT_TRUE(window->NameField()->hasFocus());
+    EXPECT_EQ(spin->Value(), 12.5) << "Tab is no input of the control";
+}
+
+TEST_F(EmbeddedExample, StepsTypesAndReportsEachChangeToTheProgram) {
+    ClickSpin();
+    ASSERT_EQ(spin->ActiveExponent(), 0);
+    QTest::keyClick(SpinWidget(), Qt::Key_Up);
+    EXPECT_EQ(window->ValueLabel()->text(), "13.50");
+    QTest::keyClicks(SpinWidget(), "7");
+    EXPECT_EQ(window->ValueLabel()->text(), "17.50") << "the typed digit replaces the units";
+    EXPECT_EQ(spin->ActiveExponent(), -1) << "and the active digit moves right";
+
+    TTimerSpdBtn* up = spin->UpButton();
+    QTest::mouseClick(SpinWidget(), Qt::LeftButton, Qt::NoModifier,
+                      SpinPoint(up->Left() + up->Width() / 2, up->Top() + up->Height() / 2));
+    EXPECT_EQ(window->ValueLabel()->text(), "17.60") << "the spin button steps the tenths";
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(EmbeddedExample, TheHostTakesTheSizeOfItsControlAndItsFrame) {
+    const QSize hint = window->Host()->sizeHint();
+    EXPECT_EQ(hint, QSize(spin->Left() + spin->Width() + 1, spin->Top() + spin->Height() + 1));
+    EXPECT_EQ(window->Host()->size(), hint);
+    EXPECT_EQ(SpinWidget()->geometry(), QRect(spin->Left(), spin->Top(), spin->Width(), spin->Height()));
+    EXPECT_TRUE(SpinWidget()->isVisible());
+}
+
+}  // namespace

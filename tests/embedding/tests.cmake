@@ -1,0 +1,13 @@
+# The control in a plain Qt program: the embedded example driven through real Qt events, the
+# wheel, and what Qt's accessibility layer learns of the control.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
+tavik_add_unit_test(embedding_tests
+  ${CMAKE_CURRENT_LIST_DIR}/EmbeddedWindowFixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibilityRecorder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EmbeddedExampleTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WheelTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibilityTest.cpp
+)
+# Qt's private API is what switches its accessibility layer on without a screen reader, as Qt's
+# own accessibility tests do.
+target_link_libraries(embedding_tests PRIVATE embedded_window frmdemo Qt6::Test Qt6::GuiPrivate)
