@@ -30,11 +30,19 @@ fi
 
 if [ -d examples/consumer ]; then
   step "A program built against the installed package"
-  rm -rf build/stage build-consumer
+  rm -rf build/stage build-consumer build-embedded
   cmake --install build --prefix "$root/build/stage" >/dev/null
   cmake -S examples/consumer -B build-consumer -DCMAKE_PREFIX_PATH="$root/build/stage" >/dev/null
   cmake --build build-consumer -j "$jobs"
   QT_QPA_PLATFORM=offscreen ./build-consumer/consumer
+  # The same program through the pkg-config file, and the embedded example against the package.
+  pcdir=$(dirname "$(find build/stage -name tavik.pc)")
+  # shellcheck disable=SC2046
+  c++ examples/consumer/main.cpp -o build-consumer/consumer-pkg-config \
+    $(PKG_CONFIG_PATH="$pcdir" pkg-config --cflags --libs tavik)
+  QT_QPA_PLATFORM=offscreen ./build-consumer/consumer-pkg-config
+  cmake -S examples/embedded -B build-embedded -DCMAKE_PREFIX_PATH="$root/build/stage" >/dev/null
+  cmake --build build-embedded -j "$jobs"
 fi
 
 step "All tests passed"

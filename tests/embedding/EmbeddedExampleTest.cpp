@@ -68,6 +68,13 @@ TEST_F(EmbeddedExample, TheHostTakesTheSizeOfItsControlAndItsFrame) {
     EXPECT_EQ(window->Host()->size(), hint);
     EXPECT_EQ(SpinWidget()->geometry(), QRect(spin->Left(), spin->Top(), spin->Width(), spin->Height()));
     EXPECT_TRUE(SpinWidget()->isVisible());
+
+    const int narrow = spin->Width();
+    spin->SetDecimals(6);
+    ProcessEvents();
+    ASSERT_GT(spin->Width(), narrow);
+    EXPECT_EQ(window->Host()->size(), QSize(spin->Left() + spin->Width() + 1, spin->Top() + spin->Height() + 1))
+        << "the layout follows a control that sized itself anew";
 }
 
 }  // namespace
