@@ -123,6 +123,10 @@ protected:
         // A rectangle at a time: under a clip of one rectangle Qt copies the pixels straight,
         // while a region with holes (where child windows lie) takes its general path, which
         // hands a large image to a pool of threads it first has to start.
+        if (e->region().rectCount() == 1) {
+            painter.drawImage(e->rect(), image, e->rect());
+            return;
+        }
         for (const QRect& r : e->region()) {
             painter.setClipRect(r);
             painter.drawImage(r, image, r);
