@@ -25,17 +25,22 @@ constexpr int Rows = 41;  // the first control and a thousand more
 constexpr int WindowWidth = Columns * CellWidth;
 constexpr int WindowHeight = Rows * CellHeight;
 
-long ResidentBytes() {
+struct TMemoryReading {
+    long Resident;
+    long Heap;  // in use, as the C library counts it
+};
+
+TMemoryReading ReadMemory() {
     malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
     statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
+    return TMemoryReading{resident * sysconf(_SC_PAGESIZE), long(mallinfo2().uordblks)};
 }
 
-void Report(const char* subject, long before, long after, int count) {
-    std::printf("%s: resident %ld -> %ld bytes, %.0f bytes per control\n", subject, before, after,
-                double(after - before) / count);
+void Report(const char* subject, const TMemoryReading& before, const TMemoryReading& after, int count) {
+    std::printf("%s: resident %ld -> %ld bytes, %.0f bytes per control (heap %.0f)\n", subject, before.Resident,
+                after.Resident, double(after.Resident - before.Resident) / count, double(after.Heap - before.Heap) / count);
 }
 
 // As the form reader creates a control from the demo's stream, then its window.
@@ -79,10 +84,10 @@ int MeasureOurMemoryPerControl(int count) {
     form->HandleNeeded();
     AddOurSpinEdit(*form, 0);
     ShowAndActivate(*form);
-    const long before = ResidentBytes();
+    const TMemoryReading before = ReadMemory();
     for (int i = 1; i <= count; ++i) AddOurSpinEdit(*form, i);
     DrainEvents();
-    const long after = ResidentBytes();
+    const TMemoryReading after = ReadMemory();
     Report("ours", before, after, count);
     StopPlatform();
     return 0;
@@ -95,10 +100,10 @@ int MeasurePeerMemoryPerControl(int argc, char** argv, int count) {
     window.resize(WindowWidth, WindowHeight);
     AddPeerSpinBox(window, 0);
     ShowAndActivate(window);
-    const long before = ResidentBytes();
+    const TMemoryReading before = ReadMemory();
     for (int i = 1; i <= count; ++i) AddPeerSpinBox(window, i);
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    const long after = ResidentBytes();
+    const TMemoryReading after = ReadMemory();
     Report("peer", before, after, count);
     return 0;
 }
