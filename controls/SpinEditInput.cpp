@@ -121,6 +121,9 @@ void TTavikSpinEdit::HandleEnter() {
 void TTavikSpinEdit::HandleExit() {
     TCustomControl::HandleExit();
     PaintDigits();
+    // The key's release will reach the control that has the focus now: without this the spin
+    // would never end, and OnChange would stay held back for good.
+    EndSpin();
 }
 
 void TTavikSpinEdit::HandleGetDlgCode(TMessage& message) {

@@ -52,6 +52,16 @@ TEST_F(InputKeySpin, AnotherKeyReleasedWhileUpIsHeldEndsTheSpin) {
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(InputKeySpin, LosingTheFocusDuringASpinEndsItAndDeliversTheOwedChange) {
+    E->SetTrackSpin(false);
+    HoldUp(2);
+    G->SetFocus();  // Tab while Up is held; Up's release goes to the new control
+    EXPECT_FALSE(E->Spinning());
+    EXPECT_EQ(changes, 1);
+    E->SetValue(100);
+    EXPECT_EQ(changes, 2) << "later changes are reported at once again";
+}
+
 TEST_F(InputKeySpin, ASpinDownThatChangesNothingFiresNothing) {
     E->SetMinValue(10);
     E->SetMaxValue(20);
