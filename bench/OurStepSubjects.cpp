@@ -2,6 +2,7 @@
 // configurations.
 #include <QWidget>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "BenchForm.h"
@@ -22,6 +23,7 @@ public:
         ShowAndActivate(*form_);
         if (!edit_->Focused()) edit_->SetFocus();
         DrainEvents();
+        if (!edit_->Focused()) throw std::runtime_error("the spin edit did not take the focus");
         widget_ = static_cast<QWidget*>(edit_->Peer()->NativeHandle());
     }
 

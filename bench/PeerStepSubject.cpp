@@ -1,7 +1,9 @@
 // The peer: a QDoubleSpinBox alone in a window of its own.
 #include <QDoubleSpinBox>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "BenchPlatform.h"
 #include "PeerSpinBox.h"
@@ -24,6 +26,7 @@ public:
         ShowAndActivate(*window_);
         box_->setFocus();
         DrainEvents();
+        if (!box_->hasFocus()) throw std::runtime_error("the spin box did not take the focus");
     }
 
     void Step() override {
