@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QScreen>
 #include <QTimerEvent>
 
@@ -81,8 +82,12 @@ public:
             case TMessageBoxIcon::Stop: qicon = QMessageBox::Critical; break;
             case TMessageBoxIcon::None: break;
         }
-        QMessageBox box(qicon, ToQString(caption), ToQString(text), QMessageBox::Ok, QApplication::activeWindow());
+        const QPointer<QWidget> owner = QApplication::activeWindow();
+        QMessageBox box(qicon, ToQString(caption), ToQString(text), QMessageBox::Ok, owner);
         box.exec();
+        // The owner takes the activation back when the box ends: with no window manager to hand it
+        // over, the keyboard focus would stay nowhere.
+        if (owner) owner->activateWindow();
     }
 
     void RunMessageLoop() override { QApplication::exec(); }
