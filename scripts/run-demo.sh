@@ -25,8 +25,8 @@ mkdir -p "$(dirname "$shot")"
 work=$(mktemp -d)
 xvfb_pid="" demo_pid=""
 cleanup() {
-  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$demo_pid" ]; then kill "$demo_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -46,16 +46,18 @@ wait_for() {
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_for 100 grep -q . "$work/display" || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start." >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
+DISPLAY=":$(head -1 "$work/display")"
+export DISPLAY
 
-env -u QT_QPA_PLATFORM "$demo" &
+# Qt wants a runtime folder only the user can enter; the temporary one is (mktemp makes it 0700).
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work}" "$demo" &
 demo_pid=$!
 find_window() { win=$(xdotool search --onlyvisible --name '^Tavik SpinEdit Demo$' 2>/dev/null | head -1) && [ -n "$win" ]; }
 wait_for 200 find_window || { echo "The demo window did not appear." >&2; exit 1; }
 
 # The picture is taken once the window has painted: two looks in a row show the same.
 settled() {
-  import -window "$win" "$work/next.png" || return 1
+  import -window "$win" -strip "$work/next.png" || return 1
   if [ -f "$work/last.png" ] && cmp -s "$work/last.png" "$work/next.png"; then return 0; fi
   mv "$work/next.png" "$work/last.png"
   return 1
