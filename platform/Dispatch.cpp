@@ -6,14 +6,23 @@
 #include "TTimer.h"
 #include "TWinControl.h"
 
+static void Report(const std::exception& e) {
+    try {
+        Application->HandleException(e);
+    } catch (...) {
+        // A report that fails itself (an OnException handler raising) has nowhere left to go;
+        // it must still not cross into the toolkit.
+    }
+}
+
 void RunGuarded(const std::function<void()>& f) {
     EnterDelivery();
     try {
         f();
     } catch (const std::exception& e) {
-        Application->HandleException(e);
+        Report(e);
     } catch (...) {
-        Application->HandleException(Exception("Unknown error"));
+        Report(Exception("Unknown error"));
     }
     LeaveDelivery();
 }

@@ -5,8 +5,8 @@ inline constexpr unsigned SPI_GETKEYBOARDSPEED = 10;
 inline constexpr unsigned SPI_GETKEYBOARDDELAY = 22;
 
 // SPI_GETKEYBOARDDELAY writes the keyboard delay setting, 0 (250 ms) to 3 (1 s), and
-// SPI_GETKEYBOARDSPEED the keyboard speed setting, 0 (about 2.5 repeats a second) to 31 (about
-// 30), into the uint16_t that pvParam points to. Returns false, writing nothing, when the
+// SPI_GETKEYBOARDSPEED the keyboard speed setting, 0 to 31 (setting s: s + 1 repeats a second),
+// into the uint16_t that pvParam points to. Returns false, writing nothing, when the
 // setting cannot be read (no display, say) or the action is unknown.
 bool SystemParametersInfo(unsigned uiAction, unsigned uiParam, void* pvParam, unsigned fWinIni);
 

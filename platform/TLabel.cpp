@@ -28,7 +28,6 @@ const TClassInfo& TLabel::StaticClassInfo() {
     return info;
 }
 
-static const bool registered = (RegisterClass(TLabel::StaticClassInfo()), true);
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
     SetControlStyle(ControlStyle() | csOpaque);

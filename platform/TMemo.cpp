@@ -38,7 +38,6 @@ const TClassInfo& TMemo::StaticClassInfo() {
     return info;
 }
 
-static const bool registered = (RegisterClass(TMemo::StaticClassInfo()), true);
 
 TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner) {
     SetControlStyle(ControlStyle() | csFramed);

@@ -13,7 +13,6 @@ const TClassInfo& TPopupMenu::StaticClassInfo() {
     return info;
 }
 
-static const bool registered = (RegisterClass(TPopupMenu::StaticClassInfo()), true);
 
 void TPopupMenu::PopupAt(TControl* control, int16_t x, int16_t y) {
     Fire(OnPopup, this);

@@ -2,9 +2,11 @@
 
 #include "Exceptions.h"
 #include "Resources.h"
+#include "StandardClasses.h"
 #include "TWinControl.h"
 
 void TReader::ReadRootComponent(const TFormObject& tree) {
+    RegisterStandardClasses();
     if (tree.ClassName != FRoot.ClassName())
         throw EReadError("The stream describes a " + tree.ClassName + ", not a " + std::string(FRoot.ClassName()));
     FRoot.SetLoading(true);

@@ -12,7 +12,6 @@ const TClassInfo& TTimer::StaticClassInfo() {
     return info;
 }
 
-static const bool registered = (RegisterClass(TTimer::StaticClassInfo()), true);
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {}
 

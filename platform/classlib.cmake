@@ -2,7 +2,7 @@
 # x11/) talk to a toolkit or a window system.
 set(TAVIK_PLATFORM_SOURCES
   AnsiText.cpp Backend.cpp ClassInfo.cpp DeviceContexts.cpp Dispatch.cpp FontFace.cpp Gdi.cpp
-  GraphicsObjects.cpp Messages.cpp Surface.cpp SystemParameters.cpp TApplication.cpp TBitmap.cpp
+  GraphicsObjects.cpp Messages.cpp Surface.cpp StandardClasses.cpp SystemParameters.cpp TApplication.cpp TBitmap.cpp
   TCanvas.cpp TColor.cpp TComponent.cpp TControl.cpp TCustomControl.cpp TForm.cpp
   TGraphicControl.cpp TLabel.cpp TMemo.cpp TPopupMenu.cpp TReader.cpp TSpeedButton.cpp TTimer.cpp
   TWinControl.cpp Types.cpp

@@ -125,4 +125,16 @@ TEST_F(ExceptionReport, AnExceptionWhileCancellingTheCaptureIsReportedAndGoesNoF
     EXPECT_EQ(Reports().size(), 2u);
 }
 
+// A handler of the report that raises in its turn has nowhere left to report to; it must
+// still not reach the toolkit.
+TEST_F(ExceptionReport, AnOnExceptionHandlerThatRaisesGoesNoFurther) {
+    w->OnClick = [](TObject*) { throw ERangeError("Step failed"); };
+    Application->OnException = [](TObject*, const std::exception&) { throw EInvalidOperation("Report failed"); };
+    EXPECT_NO_THROW(Click(w, 5, 5));
+    Application->OnException = nullptr;
+    w->OnClick = nullptr;
+    Click(w, 5, 5);
+    EXPECT_TRUE(Reports().empty());
+}
+
 }  // namespace
