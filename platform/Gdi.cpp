@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 void TDeviceContext::ResetAttributes() {
     TextAlign = TA_NOUPDATECP;
@@ -24,7 +25,16 @@ void FillPixels(TDeviceContext& dc, int l, int t, int r, int b, uint32_t pixel) 
     t = std::max(t + dc.OriginY, int(dc.Clip.top));
     b = std::min(b + dc.OriginY, int(dc.Clip.bottom));
     if (l >= r || t >= b) return;
-    for (int y = t; y < b; ++y) std::fill(dc.Surface->Row(y) + l, dc.Surface->Row(y) + r, pixel);
+    uint32_t* first = dc.Surface->Row(t) + l;
+    std::fill(first, first + (r - l), pixel);
+    // Wide rows copy the first one: the C library's copy moves more at a time than a fill loop.
+    const bool copy = r - l >= 32;
+    for (int y = t + 1; y < b; ++y) {
+        if (copy)
+            std::memcpy(dc.Surface->Row(y) + l, first, size_t(r - l) * sizeof(uint32_t));
+        else
+            std::fill(dc.Surface->Row(y) + l, dc.Surface->Row(y) + r, pixel);
+    }
     dc.Surface->MarkDirty(Rect(l, t, r, b));
 }
 
