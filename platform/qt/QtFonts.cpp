@@ -70,16 +70,22 @@ public:
             painter.setPen(Qt::black);
             painter.drawText(QPoint(pad, pad + ascent_), QString(QChar(char16_t(AnsiToUnicode(ch)))));
         }
-        int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
-        for (int y = 0; y < image.height(); ++y) {
+        // The ink's bounds. Alpha is the top byte, so a row has ink where a pixel's top bit is set;
+        // most rows of the pad have none and are passed over with one sweep.
+        const int width = image.width(), height = image.height();
+        int x0 = width, y0 = height, x1 = -1, y1 = -1;
+        for (int y = 0; y < height; ++y) {
             const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(row[x]) >= 128) {
-                    x0 = std::min(x0, x);
-                    x1 = std::max(x1, x);
-                    y0 = std::min(y0, y);
-                    y1 = std::max(y1, y);
-                }
+            QRgb any = 0;
+            for (int x = 0; x < width; ++x) any |= row[x];
+            if (qAlpha(any) < 128) continue;
+            int first = 0, last = width - 1;
+            while (qAlpha(row[first]) < 128) ++first;
+            while (qAlpha(row[last]) < 128) --last;
+            x0 = std::min(x0, first);
+            x1 = std::max(x1, last);
+            y0 = std::min(y0, y);
+            y1 = y;
         }
         if (x1 < 0) return;
         out.Left = int16_t(x0 - pad);
