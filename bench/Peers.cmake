@@ -2,14 +2,18 @@
 # bench/run-benchmarks.sh runs them all and prints the table.
 set(TAVIK_BENCH_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# What the programs share: the platform on the offscreen platform, forms, the peer's set-up and
-# the step subjects. Each program links frmdemo itself: the demo form's embedded stream
-# registers only in a program that links its objects directly.
+# The peer's side, Qt alone: the spin box's set-up and the demo window in Qt widgets.
+add_library(tavik_bench_peer OBJECT ${TAVIK_BENCH_DIR}/PeerSpinBox.cpp ${TAVIK_BENCH_DIR}/PeerDemoWindow.cpp)
+target_include_directories(tavik_bench_peer PUBLIC ${TAVIK_BENCH_DIR})
+target_link_libraries(tavik_bench_peer PUBLIC Qt6::Widgets)
+
+# What the programs of both sides share: the platform on the offscreen platform, forms and the
+# step subjects. Each program links frmdemo itself: the demo form's embedded stream registers
+# only in a program that links its objects directly.
 add_library(tavik_bench_support OBJECT
   ${TAVIK_BENCH_DIR}/BenchForm.cpp
   ${TAVIK_BENCH_DIR}/BenchPlatform.cpp
   ${TAVIK_BENCH_DIR}/OurStepSubjects.cpp
-  ${TAVIK_BENCH_DIR}/PeerSpinBox.cpp
   ${TAVIK_BENCH_DIR}/PeerStepSubject.cpp
   ${TAVIK_BENCH_DIR}/StepSubject.cpp
 )
@@ -18,15 +22,17 @@ target_link_libraries(tavik_bench_support PUBLIC kelvor Qt6::Widgets)
 
 # Time per step, ours and the peer's, in one Google Benchmark binary.
 add_executable(step_bench ${TAVIK_BENCH_DIR}/StepBench.cpp)
-target_link_libraries(step_bench PRIVATE tavik_bench_support frmdemo benchmark::benchmark)
+target_link_libraries(step_bench PRIVATE tavik_bench_support tavik_bench_peer frmdemo benchmark::benchmark)
 
 # Start-up to the first complete paint: our demo's start-up and the same window in Qt widgets,
 # each ended by the probe, and the launcher that times them.
-add_executable(startup_ours ${TAVIK_BENCH_DIR}/StartupOurs.cpp ${TAVIK_BENCH_DIR}/FirstPaintProbe.cpp)
-target_link_libraries(startup_ours PRIVATE frmdemo Qt6::Widgets)
-add_executable(startup_peer ${TAVIK_BENCH_DIR}/StartupPeer.cpp ${TAVIK_BENCH_DIR}/FirstPaintProbe.cpp
-                            ${TAVIK_BENCH_DIR}/PeerDemoWindow.cpp ${TAVIK_BENCH_DIR}/PeerSpinBox.cpp)
-target_link_libraries(startup_peer PRIVATE Qt6::Widgets)
+add_library(tavik_bench_first_paint OBJECT ${TAVIK_BENCH_DIR}/FirstPaintProbe.cpp)
+target_link_libraries(tavik_bench_first_paint PUBLIC Qt6::Widgets)
+add_executable(startup_ours ${TAVIK_BENCH_DIR}/StartupOurs.cpp)
+target_link_libraries(startup_ours PRIVATE tavik_bench_first_paint frmdemo)
+target_include_directories(startup_ours PRIVATE ${TAVIK_BENCH_DIR})
+add_executable(startup_peer ${TAVIK_BENCH_DIR}/StartupPeer.cpp)
+target_link_libraries(startup_peer PRIVATE tavik_bench_first_paint tavik_bench_peer)
 add_executable(startup_bench ${TAVIK_BENCH_DIR}/StartupBench.cpp)
 target_link_libraries(startup_bench PRIVATE benchmark::benchmark)
 add_dependencies(startup_bench startup_ours startup_peer)
@@ -36,7 +42,6 @@ add_executable(bench_probe
   ${TAVIK_BENCH_DIR}/BenchProbe.cpp
   ${TAVIK_BENCH_DIR}/IdleTimerEvents.cpp
   ${TAVIK_BENCH_DIR}/MemoryPerControl.cpp
-  ${TAVIK_BENCH_DIR}/PeerDemoWindow.cpp
   ${TAVIK_BENCH_DIR}/StepInstructions.cpp
 )
-target_link_libraries(bench_probe PRIVATE tavik_bench_support frmdemo)
+target_link_libraries(bench_probe PRIVATE tavik_bench_support tavik_bench_peer frmdemo)
