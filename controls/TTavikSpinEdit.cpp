@@ -146,9 +146,18 @@ void TTavikSpinEdit::SetActiveExponent(int16_t n) {
     if (RelativeDifference(p, FIncrement) <= 1e-7) return;
     FIncrement = p;
     FActiveExponent = n;
-    Fire(OnSetIncrement, this);
-    UpdateLayout();
-    if (FLayoutValid) PaintDigits();
+    const auto layOut = [this] {
+        UpdateLayout();
+        if (FLayoutValid) PaintDigits();
+    };
+    try {
+        Fire(OnSetIncrement, this);
+    } catch (...) {
+        // The exponent has moved: the text and the active index must follow it even so.
+        layOut();
+        throw;
+    }
+    layOut();
 }
 
 void TTavikSpinEdit::SetIncrement(double v) {

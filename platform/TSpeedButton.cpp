@@ -48,11 +48,21 @@ void TSpeedButton::HandleMouseMove(TShiftState Shift, int16_t X, int16_t Y) {
 }
 
 void TSpeedButton::HandleMouseUp(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) {
-    TGraphicControl::HandleMouseUp(Button, Shift, X, Y);
-    if (!FDragging) return;
-    FDragging = false;
-    SetState(Enabled() ? bsUp : bsDisabled);
-    if (ClientRect().Contains(X, Y)) Click();
+    const auto endDrag = [this] {
+        if (!FDragging) return false;
+        FDragging = false;
+        SetState(Enabled() ? bsUp : bsDisabled);
+        return true;
+    };
+    try {
+        TGraphicControl::HandleMouseUp(Button, Shift, X, Y);
+    } catch (...) {
+        // An OnMouseUp that raises still ends the press, without the click: otherwise the button
+        // would stay drawn down and follow the pointer with no mouse button held.
+        endDrag();
+        throw;
+    }
+    if (endDrag() && ClientRect().Contains(X, Y)) Click();
 }
 
 void TSpeedButton::EnabledChanged() {

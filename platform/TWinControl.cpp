@@ -383,9 +383,12 @@ void TWinControl::RouteMouse(TMessage& m, bool& handled) {
     TControl* capture = GetCaptureControl();
     const TPoint p = LParamToPoint(m.LParam);
     TControl* target = nullptr;
+    // While the window itself holds the capture, its messages stay with it rather than going to
+    // the graphic child under the pointer: else its release would miss it, and the capture
+    // would outlive the press.
     if (capture && capture != this && capture->Parent() == this && !dynamic_cast<TWinControl*>(capture))
         target = capture;
-    else if (!capture || capture == this)
+    else if (!capture)
         target = ControlAtPos(p.x, p.y);
     if (target) {
         TMessage child = m;

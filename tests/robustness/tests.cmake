@@ -1,0 +1,17 @@
+# Robustness on the real demo window: random input checked after every event, faults in
+# handlers and resources, and a spin button held for a long time.
+tavik_add_unit_test(random_input_tests
+  ${CMAKE_CURRENT_LIST_DIR}/RandomInput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RandomInputTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinEditInvariants.cpp
+)
+target_link_libraries(random_input_tests PRIVATE frmdemo)
+
+tavik_add_unit_test(robustness_tests
+  ${CMAKE_CURRENT_LIST_DIR}/HandlerFaultTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResourceFaultTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoakTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinEditInvariants.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowPressTest.cpp
+)
+target_link_libraries(robustness_tests PRIVATE frmdemo)
