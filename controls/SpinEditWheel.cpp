@@ -3,13 +3,15 @@
 // scrolling past it never changes its value.
 #include "TTavikSpinEdit.h"
 
-void TTavikSpinEdit::HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, int16_t Y) {
-    // The inherited handling fires OnMouseWheel; here its Handled answer is kept.
-    bool handled = false;
-    Fire(OnMouseWheel, this, Shift, Delta, X, Y, handled);
-    if (handled || !Focused()) {
+bool TTavikSpinEdit::HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, int16_t Y) {
+    if (TCustomControl::HandleMouseWheel(Shift, Delta, X, Y)) {
         FWheelDelta = 0;
-        return;
+        return true;
+    }
+    if (!Focused()) {
+        // Not ours to use: a scroll area under the control scrolls on.
+        FWheelDelta = 0;
+        return false;
     }
     // A turn back the other way starts afresh: its first notch must step at once.
     if ((FWheelDelta > 0 && Delta < 0) || (FWheelDelta < 0 && Delta > 0)) FWheelDelta = 0;
@@ -23,4 +25,5 @@ void TTavikSpinEdit::HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, i
         FWheelDelta += 120;
         StepDown(this);
     }
+    return true;
 }

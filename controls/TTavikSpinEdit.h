@@ -98,7 +98,7 @@ protected:
     void HandleMouseDown(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) override;
     void HandleDblClick() override;
     // The wheel steps a focused control like Up and Down: one step for each notch.
-    void HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, int16_t Y) override;
+    bool HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, int16_t Y) override;
 
 private:
     TTimerSpdBtn* CreateSpinButton(const char* glyph, void (TTavikSpinEdit::*step)(TObject*));

@@ -232,7 +232,8 @@ void TControl::Dispatch(TMessage& m) {
         }
         case WM_MOUSEWHEEL: {
             const TPoint p = LParamToPoint(m.LParam);
-            HandleMouseWheel(MouseKeysToShiftState(m.WParam & 0xFFFF), int(int16_t(uint16_t(m.WParam >> 16))), p.x, p.y);
+            m.Result = HandleMouseWheel(MouseKeysToShiftState(m.WParam & 0xFFFF), int(int16_t(uint16_t(m.WParam >> 16))),
+                                        p.x, p.y);
             break;
         }
         case CM_FONTCHANGED:
@@ -316,9 +317,10 @@ void TControl::HandleMouseMove(TShiftState Shift, int16_t X, int16_t Y) { Fire(O
 
 void TControl::HandleDblClick() { Fire(OnDblClick, this); }
 
-void TControl::HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, int16_t Y) {
+bool TControl::HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, int16_t Y) {
     bool handled = false;
     Fire(OnMouseWheel, this, Shift, Delta, X, Y, handled);
+    return handled;
 }
 
 void TControl::HandleFontChanged(TMessage&) { Invalidate(); }

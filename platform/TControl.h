@@ -127,7 +127,8 @@ protected:
     virtual void HandleMouseUp(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y);
     virtual void HandleMouseMove(TShiftState Shift, int16_t X, int16_t Y);
     // The wheel turned by Delta (120 a notch, positive away from the user) over the control.
-    virtual void HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, int16_t Y);
+    // Returns whether the turn was used; an unused one goes on to the windows beneath.
+    virtual bool HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, int16_t Y);
     virtual void HandleDblClick();
     // The control's font changed (CM_FONTCHANGED): repaint, and windows tell their children.
     virtual void HandleFontChanged(TMessage& message);

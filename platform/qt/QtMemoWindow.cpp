@@ -41,9 +41,6 @@ protected:
         } else if (control_ && e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
             TMessage up = KeyMessageOf(static_cast<QKeyEvent*>(e), false);
             DeliverMessage(control_, up);
-        } else if (control_ && e->type() == QEvent::ShortcutOverride) {
-            e->accept();
-            return true;
         }
         return QPlainTextEdit::event(e);
     }

@@ -60,9 +60,8 @@ protected:
                 DeliverMessage(control_, up);
                 return true;
             }
-            case QEvent::ShortcutOverride:
-                e->accept();
-                return true;
+            // Shortcut-override events are left alone: a host program's shortcuts come before the
+            // control's keys, as accelerators do.
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
@@ -86,7 +85,9 @@ protected:
                            MouseKeysOf(we->buttons(), we->modifiers()) | (uintptr_t(uint16_t(int16_t(delta))) << 16),
                            PointToLParam(p.x() - o.x, p.y() - o.y), 0};
                 DeliverMessage(control_, m);
-                return true;
+                if (m.Result) return true;
+                e->ignore();  // unused: the parent widget gets the turn, as in any Qt program
+                return false;
             }
             case QEvent::FocusIn: {
                 TMessage m{WM_SETFOCUS, 0, 0, 0};

@@ -1,6 +1,8 @@
 // The wheel on a hosted spin edit, through Qt's wheel events: a focused control takes one step
 // per notch of 120 units in the wheel's direction, high-resolution parts adding up, each step
 // reported at once; an unfocused control ignores the wheel.
+#include <QApplication>
+#include <QWheelEvent>
 #include <vector>
 
 #include "EmbeddedWindowFixture.h"
@@ -56,6 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WheelRow>& info) { return std::string(info.param.name); });
 
 using WheelEdges = EmbeddedWindowTest;
+
+// An unused turn is left unaccepted, so the widgets under the control (a scroll area) get it.
+TEST_F(WheelEdges, OnlyAFocusedControlTakesTheWheelEvent) {
+    const auto accepted = [this] {
+        const QPointF at = SpinPoint(2, 2);
+        QWheelEvent event(at, SpinWidget()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(SpinWidget(), &event);
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(accepted()) << "unfocused";
+    ClickSpin();
+    EXPECT_TRUE(accepted()) << "focused";
+}
 
 TEST_F(WheelEdges, TurnsPastAnUnfocusedControlLeaveNothingBehind) {
     spin->SetDecimals(0);
