@@ -2,6 +2,7 @@
 // and the memory in use stays flat.
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <limits>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -43,6 +44,8 @@ TEST_F(OneSpinEditForm, ASpinButtonHeldFor100000TicksEndsExactWithFlatMemory) {
         if (tick <= kWindow) firstMost = std::max(firstMost, HeapBytesInUse());
         if (tick > kTicks - kWindow) lastLeast = std::min(lastLeast, HeapBytesInUse());
     }
+    std::printf("soak: heap in use at most %zu bytes over the first %d ticks, at least %zu over the last\n", firstMost,
+                kWindow, lastLeast);
     EXPECT_TRUE(E->Spinning());
     EXPECT_TRUE(TimerRunning()) << "still repeating";
     ReleaseUp();
