@@ -3,13 +3,14 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <limits>
 
 #include "Dispatch.h"
 #include "DisplayText.h"
 #include "Exceptions.h"
 #include "Frmdemo.h"
-#include "TApplication.h"
 #include "TTimerSpdBtn.h"
 #include "TestSupport.h"
 

@@ -50,6 +50,53 @@ std::string WhyNotAllowed(const TRandomEvent& event, const TReport& report, int&
     return "not a report the demo makes";
 }
 
+// What a run reached, printed so that a run that stopped exercising the controls shows.
+struct TRunFigures {
+    uint64_t conversions = 0, refusals = 0, injected = 0, changes = 0, spinning = 0;
+    size_t longestText = 0;
+
+    void Print() const {
+        std::printf("random input: values changed in %llu events, a spin under way in %llu, longest text %zu; "
+                    "%llu refused conversions, %llu refused separators, %llu injected faults\n",
+                    static_cast<unsigned long long>(changes), static_cast<unsigned long long>(spinning), longestText,
+                    static_cast<unsigned long long>(conversions), static_cast<unsigned long long>(refusals),
+                    static_cast<unsigned long long>(injected));
+    }
+};
+
+// The reports of one event, each of which must be one the event may cause.
+std::string BrokenReports(const TRandomEvent& event, TRunFigures& figures) {
+    std::string broken;
+    int injectedLeft = event.InjectedFaults;
+    for (const TReport& report : Reports()) {
+        if (std::string why = WhyNotAllowed(event, report, injectedLeft); !why.empty() && broken.empty())
+            broken = "report \"" + report.Text + "\": " + why;
+        ++(IsConversionReport(report.Text) ? figures.conversions
+           : report.Text == "Injected fault." ? figures.injected
+                                               : figures.refusals);
+    }
+    Reports().clear();
+    return broken;
+}
+
+// What must hold of spin edit k beyond its own consistency, given what is held.
+std::string BrokenBetweenEvents(const TRandomInput& input, size_t k) {
+    const TTavikSpinEdit& edit = *input.Edits()[k];
+    if (!input.Holding() && edit.Spinning()) return "spinning with no key or button held -- " + DescribeState(edit);
+    if (!input.HoldingMouse()) {
+        for (const TTimerSpdBtn* button : {edit.UpButton(), edit.DownButton()})
+            if (button->State() != bsUp || button->Dragging())
+                return "a spin button still pressed with no mouse button held -- " + DescribeState(edit);
+    }
+    // Outside a spin every change has been reported (a change still owed is held in
+    // ChangePending, as when TrackSpin was switched on during the spin).
+    if (!edit.Spinning() && !edit.ChangePending() &&
+        std::bit_cast<uint64_t>(input.LastReportedValue(k)) != std::bit_cast<uint64_t>(edit.Value()))
+        return "a change of value never reported (last reported " + std::to_string(input.LastReportedValue(k)) + ") -- " +
+               DescribeState(edit);
+    return {};
+}
+
 TEST(RandomInput, EveryEventLeavesTheDemoConsistentAndReportsOnlyWhatItDocuments) {
     const uint64_t seed = EnvironmentNumber("TAVIK_RANDOM_SEED", 20261222);
     const uint64_t events = EnvironmentNumber("TAVIK_RANDOM_EVENTS", 100000);
@@ -63,67 +110,39 @@ TEST(RandomInput, EveryEventLeavesTheDemoConsistentAndReportsOnlyWhatItDocuments
     ShowAndActivate(*form);
     TRandomInput input(*form, seed);
     std::deque<std::string> recent;
-    uint64_t conversions = 0, refusals = 0, injected = 0, changes = 0, spinning = 0;
-    size_t longestText = 0;
-
-    const auto fail = [&](uint64_t index, const std::string& what) {
-        std::string log;
-        for (const std::string& e : recent) log += "\n  " + e;
-        ADD_FAILURE() << "seed " << seed << ", event " << index << ": " << what << "\nlast events:" << log;
-    };
+    TRunFigures figures;
     for (uint64_t i = 0; i < events; ++i) {
         std::vector<double> before;
         for (const TTavikSpinEdit* edit : input.Edits()) before.push_back(edit->Value());
         const TRandomEvent event = input.Next();
         recent.push_back(event.Description);
         if (recent.size() > 80) recent.pop_front();
-        std::string broken;
-        if (!event.BrokenWrite.empty()) broken = "the write " + event.BrokenWrite;
-        int injectedLeft = event.InjectedFaults;
-        for (const TReport& report : Reports()) {
-            if (std::string why = WhyNotAllowed(event, report, injectedLeft); !why.empty() && broken.empty())
-                broken = "report \"" + report.Text + "\": " + why;
-            ++(IsConversionReport(report.Text) ? conversions : report.Text == "Injected fault." ? injected : refusals);
-        }
-        Reports().clear();
-        if (broken.empty() && !input.HoldingMouse() && GetCaptureControl())
-            broken = "the mouse is captured with no button held";
+
+        std::string broken = event.BrokenWrite.empty() ? "" : "the write " + event.BrokenWrite;
+        if (std::string reports = BrokenReports(event, figures); broken.empty()) broken = reports;
+        if (broken.empty() && !input.HoldingMouse() && GetCaptureControl()) broken = "the mouse is captured with no button held";
         for (size_t k = 0; k < input.Edits().size() && broken.empty(); ++k) {
-            const TTavikSpinEdit* edit = input.Edits()[k];
-            broken = BrokenInvariant(*edit);
-            if (broken.empty() && !input.Holding() && edit->Spinning())
-                broken = "spinning with no key or button held -- " + DescribeState(*edit);
-            if (broken.empty() && !input.HoldingMouse() &&
-                (edit->UpButton()->State() != bsUp || edit->DownButton()->State() != bsUp ||
-                 edit->UpButton()->Dragging() || edit->DownButton()->Dragging()))
-                broken = "a spin button still pressed with no mouse button held -- " + DescribeState(*edit);
-            // Outside a spin every change has been reported (a change still owed is held in
-            // ChangePending, as when TrackSpin was switched on during the spin).
-            if (broken.empty() && !edit->Spinning() && !edit->ChangePending() &&
-                std::bit_cast<uint64_t>(input.LastReportedValue(k)) != std::bit_cast<uint64_t>(edit->Value()))
-                broken = "a change of value never reported (last reported " + std::to_string(input.LastReportedValue(k)) +
-                         ") -- " + DescribeState(*edit);
+            broken = BrokenInvariant(*input.Edits()[k]);
+            if (broken.empty()) broken = BrokenBetweenEvents(input, k);
         }
         if (!broken.empty()) {
-            fail(i, broken);
+            std::string log;
+            for (const std::string& e : recent) log += "\n  " + e;
+            ADD_FAILURE() << "seed " << seed << ", event " << i << ": " << broken << "\nlast events:" << log;
             break;
         }
+
         bool changed = false, spins = false;
         for (size_t k = 0; k < before.size(); ++k) {
             const TTavikSpinEdit* edit = input.Edits()[k];
             changed |= edit->Value() != before[k];
             spins |= edit->Spinning();
-            longestText = std::max(longestText, edit->Text().size());
+            figures.longestText = std::max(figures.longestText, edit->Text().size());
         }
-        changes += changed;
-        spinning += spins;
+        figures.changes += changed;
+        figures.spinning += spins;
     }
-    // What the run reached, so that a run that stopped exercising the control shows.
-    std::printf("random input: values changed in %llu events, a spin under way in %llu, longest text %zu; "
-                "%llu refused conversions, %llu refused separators, %llu injected faults\n",
-                static_cast<unsigned long long>(changes), static_cast<unsigned long long>(spinning), longestText,
-                static_cast<unsigned long long>(conversions), static_cast<unsigned long long>(refusals),
-                static_cast<unsigned long long>(injected));
+    figures.Print();
     delete form;
     ProcessEvents();
 }
