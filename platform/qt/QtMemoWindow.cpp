@@ -9,6 +9,7 @@
 #include "../TWinControl.h"
 #include "QtFonts.h"
 #include "QtInput.h"
+#include "QtPeerBase.h"
 #include "QtText.h"
 #include "QtWindows.h"
 
@@ -63,47 +64,17 @@ private:
     TWinControl* control_;
 };
 
-class TQtMemoPeer : public IMemoPeer {
+class TQtMemoPeer : public TQtPeerBase<IMemoPeer, TQtMemoWidget> {
 public:
-    explicit TQtMemoPeer(const TWindowSpec& spec) : control_(spec.Control) {
-        QWidget* parent = spec.Parent ? static_cast<QWidget*>(spec.Parent->NativeHandle()) : nullptr;
-        widget_ = new TQtMemoWidget(control_, parent);
+    explicit TQtMemoPeer(const TWindowSpec& spec)
+        : TQtPeerBase(spec.Control, new TQtMemoWidget(spec.Control, ParentWidget(spec))) {
         SetBounds(spec.Left, spec.Top, spec.Width, spec.Height);
     }
 
-    ~TQtMemoPeer() override {
-        if (widget_) {
-            widget_->Detach();
-            widget_->hide();
-            delete widget_.data();
-        }
-    }
-
-    void* NativeHandle() const override { return widget_.data(); }
-
-    void SetBounds(int left, int top, int width, int height) override {
-        if (!widget_) return;
-        QPoint o(0, 0);
-        if (control_ && control_->Parent()) o = QPoint(control_->Parent()->ClientOrigin().x, control_->Parent()->ClientOrigin().y);
-        widget_->setGeometry(left + o.x(), top + o.y(), width, height);
-    }
-    void SetVisible(bool visible) override {
-        if (widget_) widget_->setVisible(visible);
-    }
-    void SetEnabled(bool enabled) override {
-        if (widget_) widget_->setEnabled(enabled);
-    }
+    void SetBounds(int left, int top, int width, int height) override { SetChildGeometry(left, top, width, height); }
     void SurfaceChanged(const TRect&) override {}
     void RequestPaint() override {
         if (widget_) widget_->viewport()->update();
-    }
-    void SetFocus() override {
-        if (widget_) widget_->setFocus(Qt::OtherFocusReason);
-    }
-    bool HasFocus() const override { return widget_ && widget_->hasFocus(); }
-    TPoint SurfaceToScreen(int x, int y) const override {
-        const QPoint p = widget_ ? widget_->mapToGlobal(QPoint(x, y)) : QPoint(x, y);
-        return TPoint{int16_t(p.x()), int16_t(p.y())};
     }
 
     void SetStyle(const TMemoStyle& style) override {
@@ -136,10 +107,6 @@ public:
     }
 
     std::string Text() const override { return widget_ ? FromQString(widget_->toPlainText()) : std::string(); }
-
-private:
-    TWinControl* control_;
-    QPointer<TQtMemoWidget> widget_;
 };
 
 }  // namespace

@@ -10,17 +10,11 @@
 #include "../Dispatch.h"
 #include "../TWinControl.h"
 #include "QtInput.h"
+#include "QtPeerBase.h"
 #include "QtText.h"
 #include "QtWindows.h"
 
 namespace {
-
-// Where a client point of the parent lies in the parent's widget.
-QPoint ParentOrigin(TWinControl* control) {
-    if (!control || !control->Parent()) return QPoint(0, 0);
-    const TPoint o = control->Parent()->ClientOrigin();
-    return QPoint(o.x, o.y);
-}
 
 class TQtSurfaceWidget : public QWidget {
 public:
@@ -144,44 +138,24 @@ private:
     TWinControl* control_;
 };
 
-class TQtSurfacePeer : public ITopLevelPeer {
+class TQtSurfacePeer : public TQtPeerBase<ITopLevelPeer, TQtSurfaceWidget> {
 public:
-    explicit TQtSurfacePeer(const TWindowSpec& spec) : control_(spec.Control), topLevel_(spec.Kind == TWindowKind::TopLevel) {
-        QWidget* parent = nullptr;
-        if (spec.Parent) parent = static_cast<QWidget*>(spec.Parent->NativeHandle());
-        widget_ = new TQtSurfaceWidget(control_, parent);
+    explicit TQtSurfacePeer(const TWindowSpec& spec)
+        : TQtPeerBase(spec.Control, new TQtSurfaceWidget(spec.Control, ParentWidget(spec))),
+          topLevel_(spec.Kind == TWindowKind::TopLevel) {
         if (topLevel_) widget_->setWindowFlags(Qt::Window);
         SetBounds(spec.Left, spec.Top, spec.Width, spec.Height);
     }
 
-    ~TQtSurfacePeer() override {
-        if (widget_) {
-            widget_->Detach();
-            widget_->hide();
-            delete widget_.data();
-        }
-    }
-
-    void* NativeHandle() const override { return widget_.data(); }
-
     void SetBounds(int left, int top, int width, int height) override {
         if (!widget_) return;
-        if (topLevel_) {
-            if (fixed_) widget_->setFixedSize(width, height);
-            widget_->resize(width, height);
-            widget_->move(left, top);
-        } else {
-            const QPoint o = ParentOrigin(control_);
-            widget_->setGeometry(left + o.x(), top + o.y(), width, height);
+        if (!topLevel_) {
+            SetChildGeometry(left, top, width, height);
+            return;
         }
-    }
-
-    void SetVisible(bool visible) override {
-        if (widget_) widget_->setVisible(visible);
-    }
-
-    void SetEnabled(bool enabled) override {
-        if (widget_) widget_->setEnabled(enabled);
+        if (fixed_) widget_->setFixedSize(width, height);
+        widget_->resize(width, height);
+        widget_->move(left, top);
     }
 
     void SurfaceChanged(const TRect& r) override {
@@ -190,17 +164,6 @@ public:
 
     void RequestPaint() override {
         if (widget_) widget_->update();
-    }
-
-    void SetFocus() override {
-        if (widget_) widget_->setFocus(Qt::OtherFocusReason);
-    }
-
-    bool HasFocus() const override { return widget_ && widget_->hasFocus(); }
-
-    TPoint SurfaceToScreen(int x, int y) const override {
-        const QPoint p = widget_ ? widget_->mapToGlobal(QPoint(x, y)) : QPoint(x, y);
-        return TPoint{int16_t(p.x()), int16_t(p.y())};
     }
 
     void SetStyle(const TTopLevelStyle& style) override {
@@ -227,8 +190,6 @@ public:
     }
 
 private:
-    TWinControl* control_;
-    QPointer<TQtSurfaceWidget> widget_;
     bool topLevel_;
     bool fixed_ = false;
 };
