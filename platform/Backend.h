@@ -20,7 +20,7 @@ enum class TAccessibleChange : uint8_t;
 
 enum class TWindowKind { Child, TopLevel, Memo };
 
-struct TWindowSpec {
+struct TWindowRequest {
     TWindowKind Kind = TWindowKind::Child;
     TWinControl* Control = nullptr;
     class IWindowPeer* Parent = nullptr;  // null for a top-level window
@@ -60,7 +60,7 @@ public:
 };
 
 struct TMemoStyle {
-    TFontSpec Font;
+    TFontRequest Font;
     TColorRef TextColor = 0;
     TColorRef BackColor = 0xFFFFFF;
     bool ReadOnly = false;
@@ -90,8 +90,8 @@ public:
 
 class IBackend : public ITimerService {
 public:
-    virtual std::unique_ptr<IWindowPeer> CreateWindow(const TWindowSpec& spec) = 0;
-    virtual std::unique_ptr<IFontPeer> CreateFont(const TFontSpec& spec, TFontMetrics& metrics) = 0;
+    virtual std::unique_ptr<IWindowPeer> CreateWindow(const TWindowRequest& request) = 0;
+    virtual std::unique_ptr<IFontPeer> CreateFont(const TFontRequest& request, TFontMetrics& metrics) = 0;
     virtual void ShowMessageBox(const std::string& caption, const std::string& text,
                                 TMessageBoxIcon icon) = 0;
     virtual void RunMessageLoop() = 0;   // until QuitMessageLoop

@@ -5,8 +5,8 @@
 
 #include "Backend.h"
 
-TFontFace::TFontFace(TFontSpec spec, const TFontMetrics& metrics, std::unique_ptr<IFontPeer> peer)
-    : spec_(std::move(spec)), metrics_(metrics), peer_(std::move(peer)) {}
+TFontFace::TFontFace(TFontRequest request, const TFontMetrics& metrics, std::unique_ptr<IFontPeer> peer)
+    : request_(std::move(request)), metrics_(metrics), peer_(std::move(peer)) {}
 
 const TFontMetrics& TFontFace::Metrics() const {
     for (int ch = 0; ch < 256; ++ch) Advance(uint8_t(ch));
@@ -44,15 +44,15 @@ static std::map<FaceKey, std::unique_ptr<TFontFace>>& FaceCache() {
 
 void ReleaseFontFaces() { FaceCache().clear(); }
 
-TFontFace& GetFontFace(const TFontSpec& spec) {
+TFontFace& GetFontFace(const TFontRequest& request) {
     using Key = FaceKey;
     auto& cache = FaceCache();
-    Key key{spec.Name, spec.Height, spec.Style};
+    Key key{request.Name, request.Height, request.Style};
     auto it = cache.find(key);
     if (it != cache.end()) return *it->second;
     TFontMetrics metrics;
-    std::unique_ptr<IFontPeer> peer = Backend().CreateFont(spec, metrics);
-    auto face = std::make_unique<TFontFace>(spec, metrics, std::move(peer));
+    std::unique_ptr<IFontPeer> peer = Backend().CreateFont(request, metrics);
+    auto face = std::make_unique<TFontFace>(request, metrics, std::move(peer));
     TFontFace& ref = *face;
     cache.emplace(std::move(key), std::move(face));
     return ref;

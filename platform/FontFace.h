@@ -15,11 +15,11 @@ inline constexpr TFontStyles fsItalic = 2;
 inline constexpr TFontStyles fsUnderline = 4;
 inline constexpr TFontStyles fsStrikeOut = 8;
 
-struct TFontSpec {
+struct TFontRequest {
     std::string Name;
     int Height = 0;  // > 0: cell height in pixels; < 0: character (em) height in pixels
     TFontStyles Style = 0;
-    bool operator==(const TFontSpec&) const = default;
+    bool operator==(const TFontRequest&) const = default;
 };
 
 // One character's ink: a mask of Width x Height pixels, 1 where the glyph covers a pixel, placed
@@ -54,9 +54,9 @@ public:
 
 class TFontFace {
 public:
-    TFontFace(TFontSpec spec, const TFontMetrics& metrics, std::unique_ptr<IFontPeer> peer);
+    TFontFace(TFontRequest request, const TFontMetrics& metrics, std::unique_ptr<IFontPeer> peer);
 
-    const TFontSpec& Spec() const { return spec_; }
+    const TFontRequest& Request() const { return request_; }
     // With every advance measured.
     const TFontMetrics& Metrics() const;
     int CellHeight() const { return metrics_.Ascent + metrics_.Descent; }
@@ -70,15 +70,15 @@ public:
 private:
     void MeasureAdvance(unsigned char ch) const;
 
-    TFontSpec spec_;
+    TFontRequest request_;
     mutable TFontMetrics metrics_;
     mutable std::array<bool, 256> measured_{};
     std::unique_ptr<IFontPeer> peer_;
     std::array<std::unique_ptr<TGlyph>, 256> glyphs_;
 };
 
-// The cached face for a spec, realised through the backend at its first use.
-TFontFace& GetFontFace(const TFontSpec& spec);
+// The cached face for a request, realised through the backend at its first use.
+TFontFace& GetFontFace(const TFontRequest& request);
 
 // Frees every face; only when the backend shuts down, after the last component is gone.
 void ReleaseFontFaces();

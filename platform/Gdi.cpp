@@ -120,11 +120,11 @@ bool TextOut(HDC dc, int x, int y, const char* text, int count) {
         DrawGlyph(*dc, font.Glyph(ch), pen, y, ink);
         pen += font.Advance(ch);
     }
-    if (font.Spec().Style & (fsUnderline | fsStrikeOut)) {
+    if (font.Request().Style & (fsUnderline | fsStrikeOut)) {
         const TFontMetrics& m = font.Metrics();
-        if (font.Spec().Style & fsUnderline)
+        if (font.Request().Style & fsUnderline)
             FillPixels(*dc, x, y + m.UnderlineOffset, x + width, y + m.UnderlineOffset + m.LineThickness, ink);
-        if (font.Spec().Style & fsStrikeOut)
+        if (font.Request().Style & fsStrikeOut)
             FillPixels(*dc, x, y + m.StrikeOutOffset, x + width, y + m.StrikeOutOffset + m.LineThickness, ink);
     }
     if (dc->TextAlign & TA_UPDATECP) dc->CurrentPosition.x = int16_t(x + width);

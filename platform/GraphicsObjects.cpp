@@ -24,22 +24,22 @@ const TClassInfo& TFont::StaticClassInfo() {
 }
 
 TFont::TFont() {
-    FSpec.Name = "MS Sans Serif";
-    FSpec.Height = -11;
+    FRequest.Name = "MS Sans Serif";
+    FRequest.Height = -11;
 }
 
-int TFont::Size() const { return -FSpec.Height * 72 / 96; }
+int TFont::Size() const { return -FRequest.Height * 72 / 96; }
 
 void TFont::SetName(const std::string& name) {
-    if (name.empty() || name == FSpec.Name) return;
-    FSpec.Name = name;
+    if (name.empty() || name == FRequest.Name) return;
+    FRequest.Name = name;
     FFace = nullptr;
     Changed();
 }
 
 void TFont::SetHeight(int height) {
-    if (height == FSpec.Height) return;
-    FSpec.Height = height;
+    if (height == FRequest.Height) return;
+    FRequest.Height = height;
     FFace = nullptr;
     Changed();
 }
@@ -47,8 +47,8 @@ void TFont::SetHeight(int height) {
 void TFont::SetSize(int points) { SetHeight(-(points * 96 + 36) / 72); }
 
 void TFont::SetStyle(TFontStyles style) {
-    if (style == FSpec.Style) return;
-    FSpec.Style = style;
+    if (style == FRequest.Style) return;
+    FRequest.Style = style;
     FFace = nullptr;
     Changed();
 }
@@ -60,15 +60,15 @@ void TFont::SetColor(TColor color) {
 }
 
 void TFont::Assign(const TFont& source) {
-    if (source.FSpec == FSpec && source.FColor == FColor) return;
-    FSpec = source.FSpec;
+    if (source.FRequest == FRequest && source.FColor == FColor) return;
+    FRequest = source.FRequest;
     FColor = source.FColor;
     FFace = source.FFace;
     Changed();
 }
 
 TFontFace& TFont::Face() const {
-    if (!FFace) FFace = &GetFontFace(FSpec);
+    if (!FFace) FFace = &GetFontFace(FRequest);
     return *FFace;
 }
 

@@ -25,12 +25,12 @@ class TFont : public TGraphicsObject {
 public:
     TFont();
 
-    const std::string& Name() const { return FSpec.Name; }
-    int Height() const { return FSpec.Height; }
+    const std::string& Name() const { return FRequest.Name; }
+    int Height() const { return FRequest.Height; }
     int Size() const;  // points at 96 pixels per inch
-    TFontStyles Style() const { return FSpec.Style; }
+    TFontStyles Style() const { return FRequest.Style; }
     TColor Color() const { return FColor; }
-    const TFontSpec& Spec() const { return FSpec; }
+    const TFontRequest& Request() const { return FRequest; }
 
     void SetName(const std::string& name);
     void SetHeight(int height);
@@ -43,7 +43,7 @@ public:
     TFontFace& Face() const;
 
 private:
-    TFontSpec FSpec;
+    TFontRequest FRequest;
     TColor FColor = clWindowText;
     mutable TFontFace* FFace = nullptr;
 };

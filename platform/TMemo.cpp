@@ -100,7 +100,7 @@ void TMemo::ApplyStyle() {
     IMemoPeer* peer = MemoPeer();
     if (!peer) return;
     TMemoStyle style;
-    style.Font = Font()->Spec();
+    style.Font = Font()->Request();
     style.TextColor = ColorToRGB(Font()->Color());
     style.BackColor = ColorToRGB(Color());
     style.ReadOnly = FReadOnly;

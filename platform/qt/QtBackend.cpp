@@ -65,10 +65,10 @@ public:
         delete ownApp_;
     }
 
-    std::unique_ptr<IWindowPeer> CreateWindow(const TWindowSpec& spec) override { return CreateQtWindow(spec); }
+    std::unique_ptr<IWindowPeer> CreateWindow(const TWindowRequest& request) override { return CreateQtWindow(request); }
 
-    std::unique_ptr<IFontPeer> CreateFont(const TFontSpec& spec, TFontMetrics& metrics) override {
-        return CreateQtFont(spec, metrics);
+    std::unique_ptr<IFontPeer> CreateFont(const TFontRequest& request, TFontMetrics& metrics) override {
+        return CreateQtFont(request, metrics);
     }
 
     uintptr_t StartTimer(TTimer* timer, unsigned intervalMs) override { return timers_->Start(timer, intervalMs); }

@@ -19,34 +19,34 @@ QString FamilyFor(const std::string& name) {
     return QString::fromStdString(name);
 }
 
-QFont BaseFont(const TFontSpec& spec, int pixelSize) {
-    QFont f(FamilyFor(spec.Name));
+QFont BaseFont(const TFontRequest& request, int pixelSize) {
+    QFont f(FamilyFor(request.Name));
     f.setPixelSize(pixelSize);
     f.setKerning(false);
     f.setHintingPreference(QFont::PreferFullHinting);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias | QFont::NoFontMerging));
-    f.setBold(spec.Style & fsBold);
-    f.setItalic(spec.Style & fsItalic);
+    f.setBold(request.Style & fsBold);
+    f.setItalic(request.Style & fsItalic);
     return f;
 }
 
-int CellHeightAt(const TFontSpec& spec, int pixelSize) {
-    const QFontMetrics m(BaseFont(spec, pixelSize));
+int CellHeightAt(const TFontRequest& request, int pixelSize) {
+    const QFontMetrics m(BaseFont(request, pixelSize));
     return m.ascent() + m.descent();
 }
 
-int PixelSizeFor(const TFontSpec& spec) {
-    if (spec.Height < 0) return -spec.Height;
-    if (spec.Height == 0) return 13;
+int PixelSizeFor(const TFontRequest& request) {
+    if (request.Height < 0) return -request.Height;
+    if (request.Height == 0) return 13;
     // The smallest size whose cell is at least as high as asked for. Each size measured sets up
     // a face, so start near where cells of common faces put it (a cell is some 8/7 of the size)
     // and walk from there, as cells grow with the size: two faces instead of one for every size
     // below.
-    const int limit = 4 * spec.Height;
-    int px = std::max(1, spec.Height * 7 / 8);
-    while (px <= limit && CellHeightAt(spec, px) < spec.Height) ++px;
-    if (px > limit) return spec.Height;
-    while (px > 1 && CellHeightAt(spec, px - 1) >= spec.Height) --px;
+    const int limit = 4 * request.Height;
+    int px = std::max(1, request.Height * 7 / 8);
+    while (px <= limit && CellHeightAt(request, px) < request.Height) ++px;
+    if (px > limit) return request.Height;
+    while (px > 1 && CellHeightAt(request, px - 1) >= request.Height) --px;
     return px;
 }
 
@@ -109,10 +109,10 @@ private:
 
 }  // namespace
 
-QFont MakeQFont(const TFontSpec& spec) { return BaseFont(spec, PixelSizeFor(spec)); }
+QFont MakeQFont(const TFontRequest& request) { return BaseFont(request, PixelSizeFor(request)); }
 
-std::unique_ptr<IFontPeer> CreateQtFont(const TFontSpec& spec, TFontMetrics& metrics) {
-    const QFont font = MakeQFont(spec);
+std::unique_ptr<IFontPeer> CreateQtFont(const TFontRequest& request, TFontMetrics& metrics) {
+    const QFont font = MakeQFont(request);
     const QFontMetrics m(font);
     metrics.Ascent = m.ascent();
     metrics.Descent = m.descent();

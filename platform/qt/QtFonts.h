@@ -7,5 +7,5 @@
 
 #include "../FontFace.h"
 
-QFont MakeQFont(const TFontSpec& spec);
-std::unique_ptr<IFontPeer> CreateQtFont(const TFontSpec& spec, TFontMetrics& metrics);
+QFont MakeQFont(const TFontRequest& request);
+std::unique_ptr<IFontPeer> CreateQtFont(const TFontRequest& request, TFontMetrics& metrics);

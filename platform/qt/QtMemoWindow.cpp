@@ -66,9 +66,9 @@ private:
 
 class TQtMemoPeer : public TQtPeerBase<IMemoPeer, TQtMemoWidget> {
 public:
-    explicit TQtMemoPeer(const TWindowSpec& spec)
-        : TQtPeerBase(spec.Control, new TQtMemoWidget(spec.Control, ParentWidget(spec))) {
-        SetBounds(spec.Left, spec.Top, spec.Width, spec.Height);
+    explicit TQtMemoPeer(const TWindowRequest& request)
+        : TQtPeerBase(request.Control, new TQtMemoWidget(request.Control, ParentWidget(request))) {
+        SetBounds(request.Left, request.Top, request.Width, request.Height);
     }
 
     void SetBounds(int left, int top, int width, int height) override { SetChildGeometry(left, top, width, height); }
@@ -111,4 +111,4 @@ public:
 
 }  // namespace
 
-std::unique_ptr<IWindowPeer> CreateQtMemoWindow(const TWindowSpec& spec) { return std::make_unique<TQtMemoPeer>(spec); }
+std::unique_ptr<IWindowPeer> CreateQtMemoWindow(const TWindowRequest& request) { return std::make_unique<TQtMemoPeer>(request); }

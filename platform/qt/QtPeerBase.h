@@ -47,8 +47,8 @@ public:
 protected:
     TQtPeerBase(TWinControl* control, Widget* widget) : control_(control), widget_(widget) {}
 
-    static QWidget* ParentWidget(const TWindowSpec& spec) {
-        return spec.Parent ? static_cast<QWidget*>(spec.Parent->NativeHandle()) : nullptr;
+    static QWidget* ParentWidget(const TWindowRequest& request) {
+        return request.Parent ? static_cast<QWidget*>(request.Parent->NativeHandle()) : nullptr;
     }
     void SetChildGeometry(int left, int top, int width, int height) {
         if (!widget_) return;

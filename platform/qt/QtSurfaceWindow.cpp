@@ -140,11 +140,11 @@ private:
 
 class TQtSurfacePeer : public TQtPeerBase<ITopLevelPeer, TQtSurfaceWidget> {
 public:
-    explicit TQtSurfacePeer(const TWindowSpec& spec)
-        : TQtPeerBase(spec.Control, new TQtSurfaceWidget(spec.Control, ParentWidget(spec))),
-          topLevel_(spec.Kind == TWindowKind::TopLevel) {
+    explicit TQtSurfacePeer(const TWindowRequest& request)
+        : TQtPeerBase(request.Control, new TQtSurfaceWidget(request.Control, ParentWidget(request))),
+          topLevel_(request.Kind == TWindowKind::TopLevel) {
         if (topLevel_) widget_->setWindowFlags(Qt::Window);
-        SetBounds(spec.Left, spec.Top, spec.Width, spec.Height);
+        SetBounds(request.Left, request.Top, request.Width, request.Height);
     }
 
     void SetBounds(int left, int top, int width, int height) override {
@@ -196,14 +196,14 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IWindowPeer> CreateQtMemoWindow(const TWindowSpec& spec);
+std::unique_ptr<IWindowPeer> CreateQtMemoWindow(const TWindowRequest& request);
 
 TWinControl* SurfaceControlOf(const QObject* object) {
     const auto* widget = dynamic_cast<const TQtSurfaceWidget*>(object);
     return widget ? widget->Control() : nullptr;
 }
 
-std::unique_ptr<IWindowPeer> CreateQtWindow(const TWindowSpec& spec) {
-    if (spec.Kind == TWindowKind::Memo) return CreateQtMemoWindow(spec);
-    return std::make_unique<TQtSurfacePeer>(spec);
+std::unique_ptr<IWindowPeer> CreateQtWindow(const TWindowRequest& request) {
+    if (request.Kind == TWindowKind::Memo) return CreateQtMemoWindow(request);
+    return std::make_unique<TQtSurfacePeer>(request);
 }

@@ -6,7 +6,7 @@
 
 #include "../Backend.h"
 
-std::unique_ptr<IWindowPeer> CreateQtWindow(const TWindowSpec& spec);
+std::unique_ptr<IWindowPeer> CreateQtWindow(const TWindowRequest& request);
 
 class QObject;
 // The control whose surface window the object is, or null (another widget, or a window whose
