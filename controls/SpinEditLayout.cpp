@@ -26,13 +26,14 @@ int TTavikSpinEdit::ActiveIndexFor(int exponent, int textLength) const {
     return index;
 }
 
-int16_t TTavikSpinEdit::HighestFittingExponent() const {
+int16_t TTavikSpinEdit::FittingExponent(int16_t wanted) const {
     const std::string& text = Text();
     size_t padding = 0;
     while (padding < text.size() && IsPadding(text[padding], FThousandSeparator)) ++padding;
     const int bare = int(text.size() - padding);
-    // Each step left adds a digit position, and now and then a separator.
-    int exponent = MaxTextLength;
+    // Each step left adds a digit position, and now and then a separator; an exponent that
+    // fits needs no step back at all.
+    int exponent = wanted;
     while (exponent > -FDecimals && bare + std::max(0, 1 - ActiveIndexFor(exponent, bare)) > MaxTextLength) --exponent;
     return int16_t(exponent);
 }
@@ -44,7 +45,7 @@ void TTavikSpinEdit::UpdateLayout() {
     if (index < 1 && int(WorkText.size()) + 1 - index > MaxTextLength) {
         // An exponent set while the text was shorter: the active digit goes as far left as the
         // text can hold (the increment is left as it is).
-        FActiveExponent = HighestFittingExponent();
+        FActiveExponent = FittingExponent(FActiveExponent);
         WorkText = Text();
         index = ActiveIndexFor(FActiveExponent, int(WorkText.size()));
     }

@@ -139,7 +139,7 @@ void TTavikSpinEdit::SetActiveExponent(int16_t n) {
         if (n > m) n = int16_t(m + 1);
     }
     // Ten to the power must stay a finite double, and the padded text within its length.
-    n = std::min({n, kHighestFiniteExponent, HighestFittingExponent()});
+    n = FittingExponent(std::min(n, kHighestFiniteExponent));
     double p = 1.0;
     for (int i = 0; i < n; ++i) p *= 10.0;
     for (int i = 0; i > n; --i) p *= 0.1;

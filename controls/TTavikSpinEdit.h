@@ -104,8 +104,9 @@ private:
     TTimerSpdBtn* CreateSpinButton(const char* glyph, void (TTavikSpinEdit::*step)(TObject*));
     // The active index that the exponent gives for a text of that length (before padding).
     int ActiveIndexFor(int exponent, int textLength) const;
-    // The highest exponent whose padded display text still fits in MaxTextLength characters.
-    int16_t HighestFittingExponent() const;
+    // The highest exponent, at most `wanted`, whose padded display text still fits in
+    // MaxTextLength characters.
+    int16_t FittingExponent(int16_t wanted) const;
     // Announces a change of the value shown or a move of the active digit; the layout calls it.
     void AnnounceAccessibleChanges();
 
