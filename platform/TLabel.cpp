@@ -28,7 +28,6 @@ const TClassInfo& TLabel::StaticClassInfo() {
     return info;
 }
 
-
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
     SetControlStyle(ControlStyle() | csOpaque);
     FWidth = 65;

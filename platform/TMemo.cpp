@@ -38,7 +38,6 @@ const TClassInfo& TMemo::StaticClassInfo() {
     return info;
 }
 
-
 TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner) {
     SetControlStyle(ControlStyle() | csFramed);
     SetParentColor(false);

@@ -13,7 +13,6 @@ const TClassInfo& TPopupMenu::StaticClassInfo() {
     return info;
 }
 
-
 void TPopupMenu::PopupAt(TControl* control, int16_t x, int16_t y) {
     Fire(OnPopup, this);
     TWinControl* window = dynamic_cast<TWinControl*>(control);

@@ -20,7 +20,6 @@ const TClassInfo& TSpeedButton::StaticClassInfo() {
     return info;
 }
 
-
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner), FGlyph(std::make_unique<TBitmap>()) {
     SetControlStyle(csCaptureMouse | csDoubleClicks);
     FWidth = 25;

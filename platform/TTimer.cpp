@@ -12,7 +12,6 @@ const TClassInfo& TTimer::StaticClassInfo() {
     return info;
 }
 
-
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {}
 
 TTimer::~TTimer() {
