@@ -1,12 +1,13 @@
 // Canvases bound to a control. Outside a paint cycle such a canvas obtains a device context on
-// its window's surface when it first draws, and keeps it until the device contexts are freed:
-// after the message being handled, or when the loop is next idle. Freeing hands what was drawn
-// to the toolkit to show.
+// its top-level window's pixels when it first draws, clipped to what of its window can be seen,
+// and keeps it until the device contexts are freed: after the message being handled, when the
+// loop is next idle, or when any window moves. Freeing hands what was drawn to the screen.
 #pragma once
 
 #include "TCanvas.h"
 
 class TControl;
+class TWindowRoot;
 
 class TControlCanvas : public TCanvas {
 public:
@@ -24,6 +25,7 @@ protected:
 private:
     TControl* FControl;
     TDeviceContext FWindowDC;
+    TWindowRoot* FRoot = nullptr;  // whose drawing session the context belongs to
     bool FOwnsWindowDC = false;
 };
 

@@ -17,6 +17,3 @@ void TGraphicControl::PaintOn(HDC dc) {
     FCanvas->BindPaintContext(nullptr);
 }
 
-void PaintGraphicControl(TControl& control, HDC dc) {
-    if (auto g = dynamic_cast<TGraphicControl*>(&control)) g->PaintOn(dc);
-}

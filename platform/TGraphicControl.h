@@ -15,8 +15,7 @@ public:
 
     TCanvas* Canvas() const { return FCanvas.get(); }
 
-    // Paints on the parent's paint context, which the parent has moved and clipped to us.
-    void PaintOn(HDC dc);
+    void PaintOn(HDC dc) override;
 
 protected:
     virtual void HandlePaint() {}
@@ -25,4 +24,3 @@ private:
     std::unique_ptr<TControlCanvas> FCanvas;
 };
 
-void PaintGraphicControl(TControl& control, HDC dc);

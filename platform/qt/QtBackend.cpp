@@ -16,7 +16,11 @@
 #include "QtAccessibility.h"
 #include "QtFonts.h"
 #include "QtText.h"
-#include "QtWindows.h"
+#include "QtMemo.h"
+#include "QtRootWidget.h"
+#include "QtTopLevel.h"
+
+bool ReadX11KeyboardRepeat(TKeyboardRepeatRate& repeat);
 
 namespace {
 
@@ -65,7 +69,19 @@ public:
         delete ownApp_;
     }
 
-    std::unique_ptr<IWindowPeer> CreateWindow(const TWindowRequest& request) override { return CreateQtWindow(request); }
+    std::unique_ptr<ITopLevelPeer> CreateTopLevel(TWinControl* root, const TRect& bounds) override {
+        auto* widget = new TQtRootWidget;
+        widget->setWindowFlags(Qt::Window);
+        std::unique_ptr<ITopLevelPeer> peer = CreateQtTopLevel(widget, root, true);
+        peer->SetBounds(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+        return peer;
+    }
+
+    std::unique_ptr<IMemoPeer> CreateMemo(TWinControl* memo, ITopLevelPeer& topLevel) override {
+        return CreateQtMemo(memo, topLevel);
+    }
+
+    bool ReadKeyboardRepeat(TKeyboardRepeatRate& repeat) const override { return ReadX11KeyboardRepeat(repeat); }
 
     std::unique_ptr<IFontPeer> CreateFont(const TFontRequest& request, TFontMetrics& metrics) override {
         return CreateQtFont(request, metrics);
