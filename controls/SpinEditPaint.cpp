@@ -1,6 +1,7 @@
 // Painting: the text band, each placeholder digit as a small hollow box, and the active digit's
 // mark, a blue box with the digit in white while focused and an underline while not. Nothing
-// is drawn at or right of the up button.
+// is drawn at or right of the up button. A disabled control draws its glyphs, boxes and
+// underline in the disabled text colour, as a disabled text field does.
 #include <algorithm>
 
 #include "DisplayText.h"
@@ -29,6 +30,12 @@ void TTavikSpinEdit::PaintDigits() {
     canvas.Brush()->SetColor(Color());
     canvas.FillRect(Rect(1, FActiveRect.top, FUpButton->Left(), FActiveRect.bottom + 1));
     canvas.Brush()->SetStyle(bsClear);
+    const bool disabled = !Enabled();
+    const TColor penColor = canvas.Pen()->Color();
+    if (disabled) {
+        canvas.Font()->SetColor(clGrayText);
+        canvas.Pen()->SetColor(clGrayText);
+    }
     HDC dc = canvas.Handle();
     SetTextAlign(dc, TA_UPDATECP);
     MoveToEx(dc, FTextLeft, FTextTop, nullptr);
@@ -70,6 +77,16 @@ void TTavikSpinEdit::PaintDigits() {
         canvas.MoveTo(FActiveRect.left, FActiveRect.bottom);
         canvas.LineTo(FActiveRect.right, FActiveRect.bottom);
     }
+    if (disabled) {
+        canvas.Font()->Assign(*Font());
+        canvas.Pen()->SetColor(penColor);
+    }
+}
+
+void TTavikSpinEdit::EnabledChanged() {
+    TCustomControl::EnabledChanged();
+    // Drawn at once, as the other changes of the look are: no half-drawn state is left on screen.
+    Update();
 }
 
 void TTavikSpinEdit::HandleEraseBackground(TMessage& message) { message.Result = 0; }

@@ -90,6 +90,8 @@ protected:
     void HandleEraseBackground(TMessage& message) override;
     void HandleGetDlgCode(TMessage& message) override;
     void HandleFontChanged(TMessage& message) override;
+    // Redraws the digits in the disabled (or the normal) colours.
+    void EnabledChanged() override;
     void HandleKeyDown(uint16_t& Key, TShiftState Shift) override;
     void HandleKeyPress(char& Key) override;
     void HandleKeyUp(uint16_t& Key, TShiftState Shift) override;
