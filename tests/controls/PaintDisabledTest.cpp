@@ -59,6 +59,17 @@ TEST_F(PaintDisabled, DigitsBoxesAndUnderlineTurnGrayAtOnce) {
     EXPECT_TRUE(ShowsAFullRepaint(*E));
 }
 
+TEST_F(PaintDisabled, TheFocusedControlLosesItsBlueBoxAtOnce) {
+    E->SetFocus();
+    ProcessEvents();
+    ASSERT_FALSE(BandPixelsOf(kBox).empty());
+    E->SetEnabled(false);
+    EXPECT_FALSE(E->Focused());
+    EXPECT_TRUE(BandPixelsOf(kBox).empty()) << "no half-drawn focus mark";
+    ExpectDrawnIn(GrayText(), GrayText());
+    EXPECT_TRUE(ShowsAFullRepaint(*E));
+}
+
 TEST_F(PaintDisabled, EnabledAgainItTakesBackItsColoursAtOnce) {
     const std::vector<uint32_t> enabled = ClientPicture(*E);
     E->SetEnabled(false);
