@@ -2,7 +2,6 @@
 // mark, a blue box with the digit in white while focused and an underline while not. Nothing
 // is drawn at or right of the up button. A disabled control draws its glyphs, boxes and
 // underline in the disabled text colour, as a disabled text field does.
-
 #include "DisplayText.h"
 #include "Gdi.h"
 #include "TTavikSpinEdit.h"
