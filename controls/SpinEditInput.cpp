@@ -11,6 +11,10 @@ namespace {
 // decimals. Counted from the right, so that a separator that is a "." too is told from it.
 int DecimalPointPosition(int length, int decimals) { return decimals > 0 ? length - decimals - (decimals - 1) / 3 : 0; }
 
+// One more digit cell fits left of a cell starting at `left`, with at most a pixel cut off at
+// the control's left edge.
+bool RoomForACellLeftOf(int left, int digitWidth) { return left > digitWidth - 2; }
+
 }  // namespace
 
 void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
@@ -27,8 +31,7 @@ void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
             Key = 0;
             break;
         case VK_LEFT:
-            // One more digit cell must fit left of the active one, at most a pixel cut off.
-            if (FActiveRect.left > FDigitWidth - 2) SetActiveExponent(int16_t(FActiveExponent + 1));
+            if (RoomForACellLeftOf(FActiveRect.left, FDigitWidth)) SetActiveExponent(int16_t(FActiveExponent + 1));
             break;
         case VK_RIGHT:
             if (FActiveExponent > -FDecimals) SetActiveExponent(int16_t(FActiveExponent - 1));
@@ -99,7 +102,8 @@ void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
                     dropLast();
             }
         }
-        if (X < FTextLeft) ++e;
+        // Left of the text: the position left of the number, bound as the Left key is.
+        if (X < FTextLeft && RoomForACellLeftOf(FTextLeft, FDigitWidth)) ++e;
         SetActiveExponent(int16_t(e));
     }
     if (Focused())

@@ -64,7 +64,7 @@ void TTavikSpinEdit::UpdateLayout() {
         --index;
         changed = true;
     }
-    if (changed) SetText(WorkText);
+    if (changed) ShowDisplayText(WorkText);
     FActiveIndex = int16_t(index);
     AnnounceAccessibleChanges();
     if (!HandleAllocated()) {

@@ -91,7 +91,7 @@ TTavikSpinEdit::TTavikSpinEdit(TComponent* AOwner) : TCustomControl(AOwner) {
     FAutoSize = true;
     FTrackSpin = true;
     FDecimals = 2;
-    SetText("0.00");
+    ShowDisplayText("0.00");
     SetParentColor(false);
     SetColor(clWindow);
     FIncrement = 1.0;
@@ -262,9 +262,11 @@ void TTavikSpinEdit::EndSpin() {
     }
 }
 
+void TTavikSpinEdit::SetText(const std::string& text) { SetValue(TextToNumber(text)); }
+
 void TTavikSpinEdit::FormatText() {
     FormatDisplayText(FValue, FDecimals, FThousandSeparator, WorkText);
-    SetText(WorkText);
+    ShowDisplayText(WorkText);
 }
 
 void TTavikSpinEdit::ZeroTrailingDigits() {

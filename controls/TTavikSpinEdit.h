@@ -51,6 +51,9 @@ public:
     void EndSpin();
 
     // The display text
+    // The text shown is the value's: a text sets Value to the number it reads as; one that is
+    // not a number raises EConvertError (TextToNumber) and changes nothing.
+    void SetText(const std::string& text) override;
     void FormatText();
     void ZeroTrailingDigits();
 
@@ -91,6 +94,8 @@ protected:
     void HandleEraseBackground(TMessage& message) override;
     void HandleGetDlgCode(TMessage& message) override;
     void HandleFontChanged(TMessage& message) override;
+    // Redraws the digits in the disabled (or the normal) colours.
+    void EnabledChanged() override;
     void HandleKeyDown(uint16_t& Key, TShiftState Shift) override;
     void HandleKeyPress(char& Key) override;
     void HandleKeyUp(uint16_t& Key, TShiftState Shift) override;
@@ -108,6 +113,8 @@ private:
     // The highest exponent, at most `wanted`, whose padded display text still fits in
     // MaxTextLength characters.
     int16_t FittingExponent(int16_t wanted) const;
+    // Stores the display text; the control's own writes of its text all come here.
+    void ShowDisplayText(const std::string& text) { TCustomControl::SetText(text); }
     // Announces a change of the value shown or a move of the active digit; the layout calls it.
     void AnnounceAccessibleChanges();
 

@@ -80,7 +80,8 @@ public:
     void SetParentCtl3D(bool value);
 
     const std::string& Text() const { return FText; }
-    void SetText(const std::string& text);
+    // Virtual, so that a control whose text shows its state can take a text as a new state.
+    virtual void SetText(const std::string& text);
     const std::string& Caption() const { return FText; }
     void SetCaption(const std::string& caption) { SetText(caption); }
     void SetName(const std::string& name) override;
