@@ -1,13 +1,12 @@
 #include "QtFonts.h"
 
 #include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
 #include <QString>
 #include <algorithm>
 #include <optional>
 
 #include "../AnsiText.h"
+#include "QtGlyphRaster.h"
 
 namespace {
 
@@ -37,69 +36,33 @@ int CellHeightAt(const TFontRequest& request, int pixelSize) {
 }
 
 int PixelSizeFor(const TFontRequest& request) {
-    if (request.Height < 0) return -request.Height;
-    if (request.Height == 0) return 13;
-    // The smallest size whose cell is at least as high as asked for. Each size measured sets up
-    // a face, so start near where cells of common faces put it (a cell is some 8/7 of the size)
-    // and walk from there, as cells grow with the size: two faces instead of one for every size
-    // below.
-    const int limit = 4 * request.Height;
-    int px = std::max(1, request.Height * 7 / 8);
-    while (px <= limit && CellHeightAt(request, px) < request.Height) ++px;
-    if (px > limit) return request.Height;
-    while (px > 1 && CellHeightAt(request, px - 1) >= request.Height) --px;
-    return px;
-}
-
-// Draws one character and takes its ink, placed from the pen's position at the top-left corner
-// of the character cell.
-TGlyph DrawInk(const QFont& font, int ascent, int cell, char16_t ch) {
-    TGlyph out;
-    const int pad = cell;
-    QImage image(3 * cell + 2 * pad, cell + 2 * pad, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPoint(pad, pad + ascent), QString(QChar(ch)));
+    const int height = std::clamp(request.Height, -MaxFontHeight, MaxFontHeight);
+    if (height < 0) return -height;
+    if (height == 0) return 13;
+    // The smallest size whose cell is at least as high as asked for, in 1..limit; cells grow
+    // with the size. Each size measured sets up a face, so the search tries first where cells
+    // of common faces put it (a cell is some 8/7 of the size), then the neighbour on the side
+    // that answer points to, which most often settles it, and halves what is left after that.
+    const int limit = 4 * height;
+    int lo = 1, hi = limit + 1;  // the answer lies in lo..hi, and hi = limit + 1 is none
+    int probe = std::max(1, height * 7 / 8);
+    for (int step = 0; lo < hi; ++step) {
+        const int px = std::clamp(probe, lo, hi - 1);
+        const bool tallEnough = CellHeightAt(request, px) >= height;
+        if (tallEnough)
+            hi = px;
+        else
+            lo = px + 1;
+        probe = step == 0 ? (tallEnough ? px - 1 : px + 1) : lo + (hi - lo) / 2;
     }
-    // The ink's bounds. Alpha is the top byte, so a row has ink where a pixel's top bit is set;
-    // most rows of the pad have none and are passed over with one sweep.
-    const int width = image.width(), height = image.height();
-    int x0 = width, y0 = height, x1 = -1, y1 = -1;
-    for (int y = 0; y < height; ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        QRgb any = 0;
-        for (int x = 0; x < width; ++x) any |= row[x];
-        if (qAlpha(any) < 128) continue;
-        int first = 0, last = width - 1;
-        while (qAlpha(row[first]) < 128) ++first;
-        while (qAlpha(row[last]) < 128) --last;
-        x0 = std::min(x0, first);
-        x1 = std::max(x1, last);
-        y0 = std::min(y0, y);
-        y1 = y;
-    }
-    if (x1 < 0) return out;
-    out.Left = int16_t(x0 - pad);
-    out.Top = int16_t(y0 - pad);
-    out.Width = uint16_t(x1 - x0 + 1);
-    out.Height = uint16_t(y1 - y0 + 1);
-    out.Mask.assign(size_t(out.Width) * out.Height, 0);
-    for (int y = y0; y <= y1; ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = x0; x <= x1; ++x)
-            out.Mask[size_t(y - y0) * out.Width + size_t(x - x0)] = qAlpha(row[x]) >= 128;
-    }
-    return out;
+    return lo > limit ? height : lo;
 }
 
 bool IsDigit(unsigned char ch) { return ch >= '0' && ch <= '9'; }
 
 class TQtFontPeer : public IFontPeer {
 public:
-    TQtFontPeer(QFont font, int ascent, int cell) : font_(std::move(font)), metrics_(font_), ascent_(ascent), cell_(cell) {}
+    TQtFontPeer(QFont font, int ascent) : font_(std::move(font)), metrics_(font_), ascent_(ascent) {}
 
     int MeasureAdvance(unsigned char ch) override {
         if (ch < 32 || ch == 127) return 0;
@@ -109,10 +72,10 @@ public:
     void RasterizeGlyph(unsigned char ch, TGlyph& out) override {
         if (ch < 32 || ch == 127) return;
         const char16_t unicode = char16_t(AnsiToUnicode(ch));
-        out = DrawInk(font_, ascent_, cell_, unicode);
+        out = DrawGlyphInk(font_, ascent_, unicode);
         if (!IsDigit(ch) || out.Mask.empty() || !CondensedDigits()) return;
         // In the middle of the ink that the face itself gives the digit, rounded to the right.
-        TGlyph narrow = DrawInk(*condensed_, ascent_, cell_, unicode);
+        TGlyph narrow = DrawGlyphInk(*condensed_, ascent_, unicode);
         if (narrow.Mask.empty()) return;
         narrow.Left = int16_t(out.Left + (out.Width - narrow.Width + 1) / 2);
         out = std::move(narrow);
@@ -128,12 +91,12 @@ private:
         if (!digitsChecked_) {
             digitsChecked_ = true;
             const int advance = metrics_.horizontalAdvance(QChar(u'0'));
-            const TGlyph zero = DrawInk(font_, ascent_, cell_, u'0');
+            const TGlyph zero = DrawGlyphInk(font_, ascent_, u'0');
             if (!zero.Mask.empty() && zero.Left <= 0 && zero.Width > advance - 2)
                 for (int stretch = 95; stretch >= 75 && !condensed_; stretch -= 5) {
                     QFont narrow(font_);
                     narrow.setStretch(stretch);
-                    const TGlyph narrowZero = DrawInk(narrow, ascent_, cell_, u'0');
+                    const TGlyph narrowZero = DrawGlyphInk(narrow, ascent_, u'0');
                     if (!narrowZero.Mask.empty() && narrowZero.Width <= advance - 2) condensed_ = narrow;
                 }
         }
@@ -143,7 +106,6 @@ private:
     QFont font_;
     QFontMetrics metrics_;
     int ascent_;
-    int cell_;
     bool digitsChecked_ = false;
     std::optional<QFont> condensed_;
 };
@@ -161,5 +123,5 @@ std::unique_ptr<IFontPeer> CreateQtFont(const TFontRequest& request, TFontMetric
     metrics.LineThickness = std::max(1, m.lineWidth());
     metrics.UnderlineOffset = m.ascent() + m.underlinePos();
     metrics.StrikeOutOffset = m.ascent() - m.strikeOutPos();
-    return std::make_unique<TQtFontPeer>(font, m.ascent(), m.ascent() + m.descent());
+    return std::make_unique<TQtFontPeer>(font, m.ascent());
 }
