@@ -5,6 +5,7 @@ tavik_add_unit_test(demo_tests
   ${CMAKE_CURRENT_LIST_DIR}/DemoFormComponentsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DemoWindowTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DemoSpinEditsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DemoSmallFontTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DemoTabOrderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DemoDoubleClickTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DemoLeftEdgeTest.cpp
