@@ -36,7 +36,8 @@ void Clipped(const TDeviceContext& dc, int l, int t, int r, int b, Draw draw) {
         return;
     }
     if (r <= dc.Clip.left || l >= dc.Clip.right || b <= dc.Clip.top || t >= dc.Clip.bottom) return;
-    for (const TRect& c : dc.ClipRects) one(c);
+    // Clip bounds the rectangles: narrowing it narrows them all.
+    for (const TRect& c : dc.ClipRects) one(IntersectRect(c, dc.Clip));
 }
 
 // Fills surface [l, r) x [t, b), already clipped, and marks it dirty.

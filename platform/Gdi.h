@@ -37,7 +37,8 @@ struct TDeviceContext {
     int OriginX = 0;  // surface position of the logical point (0, 0)
     int OriginY = 0;
     TRect Clip;  // surface coordinates
-    // When not empty, drawing keeps to these rectangles (inside Clip), as where windows overlap.
+    // When not empty, drawing keeps to these rectangles as well (within Clip, which bounds
+    // them), as where windows overlap.
     std::vector<TRect> ClipRects;
 
     // Keeps drawing to a region of the surface.
