@@ -121,9 +121,9 @@ void TTavikSpinEdit::HandleEnter() {
 void TTavikSpinEdit::HandleExit() {
     TCustomControl::HandleExit();
     PaintDigits();
-    // The key's release will reach the control that has the focus now: without this the spin
+    // A key's release will reach the control that has the focus now: without this a key spin
     // would never end, and OnChange would stay held back for good.
-    EndSpin();
+    if (!FButtonSpin) EndSpin();
 }
 
 void TTavikSpinEdit::HandleGetDlgCode(TMessage& message) {
@@ -132,7 +132,7 @@ void TTavikSpinEdit::HandleGetDlgCode(TMessage& message) {
 }
 
 void TTavikSpinEdit::SpinButtonMouseDown(TObject*, TMouseButton Button, TShiftState, int16_t, int16_t) {
-    if (Button == mbLeft) FSpinning = true;
+    if (Button == mbLeft) FSpinning = FButtonSpin = true;
 }
 
 void TTavikSpinEdit::SpinButtonMouseUp(TObject*, TMouseButton, TShiftState, int16_t, int16_t) { EndSpin(); }

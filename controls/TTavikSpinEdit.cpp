@@ -255,7 +255,7 @@ void TTavikSpinEdit::StepDown(TObject*) {
 
 void TTavikSpinEdit::EndSpin() {
     if (!FSpinning) return;
-    FSpinning = false;
+    FSpinning = FButtonSpin = false;
     if (!FTrackSpin && FChangePending) {
         Fire(OnChange, this);
         FChangePending = false;

@@ -133,6 +133,9 @@ private:
     TRect FActiveRect;
     bool FLayoutValid = false;
     bool FSpinning = false;
+    // The spin is a spin button's: it ends at the button's release (or cancellation), not when
+    // the focus moves, because that release still comes to the button.
+    bool FButtonSpin = false;
     int FWheelDelta = 0;  // the part of a wheel turn not yet taken as a step (120 a notch)
     // What assistive technology was last told: the text shown and the active digit's exponent.
     std::string FAnnouncedText;

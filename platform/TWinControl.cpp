@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DeviceContexts.h"
+#include "Dispatch.h"
 #include "Exceptions.h"
 #include "TForm.h"
 #include "TGraphicControl.h"
@@ -15,7 +16,21 @@ const TClassInfo& TWinControl::StaticClassInfo() {
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
+// The component is destroyed with `owner`.
+static bool OwnedBy(const TComponent* component, const TComponent* owner) {
+    for (const TComponent* c = component; c; c = c->Owner())
+        if (c == owner) return true;
+    return false;
+}
+
 TWinControl::~TWinControl() {
+    // A press held inside ends with the window: silently when its holder goes too; otherwise
+    // as a cancellation, once the holder no longer hangs below this half-destroyed window.
+    TControl* pressed = nullptr;
+    if (HoldsCaptureWithin(this)) {
+        if (!OwnedBy(GetCaptureControl(), this)) pressed = GetCaptureControl();
+        if (!pressed) SetCaptureControl(nullptr);
+    }
     // Leave the parent while still a window, so that its tab list and its form let go of us.
     if (Parent()) Parent()->RemoveControl(this);
     DestroyHandle();
@@ -23,6 +38,10 @@ TWinControl::~TWinControl() {
     for (TControl* c : FControls) c->FParent = nullptr;
     FControls.clear();
     FTabList.clear();
+    // Its handlers may raise, but not out of a destructor.
+    if (pressed) RunGuarded([pressed] {
+            if (GetCaptureControl() == pressed) CancelCapture();
+        });
 }
 
 void TWinControl::InsertControl(TControl* control) {
@@ -456,9 +475,7 @@ void TWinControl::Dispatch(TMessage& m) {
 void TWinControl::CancelMode() {
     TControl* c = GetCaptureControl();
     if (!c || (c != this && c->Parent() != this)) return;
-    SetCaptureControl(nullptr);
-    // The press ends as a release outside the control.
-    if (c->ControlState() & csLButtonDown) c->Perform(WM_LBUTTONUP, 0, PointToLParam(-1, -1));
+    CancelCapture();
 }
 
 void TWinControl::HandleKeyDown(uint16_t& Key, TShiftState Shift) { Fire(OnKeyDown, this, Key, Shift); }
