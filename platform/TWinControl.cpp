@@ -112,7 +112,10 @@ void TWinControl::CreateWnd() {
     request.Width = FWidth;
     request.Height = FHeight;
     FPeer = Backend().CreateWindow(request);
-    if (WindowKind() != TWindowKind::Memo) FSurface.Resize(FWidth, FHeight, ColorRefToPixel(ColorToRGB(Color())));
+    if (WindowKind() != TWindowKind::Memo) {
+        FreeDeviceContextsOn(FSurface);
+        FSurface.Resize(FWidth, FHeight, ColorRefToPixel(ColorToRGB(Color())));
+    }
     PeerCreated();
     FPeer->SetEnabled(Enabled());
     if (WindowKind() != TWindowKind::TopLevel) FPeer->SetVisible(Visible());
@@ -153,6 +156,7 @@ void TWinControl::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t
     if (FPeer) {
         FPeer->SetBounds(FLeft, FTop, FWidth, FHeight);
         if (resized && WindowKind() != TWindowKind::Memo) {
+            FreeDeviceContextsOn(FSurface);
             FSurface.Resize(FWidth, FHeight, ColorRefToPixel(ColorToRGB(Color())));
             InvalidateRect(ClientRect(), !(ControlStyle() & csOpaque));
         }
