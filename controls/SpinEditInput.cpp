@@ -14,7 +14,9 @@ int DecimalPointPosition(int length, int decimals) { return decimals > 0 ? lengt
 }  // namespace
 
 void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
+    const TLiveGuard life(this);
     TCustomControl::HandleKeyDown(Key, Shift);
+    if (!life.Alive()) return;
     switch (Key) {
         case VK_UP:
             FSpinning = true;
@@ -43,8 +45,9 @@ void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
 }
 
 void TTavikSpinEdit::HandleKeyPress(char& Key) {
+    const TLiveGuard life(this);
     TCustomControl::HandleKeyPress(Key);
-    if (Key < '0' || Key > '9' || !FEditorEnabled) return;
+    if (!life.Alive() || Key < '0' || Key > '9' || !FEditorEnabled) return;
     WorkText = Text();
     const int length = int(WorkText.size());
     if (FActiveIndex >= 1 && FActiveIndex <= length) WorkText[size_t(FActiveIndex - 1)] = Key;
@@ -61,16 +64,19 @@ void TTavikSpinEdit::HandleKeyPress(char& Key) {
     }
     const double v = TextToNumber(WorkText);
     if (FActiveExponent > -FDecimals) SetActiveExponent(int16_t(FActiveExponent - 1));
-    SetValue(v);
+    if (life.Alive()) SetValue(v);
 }
 
 void TTavikSpinEdit::HandleKeyUp(uint16_t& Key, TShiftState Shift) {
+    const TLiveGuard life(this);
     TCustomControl::HandleKeyUp(Key, Shift);
-    EndSpin();
+    if (life.Alive()) EndSpin();
 }
 
 void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) {
+    const TLiveGuard life(this);
     TCustomControl::HandleMouseDown(Button, Shift, X, Y);
+    if (!life.Alive()) return;
     if (Button == mbLeft) {
         WorkText = Text();
         for (char& ch : WorkText)
@@ -101,6 +107,7 @@ void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
         }
         if (X < FTextLeft) ++e;
         SetActiveExponent(int16_t(e));
+        if (!life.Alive()) return;
     }
     if (Focused())
         PaintDigits();
@@ -109,17 +116,21 @@ void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
 }
 
 void TTavikSpinEdit::HandleDblClick() {
+    const TLiveGuard life(this);
     ZeroTrailingDigits();
-    TCustomControl::HandleDblClick();
+    if (life.Alive()) TCustomControl::HandleDblClick();
 }
 
 void TTavikSpinEdit::HandleEnter() {
+    const TLiveGuard life(this);
     TCustomControl::HandleEnter();
-    PaintDigits();
+    if (life.Alive()) PaintDigits();
 }
 
 void TTavikSpinEdit::HandleExit() {
+    const TLiveGuard life(this);
     TCustomControl::HandleExit();
+    if (!life.Alive()) return;
     PaintDigits();
     // A key's release will reach the control that has the focus now: without this a key spin
     // would never end, and OnChange would stay held back for good.

@@ -41,6 +41,8 @@ public:
     void SetThousandSeparator(char c);
     void SetTrackSpin(bool value) { FTrackSpin = value; }
 
+    // A handler that destroys the control (or its form) does best to call Release() instead,
+    // which destroys it once the loop is next idle.
     TNotifyEvent OnChange;
     TNotifyEvent OnSetIncrement;
 
@@ -102,6 +104,9 @@ protected:
 
 private:
     TTimerSpdBtn* CreateSpinButton(const char* glyph, void (TTavikSpinEdit::*step)(TObject*));
+    // Takes the focus before a step, if the control lacks it and can have it; false when a
+    // handler of the focus change destroyed the control.
+    bool TakeFocusToStep();
     // The active index that the exponent gives for a text of that length (before padding).
     int ActiveIndexFor(int exponent, int textLength) const;
     // The highest exponent, at most `wanted`, whose padded display text still fits in

@@ -284,19 +284,22 @@ void TControl::MouseButtonMessage(TMessage& m) {
             if (FControlStyle & csCaptureMouse) SetMouseCapture(true);
             FControlState |= csLButtonDown;
             if (!dbl && (FControlStyle & csClickEvents)) FControlState |= csClicked;
+            const TLiveGuard life(this);
             if (dbl && (FControlStyle & csClickEvents)) HandleDblClick();
-            HandleMouseDown(mbLeft, shift | (dbl ? ssDouble : 0), p.x, p.y);
+            if (life.Alive()) HandleMouseDown(mbLeft, shift | (dbl ? ssDouble : 0), p.x, p.y);
             break;
         }
-        case WM_LBUTTONUP:
+        case WM_LBUTTONUP: {
             if (FControlStyle & csCaptureMouse) SetMouseCapture(false);
             FControlState &= ~csLButtonDown;
+            const TLiveGuard life(this);
             if (FControlState & csClicked) {
                 FControlState &= ~csClicked;
                 if (ClientRect().Contains(p.x, p.y)) Click();
             }
-            HandleMouseUp(mbLeft, shift, p.x, p.y);
+            if (life.Alive()) HandleMouseUp(mbLeft, shift, p.x, p.y);
             break;
+        }
         case WM_RBUTTONDOWN:
         case WM_RBUTTONDBLCLK:
             if (OpensPopupMenu(p.x, p.y)) break;

@@ -137,7 +137,9 @@ void TWinControl::DestroyHandle() {
 void TWinControl::RecreateWnd() {
     if (!FPeer) return;
     const bool hadFocus = Focused();
-    DestroyHandle();
+    const TLiveGuard life(this);
+    DestroyHandle();  // the focus moves on: OnExit and OnEnter run here
+    if (!life.Alive()) return;
     CreateHandle();
     if (hadFocus && CanFocus()) SetFocus();
 }
