@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DisplayText.h"
+#include "FirstException.h"
 #include "TTavikSpinEdit.h"
 
 namespace {
@@ -121,20 +122,26 @@ void TTavikSpinEdit::HandleDblClick() {
     if (life.Alive()) TCustomControl::HandleDblClick();
 }
 
+// The focus has moved whatever OnEnter or OnExit do: the digits show it even when they raise.
 void TTavikSpinEdit::HandleEnter() {
     const TLiveGuard life(this);
-    TCustomControl::HandleEnter();
+    TFirstException failure;
+    failure.Run([this] { TCustomControl::HandleEnter(); });
     if (life.Alive()) PaintDigits();
+    failure.RaiseKept();
 }
 
 void TTavikSpinEdit::HandleExit() {
     const TLiveGuard life(this);
-    TCustomControl::HandleExit();
-    if (!life.Alive()) return;
-    PaintDigits();
-    // A key's release will reach the control that has the focus now: without this a key spin
-    // would never end, and OnChange would stay held back for good.
-    if (!FButtonSpin) EndSpin();
+    TFirstException failure;
+    failure.Run([this] { TCustomControl::HandleExit(); });
+    if (life.Alive()) {
+        PaintDigits();
+        // A key's release will reach the control that has the focus now: without this a key
+        // spin would never end, and OnChange would stay held back for good.
+        if (!FButtonSpin) failure.Run([this] { EndSpin(); });
+    }
+    failure.RaiseKept();
 }
 
 void TTavikSpinEdit::HandleGetDlgCode(TMessage& message) {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "Backend.h"
+#include "FirstException.h"
 #include "TApplication.h"
 #include "TReader.h"
 
@@ -150,9 +151,13 @@ void TForm::FocusedControlChanged(TWinControl* control) {
     TWinControl* old = FFocusedControl;
     FFocusedControl = control;
     FActiveControl = control;
+    // The window focus has moved already: an exit that raises must not leave the new control
+    // focused but never entered.
     const TLiveGuard life(this);
-    if (old) old->Perform(CM_EXIT);
-    if (life.Alive() && FFocusedControl == control) control->Perform(CM_ENTER);
+    TFirstException failure;
+    if (old) failure.Run([old] { old->Perform(CM_EXIT); });
+    if (life.Alive() && FFocusedControl == control) failure.Run([control] { control->Perform(CM_ENTER); });
+    failure.RaiseKept();
 }
 
 void TForm::DefocusControl(TWinControl* control) {
