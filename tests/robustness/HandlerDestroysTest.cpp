@@ -3,6 +3,9 @@
 // report comes, and what is left goes on working. Release destroys them later instead.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -170,6 +173,38 @@ INSTANTIATE_TEST_SUITE_P(Paths, DestroyedByOnChange, testing::ValuesIn(DestroyCa
                                     (std::get<1>(info.param) == Victim::Form ? "_destroys_the_form"
                                                                               : "_destroys_the_spin_edit");
                          });
+
+// Real input to the form's window, which the toolkit hands on to the window under it: the
+// toolkit's window for the destroyed control must not be touched once the handler is done.
+struct ToolkitInput {
+    const char* name;
+    std::function<void(QWindow*, DestroyingHandler&)> send;
+};
+
+class DestroyedByToolkitInput : public DestroyingHandler, public testing::WithParamInterface<ToolkitInput> {};
+
+TEST_P(DestroyedByToolkitInput, LeavesTheToolkitsWindowsUntouched) {
+    E->OnChange = [this](TObject*) { delete form; };
+    QWindow* window = static_cast<QWidget*>(form->Peer()->NativeHandle())->windowHandle();
+    ASSERT_NE(window, nullptr);
+    GetParam().send(window, *this);
+    EXPECT_FALSE(formLife->Alive());
+    ProcessEvents();
+    EXPECT_TRUE(Reports().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, DestroyedByToolkitInput,
+    testing::Values(ToolkitInput{"up_key", [](QWindow* w, DestroyingHandler&) { QTest::keyClick(w, Qt::Key_Up); }},
+                    ToolkitInput{"typed_digit", [](QWindow* w, DestroyingHandler&) { QTest::keyClick(w, '7'); }},
+                    ToolkitInput{"spin_button_press",
+                                 [](QWindow* w, DestroyingHandler& t) {
+                                     const TPoint o = t.E->ClientOrigin();
+                                     const TPoint at = t.UpButtonMiddle();
+                                     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier,
+                                                       QPoint(t.E->Left() + o.x + at.x, t.E->Top() + o.y + at.y));
+                                 }}),
+    [](const testing::TestParamInfo<ToolkitInput>& info) { return std::string(info.param.name); });
 
 TEST_F(DestroyingHandler, ReleaseFromAHandlerDestroysTheSpinEditOnceTheLoopIsIdle) {
     E->OnChange = [this](TObject*) {
