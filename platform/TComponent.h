@@ -88,12 +88,11 @@ private:
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
 
-    // Made when the first guard is taken; it goes with the component.
-    mutable std::shared_ptr<const bool> FLife;
-    bool FReleasePosted = false;
-
     TComponent* FOwner = nullptr;
     std::string FName;
     std::vector<TComponent*> FComponents;
     TComponentState FComponentState = 0;
+    bool FReleasePosted = false;
+    // Made when the first guard is taken; it goes with the component.
+    mutable std::shared_ptr<const bool> FLife;
 };
