@@ -32,15 +32,17 @@ public:
 protected:
     bool event(QEvent* e) override {
         if (!control_) return QWidget::event(e);
+        // A handler may destroy the form, and with it this widget.
+        const QPointer<TQtSurfaceWidget> self(this);
         switch (e->type()) {
             case QEvent::KeyPress: {
                 auto* k = static_cast<QKeyEvent*>(e);
                 TMessage down = KeyMessageOf(k, true);
                 DeliverMessage(control_, down);
                 // A key taken as a dialog key (Tab, say) types nothing.
-                if (control_ && !(down.WParam == 0 && VirtualKeyOf(k) != 0 && IsDialogKey(k))) {
+                if (self && control_ && !(down.WParam == 0 && VirtualKeyOf(k) != 0 && IsDialogKey(k))) {
                     for (char ch : TypedCharsOf(k)) {
-                        if (!control_) break;
+                        if (!self || !control_) break;
                         TMessage m{WM_CHAR, uint8_t(ch), down.LParam, 0};
                         DeliverMessage(control_, m);
                     }
