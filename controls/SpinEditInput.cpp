@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DisplayText.h"
+#include "FirstException.h"
 #include "TTavikSpinEdit.h"
 
 namespace {
@@ -18,7 +19,9 @@ bool RoomForACellLeftOf(int left, int digitWidth) { return left > digitWidth - 2
 }  // namespace
 
 void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
+    const TLiveGuard life(this);
     TCustomControl::HandleKeyDown(Key, Shift);
+    if (!life.Alive()) return;
     switch (Key) {
         case VK_UP:
             FSpinning = true;
@@ -46,8 +49,9 @@ void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
 }
 
 void TTavikSpinEdit::HandleKeyPress(char& Key) {
+    const TLiveGuard life(this);
     TCustomControl::HandleKeyPress(Key);
-    if (Key < '0' || Key > '9' || !FEditorEnabled) return;
+    if (!life.Alive() || Key < '0' || Key > '9' || !FEditorEnabled) return;
     WorkText = Text();
     const int length = int(WorkText.size());
     if (FActiveIndex >= 1 && FActiveIndex <= length) WorkText[size_t(FActiveIndex - 1)] = Key;
@@ -64,16 +68,19 @@ void TTavikSpinEdit::HandleKeyPress(char& Key) {
     }
     const double v = TextToNumber(WorkText);
     if (FActiveExponent > -FDecimals) SetActiveExponent(int16_t(FActiveExponent - 1));
-    SetValue(v);
+    if (life.Alive()) SetValue(v);
 }
 
 void TTavikSpinEdit::HandleKeyUp(uint16_t& Key, TShiftState Shift) {
+    const TLiveGuard life(this);
     TCustomControl::HandleKeyUp(Key, Shift);
-    EndSpin();
+    if (life.Alive()) EndSpin();
 }
 
 void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) {
+    const TLiveGuard life(this);
     TCustomControl::HandleMouseDown(Button, Shift, X, Y);
+    if (!life.Alive()) return;
     if (Button == mbLeft) {
         WorkText = Text();
         for (char& ch : WorkText)
@@ -105,6 +112,7 @@ void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
         // Left of the text: the position left of the number, bound as the Left key is.
         if (X < FTextLeft && RoomForACellLeftOf(FTextLeft, FDigitWidth)) ++e;
         SetActiveExponent(int16_t(e));
+        if (!life.Alive()) return;
     }
     if (Focused())
         PaintDigits();
@@ -113,21 +121,31 @@ void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
 }
 
 void TTavikSpinEdit::HandleDblClick() {
+    const TLiveGuard life(this);
     ZeroTrailingDigits();
-    TCustomControl::HandleDblClick();
+    if (life.Alive()) TCustomControl::HandleDblClick();
 }
 
+// The focus has moved whatever OnEnter or OnExit do: the digits show it even when they raise.
 void TTavikSpinEdit::HandleEnter() {
-    TCustomControl::HandleEnter();
-    PaintDigits();
+    const TLiveGuard life(this);
+    TFirstException failure;
+    failure.Run([this] { TCustomControl::HandleEnter(); });
+    if (life.Alive()) PaintDigits();
+    failure.RaiseKept();
 }
 
 void TTavikSpinEdit::HandleExit() {
-    TCustomControl::HandleExit();
-    PaintDigits();
-    // The key's release will reach the control that has the focus now: without this the spin
-    // would never end, and OnChange would stay held back for good.
-    EndSpin();
+    const TLiveGuard life(this);
+    TFirstException failure;
+    failure.Run([this] { TCustomControl::HandleExit(); });
+    if (life.Alive()) {
+        PaintDigits();
+        // A key's release will reach the control that has the focus now: without this a key
+        // spin would never end, and OnChange would stay held back for good.
+        if (!FButtonSpin) failure.Run([this] { EndSpin(); });
+    }
+    failure.RaiseKept();
 }
 
 void TTavikSpinEdit::HandleGetDlgCode(TMessage& message) {
@@ -136,7 +154,7 @@ void TTavikSpinEdit::HandleGetDlgCode(TMessage& message) {
 }
 
 void TTavikSpinEdit::SpinButtonMouseDown(TObject*, TMouseButton Button, TShiftState, int16_t, int16_t) {
-    if (Button == mbLeft) FSpinning = true;
+    if (Button == mbLeft) FSpinning = FButtonSpin = true;
 }
 
 void TTavikSpinEdit::SpinButtonMouseUp(TObject*, TMouseButton, TShiftState, int16_t, int16_t) { EndSpin(); }

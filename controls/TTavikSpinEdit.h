@@ -41,6 +41,8 @@ public:
     void SetThousandSeparator(char c);
     void SetTrackSpin(bool value) { FTrackSpin = value; }
 
+    // A handler that destroys the control (or its form) does best to call Release() instead,
+    // which destroys it once the loop is next idle.
     TNotifyEvent OnChange;
     TNotifyEvent OnSetIncrement;
 
@@ -108,6 +110,9 @@ protected:
 
 private:
     TTimerSpdBtn* CreateSpinButton(const char* glyph, void (TTavikSpinEdit::*step)(TObject*));
+    // Takes the focus before a step, if the control lacks it and can have it; false when a
+    // handler of the focus change destroyed the control.
+    bool TakeFocusToStep();
     // The active index that the exponent gives for a text of that length (before padding).
     int ActiveIndexFor(int exponent, int textLength) const;
     // The highest exponent, at most `wanted`, whose padded display text still fits in
@@ -141,6 +146,9 @@ private:
     TRect FActiveRect;
     bool FLayoutValid = false;
     bool FSpinning = false;
+    // The spin is a spin button's: it ends at the button's release (or cancellation), not when
+    // the focus moves, because that release still comes to the button.
+    bool FButtonSpin = false;
     int FWheelDelta = 0;  // the part of a wheel turn not yet taken as a step (120 a notch)
     // What assistive technology was last told: the text shown and the active digit's exponent.
     std::string FAnnouncedText;

@@ -24,20 +24,23 @@ void TDeviceContext::SetClipRegion(const TRegion& region) {
 namespace {
 
 // Calls draw(l, t, r, b) with the parts of surface [l, r) x [t, b) that the clip lets through.
+// The clip is held within the surface: a paint cycle's context keeps the clip it began with even
+// if a handler resizes the window under it.
 template <class Draw>
 void Clipped(const TDeviceContext& dc, int l, int t, int r, int b, Draw draw) {
+    const TRect bounds = IntersectRect(dc.Clip, Rect(0, 0, dc.Surface->Width(), dc.Surface->Height()));
     const auto one = [&](const TRect& c) {
         const int cl = std::max(l, int(c.left)), cr = std::min(r, int(c.right));
         const int ct = std::max(t, int(c.top)), cb = std::min(b, int(c.bottom));
         if (cl < cr && ct < cb) draw(cl, ct, cr, cb);
     };
     if (dc.ClipRects.empty()) {
-        one(dc.Clip);
+        one(bounds);
         return;
     }
-    if (r <= dc.Clip.left || l >= dc.Clip.right || b <= dc.Clip.top || t >= dc.Clip.bottom) return;
+    if (r <= bounds.left || l >= bounds.right || b <= bounds.top || t >= bounds.bottom) return;
     // Clip bounds the rectangles: narrowing it narrows them all.
-    for (const TRect& c : dc.ClipRects) one(IntersectRect(c, dc.Clip));
+    for (const TRect& c : dc.ClipRects) one(IntersectRect(c, bounds));
 }
 
 // Fills surface [l, r) x [t, b), already clipped, and marks it dirty.

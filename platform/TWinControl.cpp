@@ -6,6 +6,7 @@
 
 #include "Accessibility.h"
 #include "DeviceContexts.h"
+#include "Dispatch.h"
 #include "Exceptions.h"
 #include "WindowRoot.h"
 
@@ -17,7 +18,21 @@ const TClassInfo& TWinControl::StaticClassInfo() {
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
+// The component is destroyed with `owner`.
+static bool OwnedBy(const TComponent* component, const TComponent* owner) {
+    for (const TComponent* c = component; c; c = c->Owner())
+        if (c == owner) return true;
+    return false;
+}
+
 TWinControl::~TWinControl() {
+    // A press held inside ends with the window: silently when its holder goes too; otherwise
+    // as a cancellation, once the holder no longer hangs below this half-destroyed window.
+    TControl* pressed = nullptr;
+    if (HoldsCaptureWithin(this)) {
+        if (!OwnedBy(GetCaptureControl(), this)) pressed = GetCaptureControl();
+        if (!pressed) SetCaptureControl(nullptr);
+    }
     // Leave the parent while still a window, so that its tab list and its top level let go of us.
     if (Parent()) Parent()->RemoveControl(this);
     DestroyHandle();
@@ -25,6 +40,10 @@ TWinControl::~TWinControl() {
     for (TControl* c : FControls) c->FParent = nullptr;
     FControls.clear();
     FTabList.clear();
+    // Its handlers may raise, but not out of a destructor.
+    if (pressed) RunGuarded([pressed] {
+            if (GetCaptureControl() == pressed) CancelCapture();
+        });
 }
 
 void TWinControl::InsertControl(TControl* control) {
@@ -153,7 +172,9 @@ void TWinControl::DestroyHandle() {
 void TWinControl::RecreateWnd() {
     if (!FHandleAllocated) return;
     const bool hadFocus = Focused();
-    DestroyHandle();
+    const TLiveGuard life(this);
+    DestroyHandle();  // the focus moves on: OnExit and OnEnter run here
+    if (!life.Alive()) return;
     CreateHandle();
     if (hadFocus && CanFocus()) SetFocus();
 }
@@ -350,9 +371,7 @@ void TWinControl::Dispatch(TMessage& m) {
 void TWinControl::CancelMode() {
     TControl* c = GetCaptureControl();
     if (!c || (c != this && c->Parent() != this)) return;
-    SetCaptureControl(nullptr);
-    // The press ends as a release outside the control.
-    if (c->ControlState() & csLButtonDown) c->Perform(WM_LBUTTONUP, 0, PointToLParam(-1, -1));
+    CancelCapture();
 }
 
 void TWinControl::HandleKeyDown(uint16_t& Key, TShiftState Shift) { Fire(OnKeyDown, this, Key, Shift); }

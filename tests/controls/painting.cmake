@@ -5,6 +5,7 @@ tavik_add_unit_test(painting_tests
   ${CMAKE_CURRENT_LIST_DIR}/PaintRedrawTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaintDisabledTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaintLeftEdgeTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PaintResizeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaintRunTimeChangeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaintWideGlyphTest.cpp
 )

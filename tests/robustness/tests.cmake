@@ -1,5 +1,6 @@
 # Robustness on the real demo window: random input checked after every event, faults in
-# handlers and resources, and a spin button held for a long time.
+# handlers and resources, handlers that destroy their control, and a spin button held for a
+# long time.
 tavik_add_unit_test(random_input_tests
   ${CMAKE_CURRENT_LIST_DIR}/RandomInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RandomInputTest.cpp
@@ -8,10 +9,11 @@ tavik_add_unit_test(random_input_tests
 target_link_libraries(random_input_tests PRIVATE frmdemo)
 
 tavik_add_unit_test(robustness_tests
+  ${CMAKE_CURRENT_LIST_DIR}/HandlerDestroysTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HandlerFaultTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourceFaultTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoakTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditInvariants.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowPressTest.cpp
 )
-target_link_libraries(robustness_tests PRIVATE frmdemo)
+target_link_libraries(robustness_tests PRIVATE frmdemo Qt6::Test)
