@@ -1,6 +1,8 @@
 // Invalidation and the paint cycle: every window of a top level draws straight into the top
 // level's pixels, clipped to what of it can be seen, and its graphic children and the frames of
 // its framed children follow on the same device context.
+#include <algorithm>
+
 #include "DeviceContexts.h"
 #include "TWinControl.h"
 #include "WindowRoot.h"
@@ -29,22 +31,24 @@ TRect Offset(const TRect& r, TPoint by) { return Rect(r.left + by.x, r.top + by.
 TRegion TWinControl::VisibleRegion(bool clientOnly) const {
     if (!FHandleAllocated || !Showing()) return TRegion{};
     TRegion region(clientOnly ? SurfaceClientRect() : SurfaceWindowRect());
+    // Cuts out the covering windows among `controls` (from `first` on), whose bounds are in the
+    // client coordinates of a window whose client origin is `origin`.
+    const auto cutOut = [&region](const std::vector<TControl*>& controls, size_t first, TPoint origin) {
+        const TRect b = region.Bounds();
+        const TRect near = Rect(b.left - origin.x, b.top - origin.y, b.right - origin.x, b.bottom - origin.y);
+        for (size_t i = first; i < controls.size() && !region.Empty(); ++i)
+            if (Covers(controls[i]) && !IntersectRect(controls[i]->BoundsRect(), near).IsEmpty())
+                region.Subtract(Offset(controls[i]->BoundsRect(), origin));
+    };
     for (const TWinControl* w = this; w->Parent() && !region.Empty(); w = w->Parent()) {
         const TWinControl* p = w->Parent();
         region.Intersect(p->SurfaceClientRect());
         // The windows above w among its siblings.
-        bool above = false;
-        for (const TControl* c : p->FControls) {
-            if (c == w) {
-                above = true;
-                continue;
-            }
-            if (above && Covers(c)) region.Subtract(c->AsWindow()->SurfaceWindowRect());
-        }
+        const auto& siblings = p->FControls;
+        const size_t at = size_t(std::find(siblings.begin(), siblings.end(), w) - siblings.begin());
+        cutOut(siblings, at + 1, p->ClientOrigin());
     }
-    if (clientOnly)
-        for (const TControl* c : FControls)
-            if (Covers(c)) region.Subtract(c->AsWindow()->SurfaceWindowRect());
+    if (clientOnly) cutOut(FControls, 0, ClientOrigin());
     return region;
 }
 

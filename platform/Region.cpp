@@ -35,6 +35,14 @@ void TRegion::Intersect(const TRegion& other) {
 
 void TRegion::Subtract(const TRect& hole) {
     if (hole.IsEmpty()) return;
+    // Most holes miss the region altogether: no work, no allocation.
+    bool hit = false;
+    for (const TRect& r : rects_)
+        if (!IntersectRect(r, hole).IsEmpty()) {
+            hit = true;
+            break;
+        }
+    if (!hit) return;
     std::vector<TRect> pieces;
     bool touched = false;
     for (const TRect& r : rects_) {
