@@ -13,7 +13,9 @@ public:
     explicit TGraphicControl(TComponent* AOwner);
     ~TGraphicControl() override;
 
-    TCanvas* Canvas() const { return FCanvas.get(); }
+    // Made when first asked for. A canvas that only painting needed lasts only while the control
+    // paints: most graphic controls draw nothing outside their paint cycles, and there are many.
+    TCanvas* Canvas() const;
 
     void PaintOn(HDC dc) override;
 
@@ -21,6 +23,8 @@ protected:
     virtual void HandlePaint() {}
 
 private:
-    std::unique_ptr<TControlCanvas> FCanvas;
+    mutable std::unique_ptr<TControlCanvas> FCanvas;
+    mutable bool FCanvasKept = false;  // asked for outside painting: it stays
+    bool FPainting = false;
 };
 
