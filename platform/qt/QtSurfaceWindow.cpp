@@ -32,6 +32,12 @@ public:
 protected:
     bool event(QEvent* e) override {
         if (!control_) return QWidget::event(e);
+        if (IsMouseInput(e->type()) && !EnabledWithParents(control_)) {
+            // A disabled window takes no mouse input; Qt hands it on to the parent widget, as
+            // the mouse over a disabled child window goes to its parent.
+            e->ignore();
+            return false;
+        }
         switch (e->type()) {
             case QEvent::KeyPress: {
                 auto* k = static_cast<QKeyEvent*>(e);
@@ -129,6 +135,17 @@ protected:
     }
 
 private:
+    static bool IsMouseInput(QEvent::Type type) {
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+               type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove || type == QEvent::Wheel;
+    }
+
+    static bool EnabledWithParents(const TControl* control) {
+        for (; control; control = control->Parent())
+            if (!control->Enabled()) return false;
+        return true;
+    }
+
     static bool IsDialogKey(const QKeyEvent* k) {
         const int key = k->key();
         return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Left || key == Qt::Key_Right ||
