@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintEvent>
@@ -40,18 +41,30 @@ protected:
         }
         switch (e->type()) {
             case QEvent::KeyPress: {
+                // A key that a window inside this one left unused, on its way to the program's
+                // widgets around ours: it is not this window's input.
+                if (FocusIsInside()) {
+                    e->ignore();
+                    return false;
+                }
                 auto* k = static_cast<QKeyEvent*>(e);
                 TMessage down = KeyMessageOf(k, true);
                 DeliverMessage(control_, down);
+                const bool consumed = down.WParam == 0 && VirtualKeyOf(k) != 0;
+                bool typed = false;
                 // A key taken as a dialog key (Tab, say) types nothing.
-                if (control_ && !(down.WParam == 0 && VirtualKeyOf(k) != 0 && IsDialogKey(k))) {
+                if (control_ && !(consumed && IsDialogKey(k))) {
                     for (char ch : TypedCharsOf(k)) {
                         if (!control_) break;
+                        typed = typed || uint8_t(ch) >= 32;
                         TMessage m{WM_CHAR, uint8_t(ch), down.LParam, 0};
                         DeliverMessage(control_, m);
                     }
                 }
-                return true;
+                if (consumed || typed || !control_ || Wants(k)) return true;
+                // Unused (Return, Escape): the parent widgets get it, a dialog its default button.
+                e->ignore();
+                return false;
             }
             case QEvent::KeyRelease: {
                 auto* k = static_cast<QKeyEvent*>(e);
@@ -144,6 +157,22 @@ private:
         for (; control; control = control->Parent())
             if (!control->Enabled()) return false;
         return true;
+    }
+
+    bool FocusIsInside() const {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && focus != this && isAncestorOf(focus);
+    }
+
+    // The control asks for the key by its dialog code, as the spin edit asks for the arrows.
+    bool Wants(const QKeyEvent* k) const {
+        intptr_t code = 0;
+        TWinControl* control = control_;
+        RunGuarded([&] { code = control->Perform(WM_GETDLGCODE); });
+        const int key = k->key();
+        const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+        const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        return (code & DLGC_WANTALLKEYS) || (arrow && (code & DLGC_WANTARROWS)) || (tab && (code & DLGC_WANTTAB));
     }
 
     static bool IsDialogKey(const QKeyEvent* k) {

@@ -30,7 +30,8 @@ public:
     // The owner and parent of the hosted controls.
     TWinControl* Root() const;
 
-    // The hosted controls' extent, their frames included.
+    // The hosted controls' extent, their frames included; aligned controls count only with the
+    // size they keep themselves.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -46,15 +47,18 @@ private:
     QWidget* RootWidget() const;
     // The hosted control whose window w is, or null.
     TWinControl* HostedControlOf(const QWidget* w) const;
-    void FocusMoved(QWidget* old, QWidget* now);
+    void FocusMoved(QWidget* now);
     void MoveFocus(TWinControl* from, bool forward);
     // Gives the focus to the program's next (or previous) widget after the host, if any.
     bool FocusNextOutside(bool forward);
     // The first (or last) hosted control that Tab may reach, or null.
     TWinControl* EdgeControl(bool first) const;
     void FollowHostStyle();
+    // Sets the size policy after the hosted controls' alignment and asks the layout again.
+    void FollowAlignment();
 
     std::unique_ptr<THostedRoot> root_;
     QPointer<QWidget> lastFocus_;  // the window of the hosted control that had the focus last
+    QPointer<QWidget> entered_;    // the window of the hosted control that has entered, if any
     bool closing_ = false;
 };
