@@ -53,10 +53,13 @@ TControlHost::TControlHost(QWidget* parent) : QWidget(parent) {
         root_->HandleNeeded();
     });
     if (QWidget* w = RootWidget()) w->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMoved(now); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMoved(now); });
 }
 
 TControlHost::~TControlHost() {
+    // The focus moves on while the widgets go, and Qt would only let go of the connection once
+    // the host is no more than a QObject.
+    disconnect(focusWatch_);
     closing_ = true;
     root_.reset();  // the hosted controls it owns go with it
 }

@@ -60,5 +60,6 @@ private:
     std::unique_ptr<THostedRoot> root_;
     QPointer<QWidget> lastFocus_;  // the window of the hosted control that had the focus last
     QPointer<QWidget> entered_;    // the window of the hosted control that has entered, if any
+    QMetaObject::Connection focusWatch_;
     bool closing_ = false;
 };
