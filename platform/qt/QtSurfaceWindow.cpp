@@ -1,6 +1,6 @@
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintEvent>
