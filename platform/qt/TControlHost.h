@@ -12,6 +12,9 @@
 //
 // Focus: a click or Tab gives a hosted control the input focus, Tab moves through the hosted
 // controls in their tab order and then on to the program's next widget (Shift+Tab backwards).
+// Keys a hosted control does not use go on to the host's parents, as Return and Escape go to a
+// dialog. A control aligned to the host's edges takes its size from the host, and the host then
+// takes the room the program's layout gives it.
 // Destroy the hosts before Application->Shutdown(), and call that before the QApplication ends.
 #pragma once
 
