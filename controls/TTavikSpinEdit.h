@@ -87,7 +87,7 @@ public:
 
     // A spin box: its name, the value as shown, its range and step, and the active digit.
     bool DescribeAccessible(TAccessibleDescription& description) const override;
-    bool IsAccessible() const override { return true; }
+    bool HasAccessibleDescription() const override { return true; }
 
 protected:
     void CreateWnd() override;

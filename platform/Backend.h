@@ -45,6 +45,16 @@ struct TTopLevelStyle {
     bool MaximizeBox = true;
 };
 
+// The size a hosting window asks of the toolkit's layout: what its controls take, and whether it
+// can use more room in either direction (controls aligned to fill it).
+struct TLayoutHints {
+    int Width = 0;
+    int Height = 0;
+    bool GrowsWidth = false;
+    bool GrowsHeight = false;
+    bool operator==(const TLayoutHints&) const = default;
+};
+
 // A top-level window: a form's window, or the widget that hosts the library's controls inside a
 // program of the toolkit. Its pixels are the toolkit's own (its backing store): the library
 // draws every window inside it straight into them, during a drawing session.
@@ -67,7 +77,7 @@ public:
     virtual void RequestPaint(const TRect& rect) = 0;
 
     // What a layout of the toolkit should give a hosting window.
-    virtual void SetSizeHints(int /*width*/, int /*height*/) {}
+    virtual void SetSizeHints(const TLayoutHints& /*hints*/) {}
     // A hosting window hands the focus on to the toolkit's next (or previous) widget; false when
     // there is none.
     virtual bool PassFocusOn(bool /*forward*/) { return false; }

@@ -109,8 +109,11 @@ TDelivery TWindowRoot::RouteMouse(TMessage& m) {
         lastPressWindow_ = target;
     }
     if (IsRelease(m.Msg) && !(m.WParam & kButtons)) pressWindow_ = nullptr;
-    // A disabled window, or one inside a disabled window, takes no mouse input at all.
-    if (!target->EnabledInTree()) return TDelivery::NotUsed;
+    // A disabled window, or one inside a disabled window, takes no mouse input: as the system
+    // passes over a disabled window when it picks the one under the pointer, the nearest enabled
+    // window around it gets it.
+    while (target && !target->EnabledInTree()) target = target->Parent();
+    if (!target) return TDelivery::NotUsed;
     const TPoint o = target->ClientOrigin();
     TMessage local = m;
     local.LParam = PointToLParam(p.x - o.x, p.y - o.y);

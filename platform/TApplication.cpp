@@ -93,9 +93,23 @@ TDelivery TApplication::KeyMessage(TWinControl* target, TMessage& m) {
         m.WParam = 0;
         return TDelivery::DialogKey;
     }
+    const TLiveGuard life(target);
     target->WndProc(m);
-    // A handler takes a key by setting its code to 0.
-    return m.WParam == 0 ? TDelivery::Used : TDelivery::NotUsed;
+    // A window that went with the key used it.
+    return !life.Alive() || KeyUsed(target, m) ? TDelivery::Used : TDelivery::NotUsed;
+}
+
+// A handler takes a key by setting its code to 0; a window also uses the keys it asks for with its
+// dialog code (arrows, Tab, all keys), whatever it does with them, and every printable character
+// it is typed. The others a hosting window passes on to the widgets around it.
+bool TApplication::KeyUsed(TWinControl* target, const TMessage& m) {
+    if (m.WParam == 0) return true;
+    if (m.Msg == WM_CHAR) return uint8_t(m.WParam) >= 32;
+    if (m.Msg != WM_KEYDOWN && m.Msg != WM_SYSKEYDOWN) return false;
+    const uint16_t key = uint16_t(m.WParam);
+    const intptr_t code = target->Perform(WM_GETDLGCODE);
+    const bool arrow = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+    return (code & DLGC_WANTALLKEYS) || (arrow && (code & DLGC_WANTARROWS)) || (key == VK_TAB && (code & DLGC_WANTTAB));
 }
 
 void TApplication::Notification(TComponent* component, TOperation operation) {

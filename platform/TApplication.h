@@ -60,6 +60,7 @@ public:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    static bool KeyUsed(TWinControl* target, const TMessage& m);
 
     TForm* FMainForm = nullptr;
     bool FInitialized = false;

@@ -32,25 +32,46 @@ THostRoot::~THostRoot() {
 
 std::unique_ptr<ITopLevelPeer> THostRoot::CreateTopLevelPeer() { return FPeerFactory(*this); }
 
-TPoint THostRoot::Extent() const {
+TLayoutHints THostRoot::SizeHints() const {
     int right = 0, bottom = 0;
+    int besideWidth = 0, stackedHeight = 0;  // of the controls aligned left or right, top or bottom
+    TLayoutHints hints;
     for (int i = 0; i < ControlCount(); ++i) {
         const TControl* c = Controls(i);
-        if (!c->Visible() || c->Align() != alNone) continue;
-        // A framed control's frame lies one pixel outside it.
-        right = std::max(right, c->Left() + c->Width() + 1);
-        bottom = std::max(bottom, c->Top() + c->Height() + 1);
+        if (!c->Visible()) continue;
+        switch (c->Align()) {
+            case alNone:
+                // A framed control's frame lies one pixel outside it.
+                right = std::max(right, c->Left() + c->Width() + 1);
+                bottom = std::max(bottom, c->Top() + c->Height() + 1);
+                break;
+            case alTop:
+            case alBottom:
+                stackedHeight += c->Height();
+                hints.GrowsWidth = true;
+                break;
+            case alLeft:
+            case alRight:
+                besideWidth += c->Width();
+                hints.GrowsHeight = true;
+                break;
+            case alClient:  // takes what the others leave
+                hints.GrowsWidth = hints.GrowsHeight = true;
+                break;
+        }
     }
-    return TPoint{int16_t(right), int16_t(bottom)};
+    hints.Width = std::max(right, besideWidth);
+    hints.Height = std::max(bottom, stackedHeight);
+    return hints;
 }
 
 void THostRoot::TopLevelGeometryChanged() {
     const TWindowRoot* root = Root();
     if (!root) return;
-    const TPoint extent = Extent();
-    if (extent == FHintedExtent) return;
-    FHintedExtent = extent;
-    root->Peer().SetSizeHints(extent.x, extent.y);
+    const TLayoutHints hints = SizeHints();
+    if (hints == FHinted) return;
+    FHinted = hints;
+    root->Peer().SetSizeHints(hints);
 }
 
 TWinControl* THostRoot::EdgeControl(bool first) const {

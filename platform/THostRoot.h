@@ -18,9 +18,10 @@ public:
     explicit THostRoot(TPeerFactory peerFactory);
     ~THostRoot() override;
 
-    // The hosted controls' extent, their frames included: what the widget asks a layout for.
-    // Aligned controls take their size from the root and do not count.
-    TPoint Extent() const;
+    // What the widget asks a layout for: the hosted controls' extent, their frames included.
+    // Aligned controls count only by the size they keep themselves (an alTop control's height,
+    // say); a host with aligned controls can grow in the direction they fill.
+    TLayoutHints SizeHints() const;
 
     bool HandleDialogKey(TWinControl* target, uint16_t key, TShiftState shift) override;
     TWinControl* FocusTarget(TFocusReason reason) override;
@@ -38,5 +39,5 @@ private:
 
     TPeerFactory FPeerFactory;
     TWinControl* FFocusedControl = nullptr;
-    TPoint FHintedExtent{-1, -1};
+    TLayoutHints FHinted{-1, -1, false, false};
 };

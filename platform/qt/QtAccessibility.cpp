@@ -19,7 +19,7 @@ namespace {
 // Assistive technology calls in from Qt at any time: nothing may be thrown back at it.
 bool Describe(const TWinControl* control, TAccessibleDescription& description) {
     try {
-        return control && control->IsAccessible() && control->DescribeAccessible(description);
+        return control && control->HasAccessibleDescription() && control->DescribeAccessible(description);
     } catch (...) {
         return false;
     }
@@ -49,7 +49,7 @@ std::vector<TWinControl*> AccessibleWindows(TWinControl* top) {
     std::vector<TWinControl*> all, found;
     top->GetTabOrderList(all);
     for (TWinControl* w : all)
-        if (w->HandleAllocated() && !w->Peer() && w->IsAccessible()) found.push_back(w);
+        if (w->HandleAllocated() && !w->Peer() && w->HasAccessibleDescription()) found.push_back(w);
     return found;
 }
 
@@ -210,7 +210,7 @@ void NotifyQtAccessibility(const TWinControl& control, TAccessibleChange change)
         return;
     }
     // Nothing is built while no assistive technology listens.
-    if (!QAccessible::isActive() || control.Peer() || !control.IsAccessible() || !RootWidgetOf(&control)) return;
+    if (!QAccessible::isActive() || control.Peer() || !control.HasAccessibleDescription() || !RootWidgetOf(&control)) return;
     QAccessibleInterface* iface = InterfaceOf(window);
     switch (change) {
         case TAccessibleChange::Value: {

@@ -89,8 +89,12 @@ public:
     void RequestPaint(const TRect& rect) override {
         if (widget_) widget_->RequestPaint(rect);
     }
-    void SetSizeHints(int width, int height) override {
-        if (widget_) widget_->SetHintedSize(QSize(width, height));
+    void SetSizeHints(const TLayoutHints& hints) override {
+        if (!widget_) return;
+        const QSizePolicy policy(hints.GrowsWidth ? QSizePolicy::Preferred : QSizePolicy::Fixed,
+                                 hints.GrowsHeight ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+        if (policy != widget_->sizePolicy()) widget_->setSizePolicy(policy);
+        widget_->SetHintedSize(QSize(hints.Width, hints.Height));
     }
 
 private:

@@ -18,7 +18,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 // High overlaps Low's lower right corner; Panel holds two windows of its own, Inner reaching
 // past Panel's right edge.
@@ -136,14 +135,18 @@ TEST_F(WindowComposition, AHeldButtonKeepsTheMouseWithTheWindowItWasPressedOn) {
                                         "High up left -20,-10", "Low move 11,10"));
 }
 
-TEST_F(WindowComposition, ADisabledWindowTakesNoMouseInputNorPassesItBelow) {
+TEST_F(WindowComposition, APressOnADisabledWindowGoesToTheEnabledWindowAroundIt) {
     W("High")->SetEnabled(false);
     W("Panel")->SetEnabled(false);
     ProcessEvents();
     ProbeLog().clear();
+    form->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int16_t x, int16_t y) {
+        ProbeLog().push_back("F down " + std::to_string(x) + "," + std::to_string(y));
+    };
     QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
     QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, QPoint(135, 75));
-    EXPECT_THAT(ProbeLog(), IsEmpty()) << "High is disabled; Lower lies in a disabled Panel";
+    EXPECT_THAT(ProbeLog(), ElementsAre("F down 50,40", "F down 135,75"))
+        << "High is disabled, and Lower lies in a disabled Panel: not Low beneath, nor Panel";
 }
 
 TEST_F(WindowComposition, ADoubleClickIsOneOnlyOnTheWindowOfTheClickBefore) {
