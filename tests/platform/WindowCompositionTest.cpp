@@ -63,9 +63,9 @@ protected:
     QWindow* Window() const { return TopLevelWidget(*form)->windowHandle(); }
 
     // Draws at once, outside any paint cycle, as a control redraws its digits.
-    static void FillAtOnce(TWinControl* w, TColor color) {
+    static void FillAtOnce(TCustomControl* w, TColor color) {
         RunGuarded([&] {
-            TCanvas* canvas = static_cast<TProbeControl*>(w)->Canvas();
+            TCanvas* canvas = w->Canvas();
             canvas->Brush()->SetColor(color);
             canvas->FillRect(Rect(-50, -50, 500, 500));
         });
