@@ -11,7 +11,9 @@
 struct TBitmapImage {
     int Width = 0;
     int Height = 0;
-    std::vector<TColorRef> Pixels;  // rows top to bottom
+    // Rows top to bottom. A resource's pixels are decoded once and shared by every bitmap loaded
+    // from it: loaded bitmaps are never drawn on.
+    std::shared_ptr<const std::vector<TColorRef>> Pixels;
 };
 
 using HBITMAP = TBitmapImage*;

@@ -20,11 +20,11 @@ const TClassInfo& TSpeedButton::StaticClassInfo() {
     return info;
 }
 
-TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner), FGlyph(std::make_unique<TBitmap>()) {
+TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner) {
     SetControlStyle(csCaptureMouse | csDoubleClicks);
     FWidth = 25;
     FHeight = 25;
-    FGlyph->OnChange = [this] { Invalidate(); };
+    FGlyph.OnChange = [this] { Invalidate(); };
 }
 
 void TSpeedButton::SetState(TButtonState state) {
@@ -98,20 +98,20 @@ void TSpeedButton::HandlePaint() {
         line(clBtnShadow, 1, h - 2, w - 1, h - 2);
     }
     canvas.Pen()->SetColor(clBlack);
-    if (FGlyph->Empty()) return;
-    const int gx = (w - FGlyph->Width()) / 2 + (down ? 1 : 0);
-    const int gy = (h - FGlyph->Height()) / 2 + (down ? 1 : 0);
+    if (FGlyph.Empty()) return;
+    const int gx = (w - FGlyph.Width()) / 2 + (down ? 1 : 0);
+    const int gy = (h - FGlyph.Height()) / 2 + (down ? 1 : 0);
     if (FState != bsDisabled) {
-        canvas.Draw(gx, gy, *FGlyph);
+        canvas.Draw(gx, gy, FGlyph);
         return;
     }
     // Disabled: the glyph's shape embossed, white under grey.
-    const TColorRef ground = FGlyph->TransparentColor();
+    const TColorRef ground = FGlyph.TransparentColor();
     HDC dc = canvas.Handle();
-    for (int y = 0; y < FGlyph->Height(); ++y)
-        for (int x = 0; x < FGlyph->Width(); ++x)
-            if (FGlyph->Pixel(x, y) != ground) SetPixel(dc, gx + x + 1, gy + y + 1, ColorToRGB(clBtnHighlight));
-    for (int y = 0; y < FGlyph->Height(); ++y)
-        for (int x = 0; x < FGlyph->Width(); ++x)
-            if (FGlyph->Pixel(x, y) != ground) SetPixel(dc, gx + x, gy + y, ColorToRGB(clBtnShadow));
+    for (int y = 0; y < FGlyph.Height(); ++y)
+        for (int x = 0; x < FGlyph.Width(); ++x)
+            if (FGlyph.Pixel(x, y) != ground) SetPixel(dc, gx + x + 1, gy + y + 1, ColorToRGB(clBtnHighlight));
+    for (int y = 0; y < FGlyph.Height(); ++y)
+        for (int x = 0; x < FGlyph.Width(); ++x)
+            if (FGlyph.Pixel(x, y) != ground) SetPixel(dc, gx + x, gy + y, ColorToRGB(clBtnShadow));
 }
