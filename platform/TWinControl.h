@@ -201,6 +201,10 @@ private:
     void PlacementChanged();
     void PlaceDescendants();
 
+    // Whether any two of the windowed children overlap, worked out once per geometry of the top
+    // level: where none do, a child's clip needs no look at its siblings.
+    bool ChildrenOverlap() const;
+
     std::unique_ptr<IWindowPeer> FPeer;
     std::unique_ptr<TWindowRoot> FRoot;  // a top-level window's composition
     std::vector<TControl*> FControls;    // children, bottom to top
@@ -213,4 +217,7 @@ private:
     bool FHasBorder = false;
     bool FTabStop = false;
     int16_t FStreamTabOrder = -1;  // the TabOrder a stream gave, applied once all siblings are read
+    mutable bool FOverlapKnown = false;
+    mutable bool FChildrenOverlap = false;
+    mutable unsigned FOverlapGeneration = 0;
 };

@@ -1,6 +1,7 @@
 #include "QtFonts.h"
 
 #include <QFontMetrics>
+#include <QRawFont>
 #include <QString>
 #include <algorithm>
 #include <optional>
@@ -30,10 +31,30 @@ QFont BaseFont(const TFontRequest& request, int pixelSize) {
     return f;
 }
 
-int CellHeightAt(const TFontRequest& request, int pixelSize) {
-    const QFontMetrics m(BaseFont(request, pixelSize));
-    return m.ascent() + m.descent();
-}
+// The cells of one face at other sizes. The face is set up once, at the first size asked for;
+// the other sizes are copies of it scaled, which spares a match of the font configuration for
+// each (the metrics come out the same as a font set up at that size has them).
+class TCellHeights {
+public:
+    explicit TCellHeights(const TFontRequest& request) : request_(request) {}
+
+    int At(int pixelSize) {
+        if (!face_.isValid()) {
+            face_ = QRawFont::fromFont(BaseFont(request_, pixelSize));
+            if (!face_.isValid()) {
+                const QFontMetrics m(BaseFont(request_, pixelSize));
+                return m.ascent() + m.descent();
+            }
+        }
+        QRawFont sized = face_;
+        sized.setPixelSize(pixelSize);
+        return qRound(sized.ascent()) + qRound(sized.descent());
+    }
+
+private:
+    const TFontRequest& request_;
+    QRawFont face_;
+};
 
 int PixelSizeFor(const TFontRequest& request) {
     const int height = std::clamp(request.Height, -MaxFontHeight, MaxFontHeight);
@@ -46,9 +67,10 @@ int PixelSizeFor(const TFontRequest& request) {
     const int limit = 4 * height;
     int lo = 1, hi = limit + 1;  // the answer lies in lo..hi, and hi = limit + 1 is none
     int probe = std::max(1, height * 7 / 8);
+    TCellHeights cells(request);
     for (int step = 0; lo < hi; ++step) {
         const int px = std::clamp(probe, lo, hi - 1);
-        const bool tallEnough = CellHeightAt(request, px) >= height;
+        const bool tallEnough = cells.At(px) >= height;
         if (tallEnough)
             hi = px;
         else
