@@ -2,6 +2,7 @@
 add_library(kelvor STATIC
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardRepeat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditAccessibility.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinEditClipboard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditPaint.cpp

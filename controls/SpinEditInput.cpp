@@ -1,5 +1,6 @@
 // The input side: keys step and move the active digit, typed digits overwrite it, Ctrl+0 and
-// double clicks zero the digits right of it, clicks choose a digit, focus changes redraw.
+// double clicks zero the digits right of it, the clipboard keys copy and paste, clicks choose a
+// digit, focus changes redraw.
 #include <algorithm>
 
 #include "DisplayText.h"
@@ -15,6 +16,9 @@ int DecimalPointPosition(int length, int decimals) { return decimals > 0 ? lengt
 // One more digit cell fits left of a cell starting at `left`, with at most a pixel cut off at
 // the control's left edge.
 bool RoomForACellLeftOf(int left, int digitWidth) { return left > digitWidth - 2; }
+
+// Only the modifiers given are held (the mouse buttons aside).
+bool OnlyHeld(TShiftState shift, TShiftState modifiers) { return (shift & (ssShift | ssAlt | ssCtrl)) == modifiers; }
 
 }  // namespace
 
@@ -43,6 +47,21 @@ void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
         case VK_NUMPAD0:
             if (Shift & ssCtrl) ZeroTrailingDigits();
             break;
+        case 'C':
+        case 'V':
+        case VK_INSERT: {
+            // Ctrl+C and Ctrl+Insert copy, Ctrl+V and Shift+Insert paste; the key is used even when
+            // the paste is refused.
+            const bool copy = Key != 'V' && OnlyHeld(Shift, ssCtrl);
+            const bool paste = (Key == 'V' && OnlyHeld(Shift, ssCtrl)) || (Key == VK_INSERT && OnlyHeld(Shift, ssShift));
+            if (!copy && !paste) break;
+            Key = 0;
+            if (copy)
+                CopyToClipboard();
+            else
+                PasteFromClipboard();
+            break;
+        }
         default:
             break;
     }

@@ -131,25 +131,25 @@ void TTavikSpinEdit::CreateParams(TCreateParams& params) {
 void TTavikSpinEdit::SetAutoSize(bool Value) {
     FAutoSize = Value;
     if (!Value) return;
+    const int16_t w = FMinValue == FMaxValue ? Width() : FittingWidth(WidestLimit());
+    SetBounds(Left(), Top(), w, FittingHeight());
+}
+
+int16_t TTavikSpinEdit::FittingHeight() const {
     // Sizes stop at the largest the geometry holds (an odd one) instead of wrapping.
     int16_t h = ClampToInt16(FDigitHeight + FDigitHeight / 3);
     if (h % 2 == 0) ++h;  // always odd, so that the buttons split it evenly
-    int16_t w;
-    if (FMinValue == FMaxValue) {
-        w = Width();
-    } else {
-        // Measure the text of the limit with the longer integer part; no setter, no event.
-        const double remembered = FValue;
-        FValue = LeadingExponent(FMaxValue) > LeadingExponent(FMinValue) ? FMaxValue : FMinValue;
-        FormatText();
-        if (HandleAllocated()) {
-            Canvas()->Font()->Assign(*Font());
-            w = ClampToInt16(Canvas()->TextWidth(Text()) + h);
-        } else {
-            w = ClampToInt16((int(Text().size()) + 1) * std::abs(Font()->Height()));
-        }
-        FValue = remembered;
-        FormatText();
-    }
-    SetBounds(Left(), Top(), w, h);
+    return h;
+}
+
+double TTavikSpinEdit::WidestLimit() const {
+    return LeadingExponent(FMaxValue) > LeadingExponent(FMinValue) ? FMaxValue : FMinValue;
+}
+
+int16_t TTavikSpinEdit::FittingWidth(double widest) const {
+    std::string text;
+    FormatDisplayText(widest, FDecimals, FThousandSeparator, text);
+    if (!HandleAllocated()) return ClampToInt16((int(text.size()) + 1) * std::abs(Font()->Height()));
+    Canvas()->Font()->Assign(*Font());
+    return ClampToInt16(Canvas()->TextWidth(text) + FittingHeight());
 }

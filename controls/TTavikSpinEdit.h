@@ -13,6 +13,9 @@
 
 class TTimerSpdBtn;
 
+// A pasted text that was no number (or came while typing is off): the text, blanks and all.
+using TPasteRefusedEvent = TEvent<void(TObject* Sender, const std::string& Text)>;
+
 class TTavikSpinEdit : public TCustomControl {
     TAVIK_CLASS(TTavikSpinEdit)
 public:
@@ -45,6 +48,7 @@ public:
     // which destroys it once the loop is next idle.
     TNotifyEvent OnChange;
     TNotifyEvent OnSetIncrement;
+    TPasteRefusedEvent OnPasteRefused;
 
     // The value model
     void SetActiveExponent(int16_t n);
@@ -58,6 +62,16 @@ public:
     void SetText(const std::string& text) override;
     void FormatText();
     void ZeroTrailingDigits();
+
+    // The clipboard: the value as shown, without placeholder digits; a pasted text is read as a
+    // number in the display's form, with or without separators and with blanks around it, and
+    // set as a typed value is (shown decimals, clamped to the range). A text that is no number
+    // changes nothing: the control beeps and fires OnPasteRefused.
+    std::string ShownText() const;
+    void CopyToClipboard() const;
+    void PasteFromClipboard();
+    // The number a pasted text stands for; false when it stands for none.
+    bool ReadPastedNumber(const std::string& text, double& number) const;
 
     // Layout and painting
     void UpdateLayout();
@@ -84,6 +98,13 @@ public:
     TTimerSpdBtn* DownButton() const { return FDownButton; }
 
     void SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t AHeight) override;
+    // The size AutoSize gives: the height for the font, and the width that shows the text of
+    // `widest` (with the control's decimals and separator) beside the buttons. Without a window
+    // the width is estimated from the font's height.
+    int16_t FittingHeight() const;
+    int16_t FittingWidth(double widest) const;
+    // The limit whose text is the longer, which AutoSize fits.
+    double WidestLimit() const;
 
     // A spin box: its name, the value as shown, its range and step, and the active digit.
     bool DescribeAccessible(TAccessibleDescription& description) const override;

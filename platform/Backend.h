@@ -140,6 +140,11 @@ public:
     virtual bool ReadKeyboardRepeat(TKeyboardRepeatRate&) const { return false; }
     // A window's description for assistive technology changed (Accessibility.h).
     virtual void AccessibleChanged(const TWinControl&, TAccessibleChange) {}
+    // The system clipboard's text, in the ANSI code page; empty when it holds no text.
+    virtual std::string ClipboardText() const { return {}; }
+    virtual void SetClipboardText(const std::string&) {}
+    // The system's alert sound, for an input that is refused without a message.
+    virtual void Beep() {}
 };
 
 // The installed backend; the toolkit's own is made at the platform's start-up.

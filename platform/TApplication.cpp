@@ -34,6 +34,8 @@ void TApplication::Shutdown() {
     FMainForm = nullptr;
     FreeDeviceContexts();
     ShutdownBackend();
+    // A program whose toolkit starts anew (a second QApplication) starts the library anew too.
+    FInitialized = false;
 }
 
 void TApplication::Initialize() {

@@ -16,7 +16,7 @@ public:
     ~TApplication() override;
 
     // Starts the platform: the toolkit, then every module's start-up routine, in the order
-    // they registered. Runs once; later calls do nothing.
+    // they registered. Runs once; later calls do nothing until Shutdown.
     void Initialize();
     bool Initialized() const { return FInitialized; }
 

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -187,7 +188,139 @@ private:
     }
 };
 
+// The widgets that stand in for windows of the library, both ways round.
+struct TStandIns {
+    QHash<const TWinControl*, QPointer<QWidget>> widgets;
+    QHash<const QObject*, TWinControl*> windows;
+};
+
+TStandIns& StandIns() {
+    static TStandIns standIns;
+    return standIns;
+}
+
+// A label's text as read out: "&&" is an ampersand, a single "&" marks the mnemonic.
+QString WithoutMnemonics(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        out.append(text[i]);
+    }
+    return out;
+}
+
+// The text of the label whose buddy the widget is, anywhere in its window (a QFormLayout's row
+// label, say).
+QString BuddyCaption(const QWidget* widget) {
+    for (const QLabel* label : widget->window()->findChildren<QLabel*>())
+        if (label->buddy() == widget) return WithoutMnemonics(label->text());
+    return QString();
+}
+
+// The caption of the nearest label above the widget that overlaps it horizontally, in the same
+// parent: the rule the library's windows follow among their own labels.
+QString CaptionAboveWidget(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    if (!parent) return QString();
+    const QRect g = widget->geometry();
+    const QLabel* nearest = nullptr;
+    for (const QObject* child : parent->children()) {
+        const auto* label = qobject_cast<const QLabel*>(child);
+        if (!label || label->isHidden() || label->text().isEmpty()) continue;
+        const QRect l = label->geometry();
+        const bool above = l.y() + l.height() <= g.y();
+        const bool overlaps = l.x() < g.x() + g.width() && g.x() < l.x() + l.width();
+        if (above && overlaps && (!nearest || l.y() + l.height() > nearest->y() + nearest->height())) nearest = label;
+    }
+    return nearest ? WithoutMnemonics(nearest->text()) : QString();
+}
+
+// A widget that stands in for one window: the widget's own interface (its place in Qt's tree,
+// its focus and geometry), with the window's role, value and description and no children.
+class TQtAccessibleStandIn : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TQtAccessibleStandIn(QWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox) {}
+
+    QAccessible::Role role() const override {
+        TAccessibleDescription d;
+        return Describe(Window(), d) ? RoleOf(d.Role) : QAccessibleWidget::role();
+    }
+
+    QString text(QAccessible::Text t) const override {
+        TAccessibleDescription d;
+        const bool described = Describe(Window(), d);
+        switch (t) {
+            case QAccessible::Name: {
+                QString name = widget()->accessibleName();
+                if (name.isEmpty()) name = BuddyCaption(widget());
+                if (name.isEmpty()) name = CaptionAboveWidget(widget());
+                if (name.isEmpty() && described) name = ToQString(d.Name);
+                return name;
+            }
+            case QAccessible::Value: return described ? ToQString(d.Value) : QString();
+            case QAccessible::Description:
+                return described && !d.Description.empty() ? ToQString(d.Description) : QAccessibleWidget::text(t);
+            default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return Field(&TAccessibleDescription::CurrentValue); }
+    QVariant maximumValue() const override { return Field(&TAccessibleDescription::MaximumValue); }
+    QVariant minimumValue() const override { return Field(&TAccessibleDescription::MinimumValue); }
+    QVariant minimumStepSize() const override { return Field(&TAccessibleDescription::Step); }
+    // The value changes only through the control's own input.
+    void setCurrentValue(const QVariant&) override {}
+
+private:
+    // Looked up on every query: the window may have gone before the widget.
+    TWinControl* Window() const { return StandIns().windows.value(object(), nullptr); }
+
+    QVariant Field(double TAccessibleDescription::*field) const {
+        TAccessibleDescription d;
+        return Describe(Window(), d) ? QVariant(d.*field) : QVariant();
+    }
+};
+
+// A window's announcement, made on the widget that stands in for it.
+void AnnounceOn(QWidget* standIn, const TWinControl& control, TAccessibleChange change) {
+    switch (change) {
+        case TAccessibleChange::Value: {
+            TAccessibleDescription d;
+            if (!Describe(&control, d)) return;
+            QAccessibleValueChangeEvent event(standIn, d.CurrentValue);
+            QAccessible::updateAccessibility(&event);
+            break;
+        }
+        case TAccessibleChange::Description: {
+            QAccessibleEvent event(standIn, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+            break;
+        }
+        case TAccessibleChange::Focus:
+        case TAccessibleChange::Destroyed:
+            break;
+    }
+}
+
 QAccessibleInterface* CreateAccessibleRoot(const QString&, QObject* object) {
+    if (StandIns().windows.contains(object)) return new TQtAccessibleStandIn(static_cast<QWidget*>(object));
     if (auto* root = dynamic_cast<TQtRootWidget*>(object)) return new TQtAccessibleRoot(root);
     return nullptr;
 }
@@ -198,9 +331,18 @@ void InstallQtAccessibility() { QAccessible::installFactory(CreateAccessibleRoot
 
 void RemoveQtAccessibility() { QAccessible::removeFactory(CreateAccessibleRoot); }
 
+void SetQtAccessibleStandIn(const TWinControl& control, QWidget* widget) {
+    TStandIns& standIns = StandIns();
+    if (const QPointer<QWidget> old = standIns.widgets.take(&control)) standIns.windows.remove(old.data());
+    if (!widget) return;
+    standIns.widgets.insert(&control, widget);
+    standIns.windows.insert(widget, const_cast<TWinControl*>(&control));
+}
+
 void NotifyQtAccessibility(const TWinControl& control, TAccessibleChange change) {
     auto* window = const_cast<TWinControl*>(&control);
     if (change == TAccessibleChange::Destroyed) {
+        SetQtAccessibleStandIn(control, nullptr);
         if (const auto it = Registered().find(window); it != Registered().end()) {
             const QAccessible::Id id = *it;
             Registered().erase(it);
@@ -209,8 +351,14 @@ void NotifyQtAccessibility(const TWinControl& control, TAccessibleChange change)
         }
         return;
     }
+    if (!QAccessible::isActive()) return;
+    if (QWidget* standIn = StandIns().widgets.value(window)) {
+        // Qt announces the widget's own focus.
+        AnnounceOn(standIn, control, change);
+        return;
+    }
     // Nothing is built while no assistive technology listens.
-    if (!QAccessible::isActive() || control.Peer() || !control.HasAccessibleDescription() || !RootWidgetOf(&control)) return;
+    if (control.Peer() || !control.HasAccessibleDescription() || !RootWidgetOf(&control)) return;
     QAccessibleInterface* iface = InterfaceOf(window);
     switch (change) {
         case TAccessibleChange::Value: {

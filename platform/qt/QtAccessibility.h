@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class QWidget;
 class TWinControl;
 enum class TAccessibleChange : uint8_t;
 
@@ -15,3 +16,10 @@ void RemoveQtAccessibility();
 // Hands an announcement of a window to Qt's accessibility layer, while an assistive technology
 // listens.
 void NotifyQtAccessibility(const TWinControl& control, TAccessibleChange change);
+
+// A widget made for one window of the library (a Qt widget around one control) stands in for it:
+// assistive technology sees the widget itself as that window, with no children, and the window's
+// announcements go out on the widget. Its name is the widget's accessible name, else the text of
+// the label whose buddy it is, else the caption of the nearest label above it, else the window's
+// own. Call before the widget is first shown; null (or the window's end) undoes it.
+void SetQtAccessibleStandIn(const TWinControl& control, QWidget* widget);

@@ -1,6 +1,7 @@
 // The backend over Qt Widgets: the application object of Qt, windows, fonts, timers, the
 // message box and the loop.
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMenu>
@@ -129,6 +130,17 @@ public:
     void AccessibleChanged(const TWinControl& control, TAccessibleChange change) override {
         NotifyQtAccessibility(control, change);
     }
+
+    std::string ClipboardText() const override {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        return clipboard ? FromQString(clipboard->text()) : std::string();
+    }
+
+    void SetClipboardText(const std::string& text) override {
+        if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(ToQString(text));
+    }
+
+    void Beep() override { QApplication::beep(); }
 
     int TrackPopupMenu(const std::vector<std::string>& items, int screenX, int screenY) override {
         QMenu menu;

@@ -1,0 +1,223 @@
+#include "Tavik/spinbox.h"
+
+#include <QDebug>
+#include <QKeyEvent>
+#include <cmath>
+
+#include "AnsiText.h"
+#include "Exceptions.h"
+#include "SpinBoxHost.h"
+#include "SpinBoxPrivate.h"
+#include "TTavikSpinEdit.h"
+#include "qt/QtText.h"
+
+namespace Tavik {
+
+namespace {
+
+// Without limits the hint fits this many integer digits.
+constexpr double kUnlimitedWidest = 999999;
+
+// The keys the control uses: no shortcut of the program may take them from it while it has the
+// focus, as none takes a typed letter from a line edit.
+bool ControlUses(const QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return true;
+        case Qt::Key_C:
+        case Qt::Key_V:
+            if (mods == Qt::ControlModifier) return true;
+            break;
+        case Qt::Key_Insert:
+            return mods == Qt::ControlModifier || mods == Qt::ShiftModifier;
+        case Qt::Key_0:
+            if (mods & Qt::ControlModifier) return true;
+            break;
+        default:
+            break;
+    }
+    // Every printable character is typed into the control, digit or not.
+    const QString text = e->text();
+    return !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !text.isEmpty() && text.at(0).isPrint();
+}
+
+bool Finite(double v, const char* what) {
+    if (std::isfinite(v)) return true;
+    qWarning("Tavik::SpinBox: a %s that is not finite is refused", what);
+    return false;
+}
+
+}  // namespace
+
+SpinBox::SpinBox(QWidget* parent) : QWidget(parent), d(std::make_unique<SpinBoxPrivate>(this)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::SpinBox));
+    setAttribute(Qt::WA_KeyCompression, false);
+}
+
+SpinBox::~SpinBox() = default;
+
+double SpinBox::value() const { return d->spin ? d->spin->Value() : 0; }
+double SpinBox::minimum() const { return d->spin ? d->spin->MinValue() : 0; }
+double SpinBox::maximum() const { return d->spin ? d->spin->MaxValue() : 0; }
+int SpinBox::decimals() const { return d->spin ? d->spin->Decimals() : 0; }
+double SpinBox::increment() const { return d->spin ? d->spin->Increment() : 0; }
+int SpinBox::activeDigit() const { return d->spin ? d->spin->ActiveExponent() : 0; }
+bool SpinBox::isEditorEnabled() const { return d->spin && d->spin->EditorEnabled(); }
+bool SpinBox::trackSpin() const { return d->spin && d->spin->TrackSpin(); }
+
+QChar SpinBox::thousandSeparator() const {
+    const char c = d->spin ? d->spin->ThousandSeparator() : '\0';
+    return c == '\0' ? QChar() : QChar(char16_t(AnsiToUnicode(uint8_t(c))));
+}
+
+QString SpinBox::text() const { return d->spin ? ToQString(d->spin->ShownText()) : QString(); }
+
+void SpinBox::setValue(double value) {
+    if (Finite(value, "value")) d->Run([=](TTavikSpinEdit& s) { s.SetValue(value); });
+}
+
+void SpinBox::stepUp() {
+    d->Run([](TTavikSpinEdit& s) { s.SetValue(s.Value() + s.Increment()); });
+}
+
+void SpinBox::stepDown() {
+    d->Run([](TTavikSpinEdit& s) { s.SetValue(s.Value() - s.Increment()); });
+}
+
+void SpinBox::setMinimum(double minimum) { setRange(minimum, this->maximum()); }
+
+void SpinBox::setMaximum(double maximum) { setRange(this->minimum(), maximum); }
+
+void SpinBox::setRange(double minimum, double maximum) {
+    if (!Finite(minimum, "minimum") || !Finite(maximum, "maximum") || !d->spin) return;
+    const double oldMinimum = this->minimum(), oldMaximum = this->maximum();
+    d->Run([=](TTavikSpinEdit& s) {
+        // The limit that moves away from the other goes first, so that the value is clamped once,
+        // into the new range.
+        if (minimum > s.MaxValue()) {
+            s.SetMaxValue(maximum);
+            s.SetMinValue(minimum);
+        } else {
+            s.SetMinValue(minimum);
+            s.SetMaxValue(maximum);
+        }
+    });
+    if (this->minimum() != oldMinimum) emit minimumChanged(this->minimum());
+    if (this->maximum() != oldMaximum) emit maximumChanged(this->maximum());
+    updateGeometry();
+}
+
+void SpinBox::setDecimals(int decimals) {
+    decimals = std::clamp(decimals, 0, 18);
+    if (!d->spin || decimals == this->decimals()) return;
+    d->Run([=](TTavikSpinEdit& s) { s.SetDecimals(int16_t(decimals)); });
+    emit decimalsChanged(decimals);
+    updateGeometry();
+}
+
+void SpinBox::setIncrement(double increment) {
+    if (Finite(increment, "increment")) d->Run([=](TTavikSpinEdit& s) { s.SetIncrement(increment); });
+}
+
+void SpinBox::setActiveDigit(int exponent) {
+    const auto n = int16_t(std::clamp(exponent, -400, 400));
+    d->Run([=](TTavikSpinEdit& s) { s.SetActiveExponent(n); });
+}
+
+void SpinBox::setThousandSeparator(QChar separator) {
+    if (!d->spin || separator == thousandSeparator()) return;
+    const int byte = separator.isNull() ? 0 : UnicodeToAnsi(separator.unicode());
+    try {
+        if (byte < 0) throw ERangeError("Invalid thousand separator");
+        d->spin->SetThousandSeparator(char(byte));
+    } catch (const ERangeError&) {
+        qWarning() << "Tavik::SpinBox: the thousand separator" << separator << "is refused";
+        return;
+    }
+    emit thousandSeparatorChanged(thousandSeparator());
+    updateGeometry();
+}
+
+void SpinBox::setEditorEnabled(bool enabled) {
+    if (!d->spin || enabled == isEditorEnabled()) return;
+    d->spin->SetEditorEnabled(enabled);
+    emit editorEnabledChanged(enabled);
+}
+
+void SpinBox::setTrackSpin(bool track) {
+    if (!d->spin || track == trackSpin()) return;
+    d->spin->SetTrackSpin(track);
+    emit trackSpinChanged(track);
+}
+
+QSize SpinBox::sizeHint() const {
+    ensurePolished();
+    QSize hint(80, 23);
+    d->Run([&](TTavikSpinEdit& s) {
+        const double widest = s.MinValue() != s.MaxValue() ? s.WidestLimit() : kUnlimitedWidest;
+        // The control and its sunken frame.
+        hint = QSize(s.FittingWidth(widest) + 2, s.FittingHeight() + 2);
+    });
+    return hint;
+}
+
+QSize SpinBox::minimumSizeHint() const { return sizeHint(); }
+
+bool SpinBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && d->spin && ControlUses(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void SpinBox::keyPressEvent(QKeyEvent* event) {
+    if (!d->host) return QWidget::keyPressEvent(event);
+    d->host->Forward(event);
+    // Return is not the control's: it ends the editing and goes on to the dialog.
+    if (!event->isAccepted() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) emit editingFinished();
+}
+
+void SpinBox::keyReleaseEvent(QKeyEvent* event) {
+    if (!d->host) return QWidget::keyReleaseEvent(event);
+    d->host->Forward(event);
+}
+
+// The control shows the focus itself: no repaint of the whole widget.
+void SpinBox::focusInEvent(QFocusEvent* event) {
+    if (d->host) d->host->Forward(event);
+}
+
+void SpinBox::focusOutEvent(QFocusEvent* event) {
+    if (d->host) d->host->Forward(event);
+    emit editingFinished();
+}
+
+void SpinBox::resizeEvent(QResizeEvent* event) {
+    if (d->host) d->host->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+void SpinBox::changeEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::EnabledChange: {
+            const bool enabled = isEnabled();
+            d->Run([=](TTavikSpinEdit& s) { s.SetEnabled(enabled); });
+            break;
+        }
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            updateGeometry();
+            break;
+        default:
+            break;
+    }
+    QWidget::changeEvent(event);
+}
+
+}  // namespace Tavik

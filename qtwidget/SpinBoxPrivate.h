@@ -1,0 +1,40 @@
+// What lies behind a Tavik::SpinBox: the host widget in which the library composes one
+// TTavikSpinEdit, and the control's events turned into the widget's signals.
+#pragma once
+
+#include <functional>
+
+#include "LibrarySession.h"
+
+class TSpinBoxHost;
+class TTavikSpinEdit;
+
+namespace Tavik {
+
+class SpinBox;
+
+class SpinBoxPrivate : public TLibraryUser {
+public:
+    explicit SpinBoxPrivate(SpinBox* box);
+    ~SpinBoxPrivate();
+
+    // The library stops while the widget lives on: the control goes, the widget shows nothing.
+    void LeaveLibrary() override;
+
+    // Runs f on the control as one delivery of the library (an error goes to its report);
+    // nothing once the library has stopped.
+    void Run(const std::function<void(TTavikSpinEdit&)>& f) const;
+
+    // The control; null once the library has stopped.
+    TTavikSpinEdit* spin = nullptr;
+    TSpinBoxHost* host = nullptr;
+
+private:
+    void Wire();
+    void IncrementSet();
+
+    SpinBox* box_;
+    int shownExponent_ = 0;  // the active digit that activeDigitChanged() last told
+};
+
+}  // namespace Tavik

@@ -1,0 +1,135 @@
+// Tavik::SpinBox: a Qt widget for a number in fixed-point form, edited one digit at a time.
+//
+// It holds a double `value` and shows it with exactly `decimals` decimals (0 to 18) and an
+// optional `thousandSeparator`. One digit is active (a blue box while focused, underlined while
+// not): Up and Down, the two spin buttons and the wheel (while focused) add or subtract
+// `increment`, normally ten to the power of the active digit (`activeDigit`, 0 for the units,
+// -2 for the hundredths); Left, Right and clicks choose the active digit; typed digits overwrite
+// it; Ctrl+0 and double clicks zero the digits right of it. Ctrl+C and Ctrl+Insert copy the value
+// as shown; Ctrl+V and Shift+Insert paste a number (the display's form, with or without
+// separators, blanks around it allowed), clamped to the range: a text that is no number changes
+// nothing, beeps and emits pasteRefused().
+//
+// Defaults, as QDoubleSpinBox has them: the range 0 to 99.99, 2 decimals, the value 0, the
+// increment 1, no separator, typing on, valueChanged() at every step. Equal limits (setRange(0, 0),
+// say) mean no limit at all; a minimum above the maximum is kept as given (values below the
+// minimum become the minimum, all others the maximum).
+//
+// The widget needs no set-up: create it with a parent, put it in a layout, and the event loop
+// and the program's end need no call. It sizes itself like Qt's spin boxes (the text of the
+// longer limit, or six integer digits without limits; Expanding and Fixed), and keys it does not
+// use (Return, Escape, Tab, shortcuts) go on to the dialog around it; Return and the loss of the
+// focus emit editingFinished(). Assistive technology sees a spin box named by
+// setAccessibleName(), else by the label whose buddy it is, else by the label above it.
+//
+// Delete it with deleteLater() from a slot connected to its own signals, as any Qt widget.
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+namespace Tavik {
+
+class SpinBoxPrivate;
+
+class SpinBox : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged USER true)
+    Q_PROPERTY(double minimum READ minimum WRITE setMinimum NOTIFY minimumChanged)
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
+    Q_PROPERTY(int decimals READ decimals WRITE setDecimals NOTIFY decimalsChanged)
+    Q_PROPERTY(double increment READ increment WRITE setIncrement NOTIFY incrementChanged)
+    Q_PROPERTY(int activeDigit READ activeDigit WRITE setActiveDigit NOTIFY activeDigitChanged)
+    Q_PROPERTY(QChar thousandSeparator READ thousandSeparator WRITE setThousandSeparator NOTIFY thousandSeparatorChanged)
+    Q_PROPERTY(bool editorEnabled READ isEditorEnabled WRITE setEditorEnabled NOTIFY editorEnabledChanged)
+    Q_PROPERTY(bool trackSpin READ trackSpin WRITE setTrackSpin NOTIFY trackSpinChanged)
+    Q_PROPERTY(QString text READ text NOTIFY valueChanged)
+
+public:
+    explicit SpinBox(QWidget* parent = nullptr);
+    ~SpinBox() override;
+
+    double value() const;
+    double minimum() const;
+    double maximum() const;
+    // Both limits at once; equal limits mean no limit.
+    void setRange(double minimum, double maximum);
+    void setMinimum(double minimum);
+    void setMaximum(double maximum);
+
+    // 0 to 18; values outside are held to the nearer bound. The value itself is kept, only
+    // shown with the new decimals.
+    int decimals() const;
+    void setDecimals(int decimals);
+
+    // The step of Up, Down and the spin buttons. Setting it moves the active digit to the
+    // digit of its size (0.05 gives -2) but keeps the increment as given (0.05).
+    double increment() const;
+    void setIncrement(double increment);
+
+    // The power of ten of the active digit: 0 the units, 1 the tens, -2 the hundredths. Setting
+    // it sets the increment to that power of ten; it is held within the decimals and, with
+    // limits, one digit left of the longer limit.
+    int activeDigit() const;
+    void setActiveDigit(int exponent);
+
+    // Between groups of three digits, on both sides of the point; QChar() for none. Digits,
+    // "+" and "-", and characters beyond Latin-1 are refused (nothing changes).
+    QChar thousandSeparator() const;
+    void setThousandSeparator(QChar separator);
+
+    // Typed and pasted digits are taken; the arrow keys, the mouse and Ctrl+0 work regardless.
+    bool isEditorEnabled() const;
+    void setEditorEnabled(bool enabled);
+
+    // On: valueChanged() at every step of a held key or spin button. Off: once, at the release.
+    bool trackSpin() const;
+    void setTrackSpin(bool track);
+
+    // The value as shown, without the placeholder digits of an active digit left of the number.
+    QString text() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    // Values outside the range are clamped; values that are not finite are refused.
+    void setValue(double value);
+    // Adds (subtracts) the increment, clamped to the range, without taking the focus.
+    void stepUp();
+    void stepDown();
+
+Q_SIGNALS:
+    void valueChanged(double value);
+    // Return was pressed, or the widget lost the focus.
+    void editingFinished();
+    // The active digit moved; comes before the valueChanged() of the same input.
+    void activeDigitChanged(int exponent);
+    void incrementChanged(double increment);
+    void minimumChanged(double minimum);
+    void maximumChanged(double maximum);
+    void decimalsChanged(int decimals);
+    void thousandSeparatorChanged(QChar separator);
+    void editorEnabledChanged(bool enabled);
+    void trackSpinChanged(bool track);
+    // A pasted text that was no number (or came while the editor is off); nothing changed.
+    void pasteRefused(const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    Q_DISABLE_COPY(SpinBox)
+    friend class SpinBoxPrivate;
+    std::unique_ptr<SpinBoxPrivate> d;
+};
+
+}  // namespace Tavik
