@@ -131,7 +131,9 @@ void TTavikSpinEdit::CreateParams(TCreateParams& params) {
 void TTavikSpinEdit::SetAutoSize(bool Value) {
     FAutoSize = Value;
     if (!Value) return;
-    const int16_t w = FMinValue == FMaxValue ? Width() : FittingWidth(WidestLimit());
+    // The text of the limit with the longer integer part.
+    const double widest = LeadingExponent(FMaxValue) > LeadingExponent(FMinValue) ? FMaxValue : FMinValue;
+    const int16_t w = FMinValue == FMaxValue ? Width() : FittingWidth(widest);
     SetBounds(Left(), Top(), w, FittingHeight());
 }
 
@@ -140,10 +142,6 @@ int16_t TTavikSpinEdit::FittingHeight() const {
     int16_t h = ClampToInt16(FDigitHeight + FDigitHeight / 3);
     if (h % 2 == 0) ++h;  // always odd, so that the buttons split it evenly
     return h;
-}
-
-double TTavikSpinEdit::WidestLimit() const {
-    return LeadingExponent(FMaxValue) > LeadingExponent(FMinValue) ? FMaxValue : FMinValue;
 }
 
 int16_t TTavikSpinEdit::FittingWidth(double widest) const {

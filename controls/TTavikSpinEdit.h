@@ -103,8 +103,6 @@ public:
     // the width is estimated from the font's height.
     int16_t FittingHeight() const;
     int16_t FittingWidth(double widest) const;
-    // The limit whose text is the longer, which AutoSize fits.
-    double WidestLimit() const;
 
     // A spin box: its name, the value as shown, its range and step, and the active digit.
     bool DescribeAccessible(TAccessibleDescription& description) const override;

@@ -159,9 +159,12 @@ QSize SpinBox::sizeHint() const {
     ensurePolished();
     QSize hint(80, 23);
     d->Run([&](TTavikSpinEdit& s) {
-        const double widest = s.MinValue() != s.MaxValue() ? s.WidestLimit() : kUnlimitedWidest;
+        // Both limits are measured: the wider text decides, not the longer integer part alone
+        // (0 and 99.99 have one as long as the other by that count).
+        const int width = s.MinValue() != s.MaxValue() ? std::max(s.FittingWidth(s.MinValue()), s.FittingWidth(s.MaxValue()))
+                                                       : s.FittingWidth(kUnlimitedWidest);
         // The control and its sunken frame.
-        hint = QSize(s.FittingWidth(widest) + 2, s.FittingHeight() + 2);
+        hint = QSize(width + 2, s.FittingHeight() + 2);
     });
     return hint;
 }

@@ -1,11 +1,13 @@
 #include "SpinBoxPrivate.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "Dispatch.h"
 #include "SpinBoxHost.h"
 #include "TTavikSpinEdit.h"
 #include "Tavik/spinbox.h"
 #include "qt/QtAccessibility.h"
-#include "qt/QtText.h"
 
 namespace Tavik {
 
@@ -53,7 +55,11 @@ void SpinBoxPrivate::Run(const std::function<void(TTavikSpinEdit&)>& f) const {
 void SpinBoxPrivate::Wire() {
     spin->OnChange = [this](TObject*) { emit box_->valueChanged(spin->Value()); };
     spin->OnSetIncrement = [this](TObject*) { IncrementSet(); };
-    spin->OnPasteRefused = [this](TObject*, const std::string& text) { emit box_->pasteRefused(ToQString(text)); };
+    // The clipboard's text as Qt has it, beyond the library's code page too.
+    spin->OnPasteRefused = [this](TObject*, const std::string&) {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        emit box_->pasteRefused(clipboard ? clipboard->text() : QString());
+    };
 }
 
 void SpinBoxPrivate::IncrementSet() {

@@ -1,0 +1,49 @@
+# Tavik::SpinBox as Qt programs use it: its properties, signals, layouts, dialog keys, clipboard
+# and accessibility (qtwidget_tests, a Qt program with its own QApplication that never calls into
+# the class library), its life with the program's QApplication (qtwidget_lifecycle_tests), its
+# Designer plugin (qtwidget_designer_tests, which links no part of the widget), and the spin
+# edit's clipboard keys in the class library (spinedit_clipboard_tests).
+find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
+
+add_library(qtwidget_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/ReportCatcher.cpp)
+target_include_directories(qtwidget_test_support PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(qtwidget_test_support PUBLIC kelvor GTest::gtest)
+
+function(tavik_add_qtwidget_test name)
+  add_executable(${name} ${ARGN})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS unit ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+tavik_add_qtwidget_test(qtwidget_tests
+  ${CMAKE_CURRENT_LIST_DIR}/QtWidgetMain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FormDialogFixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibilitySwitch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxPropertiesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxSignalsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxLayoutTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxDialogKeysTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxClipboardTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxAccessibilityTest.cpp
+)
+# Qt's private API switches its accessibility layer on without a screen reader.
+target_link_libraries(qtwidget_tests PRIVATE tavik_spinbox qtwidget_test_support Qt6::Test Qt6::GuiPrivate)
+
+tavik_add_qtwidget_test(qtwidget_lifecycle_tests
+  ${CMAKE_CURRENT_LIST_DIR}/LifecycleMain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxLifecycleTest.cpp
+)
+target_link_libraries(qtwidget_lifecycle_tests PRIVATE tavik_spinbox qtwidget_test_support Qt6::Test)
+
+tavik_add_unit_test(spinedit_clipboard_tests ${CMAKE_CURRENT_LIST_DIR}/SpinEditClipboardTest.cpp)
+target_link_libraries(spinedit_clipboard_tests PRIVATE Qt6::Test)
+
+if(TARGET tavik_spinbox_designer)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS UiTools UiPlugin)
+  tavik_add_qtwidget_test(qtwidget_designer_tests ${CMAKE_CURRENT_LIST_DIR}/DesignerPluginTest.cpp)
+  target_link_libraries(qtwidget_designer_tests PRIVATE GTest::gtest Qt6::UiTools Qt6::UiPlugin Qt6::Widgets)
+  target_compile_definitions(qtwidget_designer_tests PRIVATE
+    TAVIK_BUILD_DESIGNER_PLUGIN_DIR="${TAVIK_DESIGNER_PLUGIN_DIR}"
+    TAVIK_PAYMENT_DIALOG_UI="${CMAKE_CURRENT_LIST_DIR}/PaymentDialog.ui")
+  add_dependencies(qtwidget_designer_tests tavik_spinbox_designer)
+endif()
