@@ -6,6 +6,7 @@
 
 #include "BenchPlatform.h"
 #include "IdleTimerEvents.h"
+#include "LayoutMemoryPerWidget.h"
 #include "MemoryPerControl.h"
 #include "StepInstructions.h"
 
@@ -15,6 +16,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: bench_probe steps <subject> <count>\n"
                  "       bench_probe memory ours|peer <count>\n"
+                 "       bench_probe layout-memory ours|peer <count>   (Tavik::SpinBox or QDoubleSpinBox)\n"
                  "       bench_probe idle ours|peer <seconds>\n");
     return 2;
 }
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
     const bool ours = subject == "ours";
     if (!ours && subject != "peer") return Usage();
     int qtArgc = 1;  // Qt sees only the program's name
+    if (figure == "layout-memory") return MeasureLayoutMemoryPerWidget(qtArgc, argv, ours, number);
     if (figure == "memory") return ours ? MeasureOurMemoryPerControl(number) : MeasurePeerMemoryPerControl(qtArgc, argv, number);
     if (figure == "idle") return ours ? CountOurIdleTimerEvents(number) : CountPeerIdleTimerEvents(qtArgc, argv, number);
     return Usage();

@@ -21,10 +21,11 @@ add_library(tavik_bench_support OBJECT
   ${TAVIK_BENCH_DIR}/BenchPlatform.cpp
   ${TAVIK_BENCH_DIR}/OurStepSubjects.cpp
   ${TAVIK_BENCH_DIR}/PeerStepSubject.cpp
+  ${TAVIK_BENCH_DIR}/SpinBoxStepSubject.cpp
   ${TAVIK_BENCH_DIR}/StepSubject.cpp
 )
 target_include_directories(tavik_bench_support PUBLIC ${TAVIK_BENCH_DIR} $<TARGET_PROPERTY:frmdemo,INTERFACE_INCLUDE_DIRECTORIES>)
-target_link_libraries(tavik_bench_support PUBLIC kelvor Qt6::Widgets)
+target_link_libraries(tavik_bench_support PUBLIC kelvor tavik_spinbox Qt6::Widgets)
 
 # Time per step, ours and the peer's, in one Google Benchmark binary.
 add_executable(step_bench ${TAVIK_BENCH_DIR}/StepBench.cpp)
@@ -48,10 +49,12 @@ add_executable(startup_bench ${TAVIK_BENCH_DIR}/StartupBench.cpp)
 target_link_libraries(startup_bench PRIVATE benchmark::benchmark)
 add_dependencies(startup_bench startup_ours startup_peer startup_grid_ours startup_grid_peer)
 
-# Instructions per step (under callgrind), memory per control and idle timer events.
+# Instructions per step (under callgrind), memory per control (and per widget in a layout) and
+# idle timer events.
 add_executable(bench_probe
   ${TAVIK_BENCH_DIR}/BenchProbe.cpp
   ${TAVIK_BENCH_DIR}/IdleTimerEvents.cpp
+  ${TAVIK_BENCH_DIR}/LayoutMemoryPerWidget.cpp
   ${TAVIK_BENCH_DIR}/MemoryPerControl.cpp
   ${TAVIK_BENCH_DIR}/StepInstructions.cpp
 )

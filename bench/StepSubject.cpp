@@ -16,7 +16,7 @@ const std::vector<std::string>& StepSubjectNames() {
     static const std::vector<std::string> names = {
         "ours",           "peer",           "ours-decimals-0", "peer-decimals-0", "ours-decimals-8",
         "peer-decimals-8", "ours-decimals-18", "peer-decimals-18", "ours-padded-20",  "ours-padded-60",
-        "ours-padded-180",
+        "ours-padded-180", "spinbox",
     };
     return names;
 }
@@ -24,6 +24,7 @@ const std::vector<std::string>& StepSubjectNames() {
 std::unique_ptr<IStepSubject> MakeStepSubject(const std::string& name) {
     if (name == "ours") return MakeOurDemoStep();
     if (name == "peer") return MakePeerStep(8, 0.001);
+    if (name == "spinbox") return MakeSpinBoxStep();
     if (int d = NumberAfter(name, "ours-decimals-"); d >= 0) return MakeOurStep(d);
     if (int d = NumberAfter(name, "peer-decimals-"); d >= 0) return MakePeerStep(d, 1.0);
     if (int e = NumberAfter(name, "ours-padded-"); e >= 0) return MakeOurPaddedStep(e);

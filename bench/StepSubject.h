@@ -26,6 +26,7 @@ public:
 //   ours-padded-E                no limit, two decimals, the active digit E places left of the
 //                                units, so the text is padded far left; steps alternate up
 //                                and down, between the padded text and the long number
+//   spinbox                      our Qt widget, Tavik::SpinBox, configured like "peer"
 // Null for an unknown name. The platform must be started.
 std::unique_ptr<IStepSubject> MakeStepSubject(const std::string& name);
 const std::vector<std::string>& StepSubjectNames();
@@ -34,3 +35,4 @@ std::unique_ptr<IStepSubject> MakeOurDemoStep();
 std::unique_ptr<IStepSubject> MakeOurStep(int decimals);
 std::unique_ptr<IStepSubject> MakeOurPaddedStep(int exponent);
 std::unique_ptr<IStepSubject> MakePeerStep(int decimals, double increment);
+std::unique_ptr<IStepSubject> MakeSpinBoxStep();

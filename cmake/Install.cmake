@@ -1,6 +1,8 @@
-# Installation: the four static libraries (the glyphs registered inside kelvor), the public
-# headers, a CMake package (find_package(Tavik) gives Tavik::SpinEdit and finds Qt 6 Widgets and
-# X11) and a pkg-config file (tavik). The targets themselves are made in platform/ and controls/.
+# Installation: the libraries (static, or shared with a version and a soname under
+# BUILD_SHARED_LIBS; the glyphs registered inside kelvor), the headers, a CMake package
+# (find_package(Tavik) gives Tavik::SpinBox, the Qt widget, and Tavik::SpinEdit, the class
+# library's control) and pkg-config files (tavik-spinbox, tavik), and the Designer plugin. The
+# targets themselves are made in platform/, controls/ and qtwidget/.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -14,9 +16,21 @@ target_link_libraries(tavik_spinedit INTERFACE kelvor Qt6::Widgets)
 set_target_properties(tavik_spinedit PROPERTIES EXPORT_NAME SpinEdit)
 add_library(Tavik::SpinEdit ALIAS tavik_spinedit)
 
-set(tavikLibraries tavik_rtl tavik_platform kelvor_text kelvor)
-set(tavikExportNames Rtl Platform KelvorText Kelvor)
-foreach(library exportName IN ZIP_LISTS tavikLibraries tavikExportNames)
+set(tavikLibraries tavik_rtl tavik_platform kelvor_text kelvor tavik_spinbox)
+foreach(library IN LISTS tavikLibraries)
+  # Shared, each finds the others beside it wherever the prefix lies.
+  set_target_properties(${library} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+                                              INSTALL_RPATH "$ORIGIN")
+endforeach()
+
+# The widget's one public folder: <Tavik/SpinBox>, for C++17 and later (its target says so).
+target_include_directories(tavik_spinbox INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+install(FILES ${PROJECT_SOURCE_DIR}/qtwidget/include/Tavik/SpinBox ${PROJECT_SOURCE_DIR}/qtwidget/include/Tavik/spinbox.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Tavik)
+
+set(classLibraries tavik_rtl tavik_platform kelvor_text kelvor)
+set(classExportNames Rtl Platform KelvorText Kelvor)
+foreach(library exportName IN ZIP_LISTS classLibraries classExportNames)
   # Include directories in the source tree hold only for the build tree; installed, the
   # headers lie in one folder.
   get_target_property(directories ${library} INTERFACE_INCLUDE_DIRECTORIES)
@@ -36,7 +50,14 @@ foreach(library exportName IN ZIP_LISTS tavikLibraries tavikExportNames)
 endforeach()
 
 install(TARGETS ${tavikLibraries} tavik_spinedit EXPORT TavikTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+
+# Where Qt Designer looks for its plugins under the prefix (Debian's Qt, with the prefix /usr).
+if(TARGET tavik_spinbox_designer)
+  set_target_properties(tavik_spinbox_designer PROPERTIES INSTALL_RPATH "$ORIGIN/../../..")
+  install(TARGETS tavik_spinbox_designer LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/qt6/plugins/designer)
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ ${PROJECT_SOURCE_DIR}/controls/
         DESTINATION ${TAVIK_INSTALL_INCLUDEDIR}
         FILES_MATCHING PATTERN "*.h" PATTERN "qt" EXCLUDE PATTERN "x11" EXCLUDE)
@@ -55,4 +76,14 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/TavikConfig.cmake ${CMAKE_CURRENT_BINA
 # The prefix is found from the file's own place, so that the prefix given at install time holds.
 file(RELATIVE_PATH TAVIK_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tavik.pc.in ${CMAKE_CURRENT_BINARY_DIR}/tavik.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tavik.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+# The widget's: a static widget library brings the libraries under it along.
+if(BUILD_SHARED_LIBS)
+  set(TAVIK_SPINBOX_PC_LIBS "-ltavik_spinbox")
+  set(TAVIK_SPINBOX_PC_REQUIRES "Qt6Widgets")
+else()
+  set(TAVIK_SPINBOX_PC_LIBS "-ltavik_spinbox -lkelvor -lkelvor_text -ltavik_platform -ltavik_rtl")
+  set(TAVIK_SPINBOX_PC_REQUIRES "Qt6Widgets x11")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/tavik-spinbox.pc.in ${CMAKE_CURRENT_BINARY_DIR}/tavik-spinbox.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tavik.pc ${CMAKE_CURRENT_BINARY_DIR}/tavik-spinbox.pc
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,4 +1,4 @@
-add_library(kelvor_text STATIC
+add_library(kelvor_text
   ${CMAKE_CURRENT_LIST_DIR}/DecimalDigits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisplayText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisplayTextNumber.cpp

@@ -1,5 +1,5 @@
 # kelvor: the control module (the spin edit and its spin buttons) over the class library.
-add_library(kelvor STATIC
+add_library(kelvor
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardRepeat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditAccessibility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditClipboard.cpp

@@ -23,6 +23,6 @@ target_link_libraries(tavik_platform_core PUBLIC tavik_rtl)
 add_library(tavik_platform_qt OBJECT ${TAVIK_PLATFORM_QT_SOURCES})
 target_link_libraries(tavik_platform_qt PUBLIC tavik_platform_core Qt6::Widgets PRIVATE X11::X11)
 
-add_library(tavik_platform STATIC $<TARGET_OBJECTS:tavik_platform_core> $<TARGET_OBJECTS:tavik_platform_qt>)
+add_library(tavik_platform $<TARGET_OBJECTS:tavik_platform_core> $<TARGET_OBJECTS:tavik_platform_qt>)
 target_include_directories(tavik_platform PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tavik_platform PUBLIC tavik_rtl PRIVATE Qt6::Widgets X11::X11)

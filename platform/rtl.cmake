@@ -1,4 +1,4 @@
-add_library(tavik_rtl STATIC
+add_library(tavik_rtl
   ${CMAKE_CURRENT_LIST_DIR}/Exceptions.h
   ${CMAKE_CURRENT_LIST_DIR}/FormStream.h
   ${CMAKE_CURRENT_LIST_DIR}/FormText.cpp

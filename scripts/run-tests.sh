@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit and end-to-end tests, the
 # unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers for a
-# bounded time, and a program built out of tree against the installed package.
+# bounded time, programs built out of tree against the installed package, and a build of the
+# library alone as shared libraries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -31,20 +32,40 @@ if [ -d tests/fuzz ]; then
 fi
 
 if [ -d examples/consumer ]; then
-  step "A program built against the installed package"
-  rm -rf build/stage build-consumer build-embedded
+  step "Programs built against the installed package"
+  rm -rf build/stage build-consumer build-embedded build-dialog
   cmake --install build --prefix "$root/build/stage" >/dev/null
   cmake -S examples/consumer -B build-consumer -DCMAKE_PREFIX_PATH="$root/build/stage" >/dev/null
   cmake --build build-consumer -j "$jobs"
   QT_QPA_PLATFORM=offscreen ./build-consumer/consumer
-  # The same program through the pkg-config file, and the embedded example against the package.
+  QT_QPA_PLATFORM=offscreen ./build-consumer/consumer_spinbox
+  # The same programs through the pkg-config files (the widget's in C++17), and the examples
+  # against the package.
   pcdir=$(dirname "$(find build/stage -name tavik.pc)")
   # shellcheck disable=SC2046
   c++ examples/consumer/main.cpp -o build-consumer/consumer-pkg-config \
     $(PKG_CONFIG_PATH="$pcdir" pkg-config --cflags --libs tavik)
   QT_QPA_PLATFORM=offscreen ./build-consumer/consumer-pkg-config
+  # shellcheck disable=SC2046
+  c++ -std=c++17 -fPIC examples/consumer/spinbox.cpp -o build-consumer/consumer_spinbox-pkg-config \
+    $(PKG_CONFIG_PATH="$pcdir" pkg-config --cflags --libs tavik-spinbox)
+  QT_QPA_PLATFORM=offscreen ./build-consumer/consumer_spinbox-pkg-config
   cmake -S examples/embedded -B build-embedded -DCMAKE_PREFIX_PATH="$root/build/stage" >/dev/null
   cmake --build build-embedded -j "$jobs"
+  cmake -S examples/dialog -B build-dialog -DCMAKE_PREFIX_PATH="$root/build/stage" >/dev/null
+  cmake --build build-dialog -j "$jobs"
+  # A form that uses the widget, loaded through the installed Designer plugin.
+  TAVIK_DESIGNER_PLUGIN_DIR="$(dirname "$(find build/stage -name 'libtavik_spinbox_designer.so')")" \
+    QT_QPA_PLATFORM=offscreen ./build/tests/qtwidget_designer_tests
+
+  step "Shared libraries: the library alone, and the widget's programs against it"
+  rm -rf build-shared build/stage-shared build-consumer-shared
+  ./scripts/build.sh build-shared -DBUILD_SHARED_LIBS=ON -DTAVIK_TESTS=OFF -DTAVIK_BENCH=OFF -DTAVIK_E2E=OFF
+  cmake --install build-shared --prefix "$root/build/stage-shared" >/dev/null
+  cmake -S examples/consumer -B build-consumer-shared -DCMAKE_PREFIX_PATH="$root/build/stage-shared" >/dev/null
+  cmake --build build-consumer-shared -j "$jobs"
+  QT_QPA_PLATFORM=offscreen ./build-consumer-shared/consumer_spinbox
+  QT_QPA_PLATFORM=offscreen ./build-consumer-shared/consumer
 fi
 
 step "All tests passed"
