@@ -70,7 +70,7 @@ instructions() {  # <output file> <command...>: the instructions callgrind colle
   valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>&1
   awk '/^totals:/ { print $2 }' "$out"
 }
-subjects="ours peer ours-decimals-0 peer-decimals-0 ours-decimals-8 peer-decimals-8 ours-decimals-18 \
+subjects="ours peer spinbox ours-decimals-0 peer-decimals-0 ours-decimals-8 peer-decimals-8 ours-decimals-18 \
 peer-decimals-18 ours-padded-20 ours-padded-60 ours-padded-180"
 : >"$work/instructions"
 if [ $have_valgrind = 1 ]; then
@@ -92,8 +92,11 @@ echo "Measuring memory and idle timer events ..." >&2
 "$bin/bench_probe" idle peer 5 >"$work/idle.peer" 2>/dev/null &
 "$bin/bench_probe" memory ours 1000 2>/dev/null >"$work/memory.ours"
 "$bin/bench_probe" memory peer 1000 2>/dev/null >"$work/memory.peer"
+"$bin/bench_probe" layout-memory ours 1000 2>/dev/null >"$work/layout-memory.ours"
+"$bin/bench_probe" layout-memory peer 1000 2>/dev/null >"$work/layout-memory.peer"
 wait
 per_control() { sed -n 's/.* \([0-9]*\) bytes per control.*/\1/p' "$1"; }
+per_widget() { sed -n 's/.* \([0-9]*\) bytes per widget.*/\1/p' "$1"; }
 timer_events() { sed -n 's/^[a-z]*: \([0-9]*\) timer events.*/\1/p' "$1"; }
 
 row() {  # <figure> <ours> <peer> <unit> <goal>: ratio ours / peer
@@ -114,6 +117,9 @@ echo "| Figure | Ours | Peer | Ratio | Goal |"
 echo "|---|---|---|---|---|"
 row "Step, demo's first configuration: time" "$(steps_time ours)" "$(steps_time peer)" ns ""
 row "Step, demo's first configuration: instructions" "$(steps_instr ours)" "$(steps_instr peer)" "" "<= 0.2"
+row "Step of the Qt widget Tavik::SpinBox, configured alike: time" "$(steps_time spinbox)" "$(steps_time peer)" ns ""
+row "Step of the Qt widget Tavik::SpinBox, configured alike: instructions" "$(steps_instr spinbox)" \
+  "$(steps_instr peer)" "" "<= 0.2"
 row "Start-up to first complete paint: time" "$(ms "$(lookup "$work/startup" Startup/ours)")" \
   "$(ms "$(lookup "$work/startup" Startup/peer)")" ms "<= 1.0"
 row "Start-up to first complete paint: instructions" "$(steps_instr startup-ours)" \
@@ -145,6 +151,8 @@ row "Start-up, each further control from 100 to 1000: instructions" "$(further o
   "$(further peer 100 1000)" "" ""
 row "Memory per control (1,000 shown)" "$(per_control "$work/memory.ours")" "$(per_control "$work/memory.peer")" \
   bytes "<= 0.3"
+row "Memory per widget, 1,000 Tavik::SpinBox (or QDoubleSpinBox) in a grid layout" \
+  "$(per_widget "$work/layout-memory.ours")" "$(per_widget "$work/layout-memory.peer")" bytes "<= 0.5"
 row "Timer events in 5 s idle, control focused" "$(timer_events "$work/idle.ours")" \
   "$(timer_events "$work/idle.peer")" "" "ours 0"
 for d in 0 8 18; do

@@ -47,3 +47,7 @@ if(TARGET tavik_spinbox_designer)
     TAVIK_PAYMENT_DIALOG_UI="${CMAKE_CURRENT_LIST_DIR}/PaymentDialog.ui")
   add_dependencies(qtwidget_designer_tests tavik_spinbox_designer)
 endif()
+
+add_test(NAME qtwidget_public_headers_include_only_qt
+         COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/CheckPublicHeader.cmake)
+set_tests_properties(qtwidget_public_headers_include_only_qt PROPERTIES LABELS unit)

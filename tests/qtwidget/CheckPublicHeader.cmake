@@ -1,0 +1,21 @@
+# Fails when a public header of the widget (qtwidget/include/Tavik) includes anything but Qt's
+# headers, the standard library's and its own: a program that uses the widget needs no header of
+# the class library.
+file(GLOB headers ${ROOT}/qtwidget/include/Tavik/*)
+set(offenders "")
+foreach(header IN LISTS headers)
+  get_filename_component(name ${header} NAME)
+  file(STRINGS ${header} includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" target "${line}")
+    if(NOT target MATCHES "^<(Q[A-Za-z]*|Qt[A-Za-z]*/[A-Za-z_.]+|[a-z_]+)>$" AND NOT target STREQUAL "\"spinbox.h\"")
+      list(APPEND offenders "${name}: ${target}")
+    endif()
+  endforeach()
+endforeach()
+if(offenders)
+  string(REPLACE ";" "\n" offenders "${offenders}")
+  message(FATAL_ERROR "The widget's public headers include more than Qt and the standard library:\n${offenders}")
+endif()
+list(LENGTH headers count)
+message(STATUS "${count} public headers of the widget include only Qt, the standard library and each other")
