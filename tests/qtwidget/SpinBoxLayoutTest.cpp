@@ -62,6 +62,19 @@ TEST(SpinBoxHintGrowth, GrowsWithTheDigitsOfTheRangeAndTheDecimals) {
     EXPECT_EQ(spin.sizeHint().width() - defaults, 3 * twoDigits);
 }
 
+TEST(SpinBoxHintGrowth, FollowsTheWidgetsFont) {
+    Tavik::SpinBox spin;
+    QFont font = spin.font();
+    font.setPixelSize(12);
+    spin.setFont(font);
+    const QSize small = spin.sizeHint();
+    font.setPixelSize(24);
+    spin.setFont(font);
+    const QSize large = spin.sizeHint();
+    EXPECT_GT(large.width(), small.width() * 3 / 2);
+    EXPECT_GT(large.height(), small.height() * 3 / 2);
+}
+
 // A widget in a row of a window `width` wide, shown and laid out.
 struct Row {
     explicit Row(int width) {
