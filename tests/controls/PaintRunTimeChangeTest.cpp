@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "FullRepaint.h"
+#include "RowName.h"
 #include "SpinEditFormFixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ struct RunTimeChangeRow {
     std::function<void(TTavikSpinEdit&)> change;
 };
 
-std::ostream& operator<<(std::ostream& os, const RunTimeChangeRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(RunTimeChangeRow)
 
 class PaintRunTimeChange : public SpinEditFormTest,
                            public testing::WithParamInterface<std::tuple<RunTimeChangeRow, bool>> {

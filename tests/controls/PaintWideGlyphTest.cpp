@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "FullRepaint.h"
+#include "RowName.h"
 #include "SpinEditFormFixture.h"
 
 namespace {
@@ -14,7 +15,7 @@ struct WideGlyphRow {
     char separator;
 };
 
-std::ostream& operator<<(std::ostream& os, const WideGlyphRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(WideGlyphRow)
 
 // E's font height: the demo's 17, and its small 12, in which more glyphs overhang.
 class PaintWideGlyph : public SpinEditFormTest, public testing::WithParamInterface<std::tuple<WideGlyphRow, int>> {

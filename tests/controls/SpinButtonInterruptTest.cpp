@@ -3,6 +3,7 @@
 // press as a cancellation does.
 #include <functional>
 
+#include "RowName.h"
 #include "SpinButtonFixture.h"
 #include "TCustomControl.h"
 
@@ -60,7 +61,7 @@ struct Interruption {
     TButtonState state;  // of the button once interrupted
 };
 
-void PrintTo(const Interruption& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(Interruption)
 
 class InterruptedPress : public SpinButtonTest, public testing::WithParamInterface<Interruption> {
 public:
@@ -150,4 +151,4 @@ const Interruption kInterruptions[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Interruptions, InterruptedPress, testing::ValuesIn(kInterruptions),
-                         [](const testing::TestParamInfo<Interruption>& info) { return std::string(info.param.name); });
+                         RowName());

@@ -5,6 +5,7 @@
 
 #include "Dispatch.h"
 #include "Probes.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TestSupport.h"
 
@@ -71,7 +72,7 @@ struct FocusMove {
     intptr_t keyData;
     std::vector<std::string> path;  // who has the focus after each press
 };
-void PrintTo(const FocusMove& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(FocusMove)
 
 class FocusMoves : public Focus, public testing::WithParamInterface<FocusMove> {};
 
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FocusMove{"arrows_stay_with_a_control_that_wants_them", "B", VK_RIGHT, 0, {"B", "B"}},
                     FocusMove{"tab_leaves_a_control_that_wants_arrows", "B", VK_TAB, 0, {"A"}},
                     FocusMove{"ctrl_tab_is_not_a_focus_key", "C", VK_TAB, KF_CTRLDOWN, {"C"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(Focus, AWantedArrowReachesTheControlAndAnUnwantedOneDoesNot) {
     FocusOn("B");

@@ -13,6 +13,7 @@
 
 #include "Dispatch.h"
 #include "KeyboardRepeat.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TTavikSpinEdit.h"
 #include "TTimerSpdBtn.h"
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      const TPoint p = TopLevelPoint(*t.E, at.x, at.y);
                                      QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(p.x, p.y));
                                  }}),
-    [](const testing::TestParamInfo<ToolkitInput>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(DestroyingHandler, ReleaseFromAHandlerDestroysTheSpinEditOnceTheLoopIsIdle) {
     E->OnChange = [this](TObject*) {
