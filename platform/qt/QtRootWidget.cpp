@@ -30,7 +30,7 @@ TFocusReason ReasonOf(Qt::FocusReason reason) {
 }
 
 bool Drawable(const QImage* image) {
-    return image && image->depth() == 32 && image->devicePixelRatio() == 1.0 &&
+    return image && image->depth() == 32 &&
            (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
             image->format() == QImage::Format_ARGB32_Premultiplied);
 }
@@ -69,16 +69,19 @@ QImage* TQtRootWidget::BackingImage(QPoint& offset) const {
     if (!device || device->devType() != QInternal::Image) return nullptr;
     auto* image = static_cast<QImage*>(device);
     if (!Drawable(image)) return nullptr;
-    offset = mapTo(window(), QPoint(0, 0));
+    // Where the widget's top-left lies in the image, in the image's own (device) pixels.
+    const QPoint at = mapTo(window(), QPoint(0, 0));
+    const qreal ratio = image->devicePixelRatio();
+    offset = QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio));
     return image;
 }
 
 bool TQtRootWidget::BeginDraw(TSurface& surface, TRegion& drawable) {
     surface.Detach();
     if (render_) {
-        surface.Attach(reinterpret_cast<uint32_t*>(render_->bits()), render_->width(), render_->height(),
-                       int(render_->bytesPerLine() / 4));
-        drawable.Unite(ToRect(render_->rect()));
+        surface.Attach(reinterpret_cast<uint32_t*>(render_->bits()), width(), height(),
+                       int(render_->bytesPerLine() / 4), render_->devicePixelRatio());
+        drawable.Unite(ToRect(rect()));
         return true;
     }
     if (!root_ || !isVisible()) return false;
@@ -96,15 +99,16 @@ bool TQtRootWidget::BeginDraw(TSurface& surface, TRegion& drawable) {
         begun_ = false;
         return false;
     }
-    const int width = std::min(this->width(), image->width() - offset.x());
-    const int height = std::min(this->height(), image->height() - offset.y());
+    const qreal ratio = image->devicePixelRatio();
+    const int width = std::min(this->width(), int((image->width() - offset.x()) / ratio));
+    const int height = std::min(this->height(), int((image->height() - offset.y()) / ratio));
     if (width <= 0 || height <= 0) {
         if (begun_) store->endPaint();
         begun_ = false;
         return false;
     }
     auto* bits = reinterpret_cast<uint32_t*>(image->bits() + offset.y() * image->bytesPerLine()) + offset.x();
-    surface.Attach(bits, width, height, int(image->bytesPerLine() / 4));
+    surface.Attach(bits, width, height, int(image->bytesPerLine() / 4), ratio);
     for (const QRect& r : visibleRegion()) drawable.Unite(ToRect(r));
     return true;
 }
@@ -150,13 +154,14 @@ void TQtRootWidget::ReadPixels(TSurface& surface) {
         surface.Detach();
         return;
     }
-    const int width = std::min(this->width(), image->width() - offset.x());
-    const int height = std::min(this->height(), image->height() - offset.y());
+    const qreal ratio = image->devicePixelRatio();
+    const int width = std::min(this->width(), int((image->width() - offset.x()) / ratio));
+    const int height = std::min(this->height(), int((image->height() - offset.y()) / ratio));
     // Reading only: the image is not detached from what it shares.
     auto* bits = const_cast<uint32_t*>(reinterpret_cast<const uint32_t*>(image->constBits() +
                                                                           offset.y() * image->bytesPerLine())) +
                  offset.x();
-    surface.Attach(bits, std::max(width, 0), std::max(height, 0), int(image->bytesPerLine() / 4));
+    surface.Attach(bits, std::max(width, 0), std::max(height, 0), int(image->bytesPerLine() / 4), ratio);
 }
 
 void TQtRootWidget::RequestPaint(const TRect& rect) {
@@ -204,13 +209,14 @@ void TQtRootWidget::paintEvent(QPaintEvent* e) {
 
 void TQtRootWidget::RenderInto(QPaintEvent* e) {
     // The library paints every window afresh into an image of its own, which is then drawn.
-    QImage image(size(), QImage::Format_RGB32);
+    QImage image(size() * devicePixelRatio(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio());
     image.fill(Qt::white);
     render_ = &image;
     DeliverExpose(root_, ToRect(rect()));
     render_ = nullptr;
     QPainter painter(this);
-    painter.drawImage(e->rect(), image, e->rect());
+    painter.drawImage(QPointF(0, 0), image);
 }
 
 bool TQtRootWidget::MouseEvent(QEvent* e) {
