@@ -61,6 +61,9 @@ inline constexpr uint32_t CM_TEXTCHANGED = CM_BASE + 11;
 // From the toolkit to a top-level window: the top-level window itself got (WParam 1) or lost
 // (WParam 0) the keyboard focus; LParam is the TFocusReason.
 inline constexpr uint32_t CM_TOPLEVELFOCUS = CM_BASE + 12;
+// The toolkit's colours for a top-level window changed (its palette, say): the system colours
+// resolve anew and every window repaints; sent on to every window.
+inline constexpr uint32_t CM_SYSCOLORCHANGE = CM_BASE + 13;
 
 // WM_GETDLGCODE answers
 inline constexpr intptr_t DLGC_WANTARROWS = 0x0001;

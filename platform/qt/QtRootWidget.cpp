@@ -1,5 +1,6 @@
 #include "QtRootWidget.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -164,6 +165,38 @@ void TQtRootWidget::ReadPixels(TSurface& surface) {
     surface.Attach(bits, std::max(width, 0), std::max(height, 0), int(image->bytesPerLine() / 4), ratio);
 }
 
+bool TQtRootWidget::ReadColorScheme(TColorScheme& scheme) const {
+    if (!followsPalette_ && QApplication::palette().resolveMask() == 0 && palette().resolveMask() == 0) return false;
+    const QPalette p = palette();
+    const QPalette::ColorGroup group = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    const auto colour = [&](QPalette::ColorRole role, QPalette::ColorGroup g) {
+        const QColor c = p.color(g, role);
+        return RGB(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()));
+    };
+    const auto of = [&](QPalette::ColorRole role) { return colour(role, group); };
+    scheme[0] = of(QPalette::Button);                   // scroll bar
+    scheme[1] = of(QPalette::Window);                   // desktop
+    scheme[2] = of(QPalette::Highlight);                // active caption
+    scheme[3] = of(QPalette::Window);                   // inactive caption
+    scheme[4] = of(QPalette::Base);                     // menu
+    scheme[COLOR_WINDOW] = of(QPalette::Base);
+    scheme[COLOR_WINDOWFRAME] = of(QPalette::WindowText);
+    scheme[7] = of(QPalette::Text);                     // menu text
+    scheme[COLOR_WINDOWTEXT] = of(QPalette::Text);
+    scheme[9] = of(QPalette::HighlightedText);          // caption text
+    scheme[10] = scheme[11] = of(QPalette::Button);     // borders
+    scheme[12] = of(QPalette::Window);                  // application workspace
+    scheme[13] = of(QPalette::Highlight);
+    scheme[14] = of(QPalette::HighlightedText);
+    scheme[COLOR_BTNFACE] = of(QPalette::Button);
+    scheme[COLOR_BTNSHADOW] = of(QPalette::Dark);
+    scheme[COLOR_GRAYTEXT] = colour(QPalette::Text, QPalette::Disabled);
+    scheme[COLOR_BTNTEXT] = of(QPalette::ButtonText);
+    scheme[19] = of(QPalette::WindowText);              // inactive caption text
+    scheme[COLOR_BTNHIGHLIGHT] = of(QPalette::Light);
+    return true;
+}
+
 void TQtRootWidget::RequestPaint(const TRect& rect) {
     const QRect r = ToQRect(rect);
     requested_ += r;
@@ -281,6 +314,16 @@ bool TQtRootWidget::event(QEvent* e) {
             TMessage m{WM_SIZE, 0, PointToLParam(width(), height()), 0};
             DeliverWindowInput(root_, m);
             return QWidget::event(e);
+        }
+        case QEvent::PaletteChange:
+        case QEvent::ApplicationPaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::ActivationChange: {
+            // A palette of the program's own (or a style sheet's) gives the system colours.
+            const bool result = QWidget::event(e);
+            TMessage m{CM_SYSCOLORCHANGE, 0, 0, 0};
+            if (root_) DeliverWindowInput(root_, m);
+            return result;
         }
         case QEvent::Close: {
             e->ignore();  // the form decides; closing the main form ends the loop
