@@ -39,6 +39,11 @@ public:
     void SetValue(double v);
     void SetEditorEnabled(bool value) { FEditorEnabled = value; }
     void SetThousandSeparator(char c);
+    // The decimal point of the display text, typed digits and pasted text: "." (as every stored
+    // form has it) unless a locale asks for another, such as ",". Neither a digit, a sign, a
+    // blank nor the thousand separator.
+    char DecimalPoint() const { return FDecimalPoint; }
+    void SetDecimalPoint(char c);
     void SetTrackSpin(bool value) { FTrackSpin = value; }
 
     // A handler that destroys the control (or its form) does best to call Release() instead,
@@ -145,6 +150,7 @@ private:
     bool FEditorEnabled = false;
     TBorderStyle FBorderStyle = bsNone;
     char FThousandSeparator = 0;
+    char FDecimalPoint = '.';
     int16_t FDigitWidth = 0;
     int16_t FDigitHeight = 0;
     int16_t FTextLeft = 0;
