@@ -181,6 +181,7 @@ void TWinControl::PaintControls(HDC dc) {
 
 bool TWindowRoot::BeginDraw() {
     if (depth_++ == 0) {
+        outerScheme_ = SetCurrentColorScheme(&scheme_);
         drawable_ = TRegion{};
         drawable_ok_ = peer_.BeginDraw(surface_, drawable_);
         if (!drawable_ok_) {
@@ -196,6 +197,7 @@ void TWindowRoot::EndDraw() {
     if (depth_ == 0 || --depth_ > 0) return;
     const TRect drawn = surface_.TakeDirty();
     if (drawable_ok_) peer_.EndDraw(drawn);
+    SetCurrentColorScheme(outerScheme_);
     surface_.Detach();
     drawable_ = TRegion{};
     drawable_ok_ = false;
@@ -205,6 +207,26 @@ TSurface& TWindowRoot::ShownPixels() {
     if (depth_ > 0) return surface_;
     peer_.ReadPixels(shown_);
     return shown_;
+}
+
+void TWindowRoot::ColorsChanged() {
+    TColorScheme scheme = ClassicColorScheme();
+    if (!peer_.ReadColorScheme(scheme)) scheme = ClassicColorScheme();
+    if (scheme == scheme_) return;
+    scheme_ = scheme;
+    // Every window repaints in the new colours; a native one restyles itself.
+    std::vector<TWinControl*> stack{&top_};
+    while (!stack.empty()) {
+        TWinControl* w = stack.back();
+        stack.pop_back();
+        if (!w->HandleAllocated()) continue;
+        if (w != &top_) w->Perform(CM_SYSCOLORCHANGE);
+        w->InvalidateRect(w->ClientRect(), true);
+        w->FPaintPending = w->FPaintPending || !IsNative(w);
+        for (TControl* c : w->FControls)
+            if (TWinControl* child = c->AsWindow()) stack.push_back(child);
+    }
+    RequestPaint(Rect(0, 0, top_.Width(), top_.Height()));
 }
 
 void TWindowRoot::RequestPaint(const TRect& rect) {

@@ -183,6 +183,10 @@ protected:
     void EnabledChanged() override;
     void Ctl3DChanged() override;
 
+    // The system colours changed (CM_SYSCOLORCHANGE): a window that hands colours to the toolkit
+    // hands them again.
+    virtual void SystemColorsChanged() {}
+
     // Tells every child of a change it may follow (CM_PARENTFONTCHANGED and the like).
     void NotifyControls(uint32_t msg);
 

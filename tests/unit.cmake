@@ -16,7 +16,7 @@ function(tavik_add_unit_test name)
   tavik_discover_tests(${name} ${prefix})
 endfunction()
 
-foreach(area platform controls demo embedding robustness)
+foreach(area platform controls demo embedding robustness hidpi)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/tests.cmake)
     include(${area}/tests.cmake)
   endif()
