@@ -7,13 +7,14 @@ target_include_directories(tavik_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
 target_link_libraries(tavik_test_support PUBLIC tavik_test_rows kelvor GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test
                       PRIVATE Qt6::GuiPrivate)
 
-# tavik_add_unit_test(<name>_tests <sources>...): a test program run on Qt's offscreen platform;
-# its cases are the tests "<name>.<suite>.<case>".
+# tavik_add_unit_test(<name>_tests <sources>... [ENVIRONMENT <variable>=<value>...]): a test
+# program run on Qt's offscreen platform; its cases are the tests "<name>.<suite>.<case>".
 function(tavik_add_unit_test name)
-  add_executable(${name} ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ENVIRONMENT")
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE tavik_test_support)
   string(REGEX REPLACE "_tests$" "" prefix ${name})
-  tavik_discover_tests(${name} ${prefix})
+  tavik_discover_tests(${name} ${prefix} ENVIRONMENT ${arg_ENVIRONMENT})
 endfunction()
 
 foreach(area platform controls demo embedding robustness hidpi)

@@ -20,7 +20,7 @@ struct PointRow {
     const char* text;
 };
 
-std::ostream& operator<<(std::ostream& os, const PointRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(PointRow)
 
 class DecimalPointRows : public testing::TestWithParam<PointRow> {};
 
