@@ -90,7 +90,7 @@ void TControl::SetVisible(bool visible) {
 }
 
 void TControl::VisibleChanged() {
-    if (FParent) FParent->InvalidateRect(BoundsRect(), true);
+    if (FParent) FParent->InvalidateRect(FrameRect(), true);
 }
 
 void TControl::SetEnabled(bool enabled) {

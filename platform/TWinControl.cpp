@@ -31,6 +31,7 @@ void TWinControl::InsertControl(TControl* control) {
     if (auto w = dynamic_cast<TWinControl*>(control)) {
         FTabList.push_back(w);
         if (FPeer && !control->IsLoading()) w->HandleNeeded();
+        if (control->Visible()) InvalidateRect(control->FrameRect(), true);  // its frame, if framed
     }
     if (control->Align() != alNone) Realign();
     control->Invalidate();
@@ -39,7 +40,7 @@ void TWinControl::InsertControl(TControl* control) {
 void TWinControl::RemoveControl(TControl* control) {
     auto it = std::find(FControls.begin(), FControls.end(), control);
     if (it == FControls.end()) return;
-    if (control->Visible()) InvalidateRect(control->BoundsRect(), true);
+    if (control->Visible()) InvalidateRect(control->FrameRect(), true);
     FControls.erase(it);
     if (auto w = dynamic_cast<TWinControl*>(control)) {
         if (TForm* form = GetParentForm(this)) form->DefocusControl(w);
