@@ -114,16 +114,31 @@ void TTavikSpinEdit::HandleDblClick() {
 }
 
 void TTavikSpinEdit::HandleEnter() {
-    TCustomControl::HandleEnter();
+    try {
+        TCustomControl::HandleEnter();
+    } catch (...) {
+        // The box must follow the focus even when OnEnter raises.
+        PaintDigits();
+        throw;
+    }
     PaintDigits();
 }
 
 void TTavikSpinEdit::HandleExit() {
-    TCustomControl::HandleExit();
-    PaintDigits();
-    // The key's release will reach the control that has the focus now: without this the spin
-    // would never end, and OnChange would stay held back for good.
-    EndSpin();
+    // The key's release will reach the control that has the focus now: without the EndSpin the
+    // spin would never end, and OnChange would stay held back for good. Both must happen even
+    // when OnExit raises.
+    const auto leave = [this] {
+        PaintDigits();
+        EndSpin();
+    };
+    try {
+        TCustomControl::HandleExit();
+    } catch (...) {
+        leave();
+        throw;
+    }
+    leave();
 }
 
 void TTavikSpinEdit::HandleGetDlgCode(TMessage& message) {

@@ -8,8 +8,10 @@ tavik_add_unit_test(random_input_tests
 target_link_libraries(random_input_tests PRIVATE frmdemo)
 
 tavik_add_unit_test(robustness_tests
+  ${CMAKE_CURRENT_LIST_DIR}/FocusHandlerFaultTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HandlerFaultTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourceFaultTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShownPixels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoakTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditInvariants.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowPressTest.cpp
