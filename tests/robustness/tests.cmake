@@ -1,11 +1,17 @@
 # Robustness on the real demo window: random input checked after every event, faults in
 # handlers and resources, and a spin button held for a long time.
 tavik_add_unit_test(random_input_tests
+  ${CMAKE_CURRENT_LIST_DIR}/EventLedger.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtEventPath.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RandomHandlers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RandomInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RandomInputTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RandomWrites.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShownPixels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditInvariants.cpp
 )
-target_link_libraries(random_input_tests PRIVATE frmdemo)
+# Real input goes in where the window system puts it: Qt's window-system interface.
+target_link_libraries(random_input_tests PRIVATE frmdemo Qt6::GuiPrivate)
 
 tavik_add_unit_test(robustness_tests
   ${CMAKE_CURRENT_LIST_DIR}/FocusHandlerFaultTest.cpp
