@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMetaObject>
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 #include <cstdio>
@@ -31,10 +32,18 @@ protected:
         if (event->type() != QEvent::Paint || !object->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(object);
         painted_.insert(widget);
-        if (!reported_ && Complete(widget->window())) {
-            reported_ = true;
-            // After the paint pass that is under way, with its flush.
-            QMetaObject::invokeMethod(qApp, &ReportAndEnd, Qt::QueuedConnection);
+        if (!checkPending_) {
+            // After the paint pass that is under way, with its flush; once a pass, so that a
+            // window of many widgets costs the probe no more than a look at each.
+            checkPending_ = true;
+            QPointer<QWidget> window = widget->window();
+            QMetaObject::invokeMethod(
+                qApp,
+                [this, window] {
+                    checkPending_ = false;
+                    if (window && Complete(window)) ReportAndEnd();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
@@ -48,7 +57,7 @@ private:
     }
 
     QSet<QWidget*> painted_;
-    bool reported_ = false;
+    bool checkPending_ = false;
 };
 
 }  // namespace

@@ -3,9 +3,15 @@
 set(TAVIK_BENCH_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # The peer's side, Qt alone: the spin box's set-up and the demo window in Qt widgets.
-add_library(tavik_bench_peer OBJECT ${TAVIK_BENCH_DIR}/PeerSpinBox.cpp ${TAVIK_BENCH_DIR}/PeerDemoWindow.cpp)
+add_library(tavik_bench_peer OBJECT ${TAVIK_BENCH_DIR}/PeerSpinBox.cpp ${TAVIK_BENCH_DIR}/PeerDemoWindow.cpp
+  ${TAVIK_BENCH_DIR}/GridSpinBox.cpp)
 target_include_directories(tavik_bench_peer PUBLIC ${TAVIK_BENCH_DIR})
 target_link_libraries(tavik_bench_peer PUBLIC Qt6::Widgets)
+
+# Our spin edits in the cells of the control grid.
+add_library(tavik_bench_grid_ours OBJECT ${TAVIK_BENCH_DIR}/GridSpinEdit.cpp)
+target_include_directories(tavik_bench_grid_ours PUBLIC ${TAVIK_BENCH_DIR})
+target_link_libraries(tavik_bench_grid_ours PUBLIC kelvor)
 
 # What the programs of both sides share: the platform on the offscreen platform, forms and the
 # step subjects. Each program links frmdemo itself: the demo form's embedded stream registers
@@ -25,7 +31,8 @@ add_executable(step_bench ${TAVIK_BENCH_DIR}/StepBench.cpp)
 target_link_libraries(step_bench PRIVATE tavik_bench_support tavik_bench_peer frmdemo benchmark::benchmark)
 
 # Start-up to the first complete paint: our demo's start-up and the same window in Qt widgets,
-# each ended by the probe, and the launcher that times them.
+# N controls on one window of each side, each ended by the probe, and the launcher that times
+# them.
 add_library(tavik_bench_first_paint OBJECT ${TAVIK_BENCH_DIR}/FirstPaintProbe.cpp)
 target_link_libraries(tavik_bench_first_paint PUBLIC Qt6::Widgets)
 add_executable(startup_ours ${TAVIK_BENCH_DIR}/StartupOurs.cpp)
@@ -33,9 +40,13 @@ target_link_libraries(startup_ours PRIVATE tavik_bench_first_paint frmdemo)
 target_include_directories(startup_ours PRIVATE ${TAVIK_BENCH_DIR})
 add_executable(startup_peer ${TAVIK_BENCH_DIR}/StartupPeer.cpp)
 target_link_libraries(startup_peer PRIVATE tavik_bench_first_paint tavik_bench_peer)
+add_executable(startup_grid_ours ${TAVIK_BENCH_DIR}/StartupGridOurs.cpp)
+target_link_libraries(startup_grid_ours PRIVATE tavik_bench_first_paint tavik_bench_grid_ours)
+add_executable(startup_grid_peer ${TAVIK_BENCH_DIR}/StartupGridPeer.cpp)
+target_link_libraries(startup_grid_peer PRIVATE tavik_bench_first_paint tavik_bench_peer)
 add_executable(startup_bench ${TAVIK_BENCH_DIR}/StartupBench.cpp)
 target_link_libraries(startup_bench PRIVATE benchmark::benchmark)
-add_dependencies(startup_bench startup_ours startup_peer)
+add_dependencies(startup_bench startup_ours startup_peer startup_grid_ours startup_grid_peer)
 
 # Instructions per step (under callgrind), memory per control and idle timer events.
 add_executable(bench_probe
@@ -44,4 +55,4 @@ add_executable(bench_probe
   ${TAVIK_BENCH_DIR}/MemoryPerControl.cpp
   ${TAVIK_BENCH_DIR}/StepInstructions.cpp
 )
-target_link_libraries(bench_probe PRIVATE tavik_bench_support tavik_bench_peer frmdemo)
+target_link_libraries(bench_probe PRIVATE tavik_bench_support tavik_bench_peer tavik_bench_grid_ours frmdemo)

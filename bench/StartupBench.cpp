@@ -1,7 +1,7 @@
 // Start-up to the first complete paint of the demo window, ours against the same window built
-// with Qt widgets: each iteration starts the program (beside this one) on the offscreen
-// platform and takes the time from the start to the moment the program reports its first
-// complete paint.
+// with Qt widgets, and of a window with N spin edits against one with N QDoubleSpinBoxes: each
+// iteration starts the program (beside this one) on the offscreen platform and takes the time
+// from the start to the moment the program reports its first complete paint.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -34,7 +34,7 @@ std::string BesideThisProgram(const std::string& name) {
 }
 
 // Seconds from the start of the program to its report of the first complete paint.
-double SecondsToFirstPaint(const std::string& program) {
+double SecondsToFirstPaint(const std::string& program, const std::string& argument) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("no pipe");
     std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "TAVIK_FIRST_PAINT_FD=" + std::to_string(fds[1])};
@@ -46,7 +46,8 @@ double SecondsToFirstPaint(const std::string& program) {
     for (std::string& entry : env) envp.push_back(entry.data());
     envp.push_back(nullptr);
     std::string path = program;
-    char* argv[] = {path.data(), nullptr};
+    std::string arg = argument;
+    char* argv[] = {path.data(), arg.empty() ? nullptr : arg.data(), nullptr};
 
     const long long start = MonotonicNanoseconds();
     pid_t pid = 0;
@@ -65,11 +66,22 @@ double SecondsToFirstPaint(const std::string& program) {
 
 void Startup(benchmark::State& state, const char* program) {
     const std::string path = BesideThisProgram(program);
-    for (auto _ : state) state.SetIterationTime(SecondsToFirstPaint(path));
+    for (auto _ : state) state.SetIterationTime(SecondsToFirstPaint(path, ""));
+}
+
+// The window with state.range(0) controls.
+void StartupGrid(benchmark::State& state, const char* program) {
+    const std::string path = BesideThisProgram(program);
+    const std::string count = std::to_string(state.range(0));
+    for (auto _ : state) state.SetIterationTime(SecondsToFirstPaint(path, count));
 }
 
 BENCHMARK_CAPTURE(Startup, ours, "startup_ours")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(Startup, peer, "startup_peer")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(StartupGrid, ours, "startup_grid_ours")
+    ->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(StartupGrid, peer, "startup_grid_peer")
+    ->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -10,11 +10,12 @@ dir=${1:-build-bench}
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
 steps=200  # per callgrind run
+grid="10 100 1000"  # spin edits (or QDoubleSpinBoxes) on one window at start-up
 
 echo "Building the release benchmarks in $dir ..." >&2
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DTAVIK_TESTS=OFF -DTAVIK_BENCH=ON >/dev/null
-cmake --build "$dir" -j "$jobs" --target step_bench startup_bench startup_ours startup_peer bench_probe \
-  displaytext_bench >/dev/null
+cmake --build "$dir" -j "$jobs" --target step_bench startup_bench startup_ours startup_peer startup_grid_ours \
+  startup_grid_peer bench_probe displaytext_bench >/dev/null
 bin="$dir/bench"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -60,6 +61,9 @@ if [ $have_valgrind = 1 ]; then
   done
   for s in ours peer; do
     echo "startup-$s $(instructions "$work/cg.startup.$s" "$bin/startup_$s")" >>"$work/instructions"
+    for n in $grid; do
+      echo "grid-$s-$n $(instructions "$work/cg.grid.$s.$n" "$bin/startup_grid_$s" "$n")" >>"$work/instructions"
+    done
   done
 fi
 
@@ -94,6 +98,22 @@ row "Start-up to first complete paint: time" "$(ms "$(lookup "$work/startup" Sta
   "$(ms "$(lookup "$work/startup" Startup/peer)")" ms "<= 1.0"
 row "Start-up to first complete paint: instructions" "$(steps_instr startup-ours)" \
   "$(steps_instr startup-peer)" "" ""
+for n in $grid; do
+  row "Start-up with $n spin edits on one window: time" "$(ms "$(lookup "$work/startup" StartupGrid/ours/$n)")" \
+    "$(ms "$(lookup "$work/startup" StartupGrid/peer/$n)")" ms ""
+  row "Start-up with $n spin edits on one window: instructions" "$(steps_instr grid-ours-$n)" \
+    "$(steps_instr grid-peer-$n)" "" "linear in N"
+done
+further() {  # <side> <from> <to>: instructions per further control
+  local a b
+  a=$(steps_instr "grid-$1-$2")
+  b=$(steps_instr "grid-$1-$3")
+  [ -n "$a" ] && [ -n "$b" ] && echo $(((b - a) / ($3 - $2)))
+}
+row "Start-up, each further control from 10 to 100: instructions" "$(further ours 10 100)" "$(further peer 10 100)" \
+  "" ""
+row "Start-up, each further control from 100 to 1000: instructions" "$(further ours 100 1000)" \
+  "$(further peer 100 1000)" "" ""
 row "Memory per control (1,000 shown)" "$(per_control "$work/memory.ours")" "$(per_control "$work/memory.peer")" \
   bytes "<= 0.5"
 row "Timer events in 5 s idle, control focused" "$(timer_events "$work/idle.ours")" \

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DisplayText.h"
+#include "FirstException.h"
 #include "TTavikSpinEdit.h"
 
 namespace {
@@ -11,10 +12,16 @@ namespace {
 // decimals. Counted from the right, so that a separator that is a "." too is told from it.
 int DecimalPointPosition(int length, int decimals) { return decimals > 0 ? length - decimals - (decimals - 1) / 3 : 0; }
 
+// One more digit cell fits left of a cell starting at `left`, with at most a pixel cut off at
+// the control's left edge.
+bool RoomForACellLeftOf(int left, int digitWidth) { return left > digitWidth - 2; }
+
 }  // namespace
 
 void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
+    const TLiveGuard life(this);
     TCustomControl::HandleKeyDown(Key, Shift);
+    if (!life.Alive()) return;
     switch (Key) {
         case VK_UP:
             FSpinning = true;
@@ -27,8 +34,7 @@ void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
             Key = 0;
             break;
         case VK_LEFT:
-            // One more digit cell must fit left of the active one, at most a pixel cut off.
-            if (FActiveRect.left > FDigitWidth - 2) SetActiveExponent(int16_t(FActiveExponent + 1));
+            if (RoomForACellLeftOf(FActiveRect.left, FDigitWidth)) SetActiveExponent(int16_t(FActiveExponent + 1));
             break;
         case VK_RIGHT:
             if (FActiveExponent > -FDecimals) SetActiveExponent(int16_t(FActiveExponent - 1));
@@ -43,8 +49,9 @@ void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
 }
 
 void TTavikSpinEdit::HandleKeyPress(char& Key) {
+    const TLiveGuard life(this);
     TCustomControl::HandleKeyPress(Key);
-    if (Key < '0' || Key > '9' || !FEditorEnabled) return;
+    if (!life.Alive() || Key < '0' || Key > '9' || !FEditorEnabled) return;
     WorkText = Text();
     const int length = int(WorkText.size());
     if (FActiveIndex >= 1 && FActiveIndex <= length) WorkText[size_t(FActiveIndex - 1)] = Key;
@@ -61,16 +68,19 @@ void TTavikSpinEdit::HandleKeyPress(char& Key) {
     }
     const double v = TextToNumber(WorkText);
     if (FActiveExponent > -FDecimals) SetActiveExponent(int16_t(FActiveExponent - 1));
-    SetValue(v);
+    if (life.Alive()) SetValue(v);
 }
 
 void TTavikSpinEdit::HandleKeyUp(uint16_t& Key, TShiftState Shift) {
+    const TLiveGuard life(this);
     TCustomControl::HandleKeyUp(Key, Shift);
-    EndSpin();
+    if (life.Alive()) EndSpin();
 }
 
 void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) {
+    const TLiveGuard life(this);
     TCustomControl::HandleMouseDown(Button, Shift, X, Y);
+    if (!life.Alive()) return;
     if (Button == mbLeft) {
         WorkText = Text();
         for (char& ch : WorkText)
@@ -99,8 +109,10 @@ void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
                     dropLast();
             }
         }
-        if (X < FTextLeft) ++e;
+        // Left of the text: the position left of the number, bound as the Left key is.
+        if (X < FTextLeft && RoomForACellLeftOf(FTextLeft, FDigitWidth)) ++e;
         SetActiveExponent(int16_t(e));
+        if (!life.Alive()) return;
     }
     if (Focused())
         PaintDigits();
@@ -109,36 +121,31 @@ void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
 }
 
 void TTavikSpinEdit::HandleDblClick() {
+    const TLiveGuard life(this);
     ZeroTrailingDigits();
-    TCustomControl::HandleDblClick();
+    if (life.Alive()) TCustomControl::HandleDblClick();
 }
 
+// The focus has moved whatever OnEnter or OnExit do: the digits show it even when they raise.
 void TTavikSpinEdit::HandleEnter() {
-    try {
-        TCustomControl::HandleEnter();
-    } catch (...) {
-        // The box must follow the focus even when OnEnter raises.
-        PaintDigits();
-        throw;
-    }
-    PaintDigits();
+    const TLiveGuard life(this);
+    TFirstException failure;
+    failure.Run([this] { TCustomControl::HandleEnter(); });
+    if (life.Alive()) PaintDigits();
+    failure.RaiseKept();
 }
 
 void TTavikSpinEdit::HandleExit() {
-    // The key's release will reach the control that has the focus now: without the EndSpin the
-    // spin would never end, and OnChange would stay held back for good. Both must happen even
-    // when OnExit raises.
-    const auto leave = [this] {
+    const TLiveGuard life(this);
+    TFirstException failure;
+    failure.Run([this] { TCustomControl::HandleExit(); });
+    if (life.Alive()) {
         PaintDigits();
-        EndSpin();
-    };
-    try {
-        TCustomControl::HandleExit();
-    } catch (...) {
-        leave();
-        throw;
+        // A key's release will reach the control that has the focus now: without this a key
+        // spin would never end, and OnChange would stay held back for good.
+        if (!FButtonSpin) failure.Run([this] { EndSpin(); });
     }
-    leave();
+    failure.RaiseKept();
 }
 
 void TTavikSpinEdit::HandleGetDlgCode(TMessage& message) {
@@ -147,7 +154,7 @@ void TTavikSpinEdit::HandleGetDlgCode(TMessage& message) {
 }
 
 void TTavikSpinEdit::SpinButtonMouseDown(TObject*, TMouseButton Button, TShiftState, int16_t, int16_t) {
-    if (Button == mbLeft) FSpinning = true;
+    if (Button == mbLeft) FSpinning = FButtonSpin = true;
 }
 
 void TTavikSpinEdit::SpinButtonMouseUp(TObject*, TMouseButton, TShiftState, int16_t, int16_t) { EndSpin(); }

@@ -64,7 +64,7 @@ void TTavikSpinEdit::UpdateLayout() {
         --index;
         changed = true;
     }
-    if (changed) SetText(WorkText);
+    if (changed) ShowDisplayText(WorkText);
     FActiveIndex = int16_t(index);
     AnnounceAccessibleChanges();
     if (!HandleAllocated()) {
@@ -131,7 +131,8 @@ void TTavikSpinEdit::CreateParams(TCreateParams& params) {
 void TTavikSpinEdit::SetAutoSize(bool Value) {
     FAutoSize = Value;
     if (!Value) return;
-    int16_t h = int16_t(FDigitHeight + FDigitHeight / 3);
+    // Sizes stop at the largest the geometry holds (an odd one) instead of wrapping.
+    int16_t h = ClampToInt16(FDigitHeight + FDigitHeight / 3);
     if (h % 2 == 0) ++h;  // always odd, so that the buttons split it evenly
     int16_t w;
     if (FMinValue == FMaxValue) {
@@ -143,9 +144,9 @@ void TTavikSpinEdit::SetAutoSize(bool Value) {
         FormatText();
         if (HandleAllocated()) {
             Canvas()->Font()->Assign(*Font());
-            w = int16_t(Canvas()->TextWidth(Text()) + h);
+            w = ClampToInt16(Canvas()->TextWidth(Text()) + h);
         } else {
-            w = int16_t((int(Text().size()) + 1) * std::abs(Font()->Height()));
+            w = ClampToInt16((int(Text().size()) + 1) * std::abs(Font()->Height()));
         }
         FValue = remembered;
         FormatText();

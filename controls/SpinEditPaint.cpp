@@ -1,8 +1,7 @@
 // Painting: the text band, each placeholder digit as a small hollow box, and the active digit's
 // mark, a blue box with the digit in white while focused and an underline while not. Nothing
-// is drawn at or right of the up button.
-#include <algorithm>
-
+// is drawn at or right of the up button. A disabled control draws its glyphs, boxes and
+// underline in the disabled text colour, as a disabled text field does.
 #include "DisplayText.h"
 #include "Gdi.h"
 #include "TTavikSpinEdit.h"
@@ -11,6 +10,26 @@
 namespace {
 
 int Third(int n) { return n / 3; }
+
+// Keeps what is drawn on a device context inside a client rectangle while it lives.
+class TClipToRect {
+public:
+    TClipToRect(HDC dc, const TRect& r) : dc_(dc) {
+        if (!dc_) return;
+        saved_ = dc_->Clip;
+        dc_->Clip = IntersectRect(
+            saved_, Rect(r.left + dc_->OriginX, r.top + dc_->OriginY, r.right + dc_->OriginX, r.bottom + dc_->OriginY));
+    }
+    ~TClipToRect() {
+        if (dc_) dc_->Clip = saved_;
+    }
+    TClipToRect(const TClipToRect&) = delete;
+    TClipToRect& operator=(const TClipToRect&) = delete;
+
+private:
+    HDC dc_;
+    TRect saved_;
+};
 
 }  // namespace
 
@@ -27,9 +46,19 @@ void TTavikSpinEdit::PaintDigits() {
     WorkText = Text();
     TCanvas& canvas = *Canvas();
     canvas.Brush()->SetColor(Color());
-    canvas.FillRect(Rect(1, FActiveRect.top, FUpButton->Left(), FActiveRect.bottom + 1));
+    const TRect band = Rect(1, FActiveRect.top, FUpButton->Left(), FActiveRect.bottom + 1);
+    canvas.FillRect(band);
     canvas.Brush()->SetStyle(bsClear);
+    const bool disabled = !Enabled();
+    const TColor penColor = canvas.Pen()->Color();
+    if (disabled) {
+        canvas.Font()->SetColor(clGrayText);
+        canvas.Pen()->SetColor(clGrayText);
+    }
     HDC dc = canvas.Handle();
+    // Nothing lands where the next clearing of the band would not reach: not glyph ink above or
+    // below the cells, not a mark in column 0 or under the buttons.
+    const TClipToRect clip(dc, band);
     SetTextAlign(dc, TA_UPDATECP);
     MoveToEx(dc, FTextLeft, FTextTop, nullptr);
     const size_t length = WorkText.size();
@@ -52,10 +81,7 @@ void TTavikSpinEdit::PaintDigits() {
     const bool inText = FActiveIndex >= 1 && FActiveIndex <= int(length);
     if (Focused()) {
         canvas.Brush()->SetColor(clBlue);
-        // Past the end of the text the cell reaches under the buttons, which are not repainted.
-        TRect box = FActiveRect;
-        box.right = std::min(box.right, FUpButton->Left());
-        canvas.FillRect(box);
+        canvas.FillRect(FActiveRect);
         canvas.Font()->SetColor(clWhite);
         MoveToEx(dc, FActiveRect.left, FTextTop, nullptr);
         if (inText && WorkText[size_t(FActiveIndex - 1)] != PlaceholderDigit) {
@@ -70,6 +96,16 @@ void TTavikSpinEdit::PaintDigits() {
         canvas.MoveTo(FActiveRect.left, FActiveRect.bottom);
         canvas.LineTo(FActiveRect.right, FActiveRect.bottom);
     }
+    if (disabled) {
+        canvas.Font()->Assign(*Font());
+        canvas.Pen()->SetColor(penColor);
+    }
+}
+
+void TTavikSpinEdit::EnabledChanged() {
+    TCustomControl::EnabledChanged();
+    // Drawn at once, as the other changes of the look are: no half-drawn state is left on screen.
+    Update();
 }
 
 void TTavikSpinEdit::HandleEraseBackground(TMessage& message) { message.Result = 0; }

@@ -4,7 +4,10 @@
 #include "TTavikSpinEdit.h"
 
 bool TTavikSpinEdit::HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, int16_t Y) {
-    if (TCustomControl::HandleMouseWheel(Shift, Delta, X, Y)) {
+    const TLiveGuard life(this);
+    const bool handled = TCustomControl::HandleMouseWheel(Shift, Delta, X, Y);
+    if (!life.Alive()) return true;
+    if (handled) {
         FWheelDelta = 0;
         return true;
     }
@@ -20,10 +23,12 @@ bool TTavikSpinEdit::HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, i
     while (FWheelDelta >= 120) {
         FWheelDelta -= 120;
         StepUp(this);
+        if (!life.Alive()) return true;
     }
     while (FWheelDelta <= -120) {
         FWheelDelta += 120;
         StepDown(this);
+        if (!life.Alive()) return true;
     }
     return true;
 }

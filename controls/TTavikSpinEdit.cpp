@@ -91,7 +91,7 @@ TTavikSpinEdit::TTavikSpinEdit(TComponent* AOwner) : TCustomControl(AOwner) {
     FAutoSize = true;
     FTrackSpin = true;
     FDecimals = 2;
-    SetText("0.00");
+    ShowDisplayText("0.00");
     SetParentColor(false);
     SetColor(clWindow);
     FIncrement = 1.0;
@@ -150,14 +150,15 @@ void TTavikSpinEdit::SetActiveExponent(int16_t n) {
         UpdateLayout();
         if (FLayoutValid) PaintDigits();
     };
+    const TLiveGuard life(this);
     try {
         Fire(OnSetIncrement, this);
     } catch (...) {
         // The exponent has moved: the text and the active index must follow it even so.
-        layOut();
+        if (life.Alive()) layOut();
         throw;
     }
-    layOut();
+    if (life.Alive()) layOut();
 }
 
 void TTavikSpinEdit::SetIncrement(double v) {
@@ -193,8 +194,9 @@ void TTavikSpinEdit::SetValue(double v) {
     UpdateLayout();
     if (FLayoutValid) PaintDigits();
     if (!FSpinning || FTrackSpin) {
+        const TLiveGuard life(this);
         Fire(OnChange, this);
-        FChangePending = false;
+        if (life.Alive()) FChangePending = false;
     } else {
         FChangePending = true;
     }
@@ -213,16 +215,18 @@ void TTavikSpinEdit::SetMinValue(double v) {
     v = ClampToDisplayRange(RequireFinite(v, "MinValue"));
     if (v == FMinValue) return;
     FMinValue = v;
+    const TLiveGuard life(this);
     SetValue(FValue);
-    SetAutoSize(FAutoSize);
+    if (life.Alive()) SetAutoSize(FAutoSize);
 }
 
 void TTavikSpinEdit::SetMaxValue(double v) {
     v = ClampToDisplayRange(RequireFinite(v, "MaxValue"));
     if (v == FMaxValue) return;
     FMaxValue = v;
+    const TLiveGuard life(this);
     SetValue(FValue);
-    SetAutoSize(FAutoSize);
+    if (life.Alive()) SetAutoSize(FAutoSize);
 }
 
 void TTavikSpinEdit::SetThousandSeparator(char c) {
@@ -243,28 +247,36 @@ void TTavikSpinEdit::SetBorderStyle(TBorderStyle b) {
 }
 
 void TTavikSpinEdit::StepUp(TObject*) {
-    // A control that cannot take the focus (hidden, say) still steps.
-    if (!Focused() && CanFocus()) SetFocus();
-    SetValue(FValue + FIncrement);
+    if (TakeFocusToStep()) SetValue(FValue + FIncrement);
 }
 
 void TTavikSpinEdit::StepDown(TObject*) {
-    if (!Focused() && CanFocus()) SetFocus();
-    SetValue(FValue - FIncrement);
+    if (TakeFocusToStep()) SetValue(FValue - FIncrement);
+}
+
+bool TTavikSpinEdit::TakeFocusToStep() {
+    // A control that cannot take the focus (hidden, say) still steps.
+    if (Focused() || !CanFocus()) return true;
+    const TLiveGuard life(this);
+    SetFocus();  // OnExit and OnEnter run here
+    return life.Alive();
 }
 
 void TTavikSpinEdit::EndSpin() {
     if (!FSpinning) return;
-    FSpinning = false;
+    FSpinning = FButtonSpin = false;
     if (!FTrackSpin && FChangePending) {
+        const TLiveGuard life(this);
         Fire(OnChange, this);
-        FChangePending = false;
+        if (life.Alive()) FChangePending = false;
     }
 }
 
+void TTavikSpinEdit::SetText(const std::string& text) { SetValue(TextToNumber(text)); }
+
 void TTavikSpinEdit::FormatText() {
     FormatDisplayText(FValue, FDecimals, FThousandSeparator, WorkText);
-    SetText(WorkText);
+    ShowDisplayText(WorkText);
 }
 
 void TTavikSpinEdit::ZeroTrailingDigits() {

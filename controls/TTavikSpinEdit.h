@@ -41,6 +41,8 @@ public:
     void SetThousandSeparator(char c);
     void SetTrackSpin(bool value) { FTrackSpin = value; }
 
+    // A handler that destroys the control (or its form) does best to call Release() instead,
+    // which destroys it once the loop is next idle.
     TNotifyEvent OnChange;
     TNotifyEvent OnSetIncrement;
 
@@ -51,6 +53,9 @@ public:
     void EndSpin();
 
     // The display text
+    // The text shown is the value's: a text sets Value to the number it reads as; one that is
+    // not a number raises EConvertError (TextToNumber) and changes nothing.
+    void SetText(const std::string& text) override;
     void FormatText();
     void ZeroTrailingDigits();
 
@@ -82,6 +87,7 @@ public:
 
     // A spin box: its name, the value as shown, its range and step, and the active digit.
     bool DescribeAccessible(TAccessibleDescription& description) const override;
+    bool HasAccessibleDescription() const override { return true; }
 
 protected:
     void CreateWnd() override;
@@ -90,6 +96,8 @@ protected:
     void HandleEraseBackground(TMessage& message) override;
     void HandleGetDlgCode(TMessage& message) override;
     void HandleFontChanged(TMessage& message) override;
+    // Redraws the digits in the disabled (or the normal) colours.
+    void EnabledChanged() override;
     void HandleKeyDown(uint16_t& Key, TShiftState Shift) override;
     void HandleKeyPress(char& Key) override;
     void HandleKeyUp(uint16_t& Key, TShiftState Shift) override;
@@ -102,11 +110,16 @@ protected:
 
 private:
     TTimerSpdBtn* CreateSpinButton(const char* glyph, void (TTavikSpinEdit::*step)(TObject*));
+    // Takes the focus before a step, if the control lacks it and can have it; false when a
+    // handler of the focus change destroyed the control.
+    bool TakeFocusToStep();
     // The active index that the exponent gives for a text of that length (before padding).
     int ActiveIndexFor(int exponent, int textLength) const;
     // The highest exponent, at most `wanted`, whose padded display text still fits in
     // MaxTextLength characters.
     int16_t FittingExponent(int16_t wanted) const;
+    // Stores the display text; the control's own writes of its text all come here.
+    void ShowDisplayText(const std::string& text) { TCustomControl::SetText(text); }
     // Announces a change of the value shown or a move of the active digit; the layout calls it.
     void AnnounceAccessibleChanges();
 
@@ -133,6 +146,9 @@ private:
     TRect FActiveRect;
     bool FLayoutValid = false;
     bool FSpinning = false;
+    // The spin is a spin button's: it ends at the button's release (or cancellation), not when
+    // the focus moves, because that release still comes to the button.
+    bool FButtonSpin = false;
     int FWheelDelta = 0;  // the part of a wheel turn not yet taken as a step (120 a notch)
     // What assistive technology was last told: the text shown and the active digit's exponent.
     std::string FAnnouncedText;

@@ -9,8 +9,11 @@ const TClassInfo& TTimerSpdBtn::StaticClassInfo() {
 }
 
 void TTimerSpdBtn::HandleMouseDown(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) {
+    const TLiveGuard life(this);
     TSpeedButton::HandleMouseDown(Button, Shift, X, Y);
+    if (!life.Alive()) return;
     if (OnClick) OnClick(this);
+    if (!life.Alive()) return;
     if (!FRepeatTimer) FRepeatTimer = new TTimer(this);
     // Assigning OnTimer restarts the countdown: the first tick always comes the delay after
     // the press, whatever state the timer was in.
@@ -22,10 +25,11 @@ void TTimerSpdBtn::HandleMouseDown(TMouseButton Button, TShiftState Shift, int16
 void TTimerSpdBtn::TimerExpired(TObject*) {
     FRepeatTimer->SetInterval(RepeatInterval);
     if (State() != bsDown || !MouseCapture()) return;
+    const TLiveGuard life(this);
     try {
         Click();
     } catch (...) {
-        FRepeatTimer->SetEnabled(false);
+        if (life.Alive()) FRepeatTimer->SetEnabled(false);
         throw;
     }
 }
@@ -35,7 +39,9 @@ void TTimerSpdBtn::HandleMouseUp(TMouseButton Button, TShiftState Shift, int16_t
     // nested loop.
     TNotifyEvent click = std::move(OnClick);
     OnClick = nullptr;
+    const TLiveGuard life(this);
     const auto finish = [&] {
+        if (!life.Alive()) return;
         OnClick = std::move(click);
         if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
     };

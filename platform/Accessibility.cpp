@@ -6,6 +6,8 @@
 
 bool TWinControl::DescribeAccessible(TAccessibleDescription&) const { return false; }
 
+bool TWinControl::HasAccessibleDescription() const { return false; }
+
 void NotifyAccessible(const TWinControl& control, TAccessibleChange change) {
     if (control.HandleAllocated() && BackendInstalled()) Backend().AccessibleChanged(control, change);
 }

@@ -28,6 +28,12 @@ void FreeDeviceContexts() {
     while (!canvases.empty()) canvases.back()->FreeHandle();
 }
 
+void FreeDeviceContextsOn(const TSurface& surface) {
+    const std::vector<TControlCanvas*> canvases = ActiveCanvases();
+    for (TControlCanvas* canvas : canvases)
+        if (canvas->WindowSurface() == &surface) canvas->FreeHandle();
+}
+
 TControlCanvas::~TControlCanvas() { FreeHandle(); }
 
 void TControlCanvas::CreateHandle() {

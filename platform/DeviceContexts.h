@@ -17,6 +17,8 @@ public:
     void FreeHandle();
     // Binds the device context of a paint cycle (freeing one of its own first).
     void BindPaintContext(HDC dc);
+    // The surface of the context obtained outside a paint cycle, or null.
+    const TSurface* WindowSurface() const { return FOwnsWindowDC ? FWindowDC.Surface : nullptr; }
 
 protected:
     void CreateHandle() override;
@@ -29,6 +31,9 @@ private:
 
 // Frees every context that a control canvas obtained outside a paint cycle.
 void FreeDeviceContexts();
+// Frees those on one surface: it is being resized or replaced, and they would keep its old
+// bounds. The next drawing obtains a fresh one.
+void FreeDeviceContextsOn(const TSurface& surface);
 
 // Message delivery is under way; contexts are freed when the outermost delivery ends.
 void EnterDelivery();

@@ -15,9 +15,13 @@ inline constexpr TFontStyles fsItalic = 2;
 inline constexpr TFontStyles fsUnderline = 4;
 inline constexpr TFontStyles fsStrikeOut = 8;
 
+// The largest font height, either way, that the platform draws: every size computed from a font
+// stays well inside the 16-bit geometry, and a glyph's raster stays a few megabytes.
+inline constexpr int MaxFontHeight = 1000;
+
 struct TFontRequest {
     std::string Name;
-    int Height = 0;  // > 0: cell height in pixels; < 0: character (em) height in pixels
+    int Height = 0;  // > 0: cell height in pixels; < 0: character (em) height in pixels; 0: default
     TFontStyles Style = 0;
     bool operator==(const TFontRequest&) const = default;
 };

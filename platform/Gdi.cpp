@@ -17,13 +17,20 @@ void TDeviceContext::ResetAttributes() {
 
 namespace {
 
+// The clip, held within the surface: a paint cycle's context keeps the clip it began with even
+// if a handler resizes the window under it.
+TRect ClipOnSurface(const TDeviceContext& dc) {
+    return IntersectRect(dc.Clip, Rect(0, 0, dc.Surface->Width(), dc.Surface->Height()));
+}
+
 // Fills logical [l, r) x [t, b) within the clip and marks it dirty.
 void FillPixels(TDeviceContext& dc, int l, int t, int r, int b, uint32_t pixel) {
     if (!dc.Surface) return;
-    l = std::max(l + dc.OriginX, int(dc.Clip.left));
-    r = std::min(r + dc.OriginX, int(dc.Clip.right));
-    t = std::max(t + dc.OriginY, int(dc.Clip.top));
-    b = std::min(b + dc.OriginY, int(dc.Clip.bottom));
+    const TRect clip = ClipOnSurface(dc);
+    l = std::max(l + dc.OriginX, int(clip.left));
+    r = std::min(r + dc.OriginX, int(clip.right));
+    t = std::max(t + dc.OriginY, int(clip.top));
+    b = std::min(b + dc.OriginY, int(clip.bottom));
     if (l >= r || t >= b) return;
     uint32_t* first = dc.Surface->Row(t) + l;
     std::fill(first, first + (r - l), pixel);
@@ -46,10 +53,11 @@ void DrawGlyph(TDeviceContext& dc, const TGlyph& g, int x, int y, uint32_t pixel
     if (!dc.Surface || g.Mask.empty()) return;
     const int sx0 = x + g.Left + dc.OriginX;
     const int sy0 = y + g.Top + dc.OriginY;
-    const int l = std::max(sx0, int(dc.Clip.left));
-    const int r = std::min(sx0 + int(g.Width), int(dc.Clip.right));
-    const int t = std::max(sy0, int(dc.Clip.top));
-    const int b = std::min(sy0 + int(g.Height), int(dc.Clip.bottom));
+    const TRect clip = ClipOnSurface(dc);
+    const int l = std::max(sx0, int(clip.left));
+    const int r = std::min(sx0 + int(g.Width), int(clip.right));
+    const int t = std::max(sy0, int(clip.top));
+    const int b = std::min(sy0 + int(g.Height), int(clip.bottom));
     if (l >= r || t >= b) return;
     for (int sy = t; sy < b; ++sy) {
         const uint8_t* mask = g.Mask.data() + size_t(sy - sy0) * g.Width;

@@ -1,5 +1,15 @@
 #include "GraphicsObjects.h"
 
+#include <string>
+
+#include "Exceptions.h"
+
+static void RequireWithin(const char* what, int value, int limit) {
+    if (value < -limit || value > limit)
+        throw ERangeError(std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(-limit) +
+                          ".." + std::to_string(limit));
+}
+
 static const TNameList& FontStyleNames() {
     static const TNameList names = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
     return names;
@@ -38,13 +48,17 @@ void TFont::SetName(const std::string& name) {
 }
 
 void TFont::SetHeight(int height) {
+    RequireWithin("Font height", height, MaxFontHeight);
     if (height == FRequest.Height) return;
     FRequest.Height = height;
     FFace = nullptr;
     Changed();
 }
 
-void TFont::SetSize(int points) { SetHeight(-(points * 96 + 36) / 72); }
+void TFont::SetSize(int points) {
+    RequireWithin("Font size", points, MaxFontSize);
+    SetHeight(-(points * 96 + 36) / 72);
+}
 
 void TFont::SetStyle(TFontStyles style) {
     if (style == FRequest.Style) return;

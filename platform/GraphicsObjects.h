@@ -20,6 +20,9 @@ protected:
     }
 };
 
+// The largest font size in points, either way: MaxFontHeight pixels at 96 pixels per inch.
+inline constexpr int MaxFontSize = MaxFontHeight * 72 / 96;
+
 class TFont : public TGraphicsObject {
     TAVIK_CLASS(TFont)
 public:
@@ -33,6 +36,7 @@ public:
     const TFontRequest& Request() const { return FRequest; }
 
     void SetName(const std::string& name);
+    // Both raise ERangeError beyond MaxFontHeight and MaxFontSize.
     void SetHeight(int height);
     void SetSize(int points);
     void SetStyle(TFontStyles style);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Backend.h"
 #include "Exceptions.h"
 
 const TClassInfo& TObject::StaticClassInfo() {
@@ -27,14 +28,30 @@ const TClassInfo& TComponent::StaticClassInfo() {
     return info;
 }
 
+TLiveGuard::TLiveGuard(const TComponent* component) {
+    if (!component) return;
+    if (!component->FLife) component->FLife = std::make_shared<const bool>(true);
+    FLife = component->FLife;
+}
+
 TComponent::TComponent(TComponent* AOwner) {
     if (AOwner) AOwner->InsertComponent(this);
 }
 
 TComponent::~TComponent() {
+    FLife.reset();
     Destroying();
     DestroyComponents();
     if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::Release() {
+    if (FReleasePosted) return;
+    const TLiveGuard life(this);
+    Backend().PostIdle([life, this] {
+        if (life.Alive()) delete this;
+    });
+    FReleasePosted = true;
 }
 
 void TComponent::SetName(const std::string& name) {

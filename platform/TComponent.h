@@ -2,6 +2,7 @@
 // with it as owner and destroys them with itself.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,20 @@ inline constexpr TComponentState csLoading = 1;
 inline constexpr TComponentState csDestroying = 2;
 
 enum class TOperation { opInsert, opRemove };
+
+class TComponent;
+
+// Tells whether a component still lives. Taken before a call that may run an event handler and
+// asked after it: a handler may destroy the very object that fires it. A guard of no component
+// tells that it does not live.
+class TLiveGuard {
+public:
+    explicit TLiveGuard(const TComponent* component);
+    bool Alive() const { return !FLife.expired(); }
+
+private:
+    std::weak_ptr<const bool> FLife;
+};
 
 class TComponent : public TPersistent {
     TAVIK_CLASS(TComponent)
@@ -59,10 +74,17 @@ public:
     int32_t Tag = 0;
     void SetTag(int32_t tag) { Tag = tag; }
 
+    // Destroys the component (with what it owns) once the message loop is next idle, after the
+    // event being handled: the way for an event handler to destroy the control or form that
+    // fired it. Calling it again, or destroying the component before, is safe. Only for a
+    // component created with new and held by its owner or by nothing, never by a smart pointer.
+    void Release();
+
 protected:
     void Destroying() { FComponentState |= csDestroying; }
 
 private:
+    friend class TLiveGuard;
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
 
@@ -70,4 +92,7 @@ private:
     std::string FName;
     std::vector<TComponent*> FComponents;
     TComponentState FComponentState = 0;
+    bool FReleasePosted = false;
+    // Made when the first guard is taken; it goes with the component.
+    mutable std::shared_ptr<const bool> FLife;
 };

@@ -8,6 +8,19 @@ static TControl* gCaptureControl = nullptr;
 TControl* GetCaptureControl() { return gCaptureControl; }
 void SetCaptureControl(TControl* control) { gCaptureControl = control; }
 
+bool HoldsCaptureWithin(const TControl* control) {
+    for (const TControl* c = gCaptureControl; c; c = c->Parent())
+        if (c == control) return true;
+    return false;
+}
+
+void CancelCapture() {
+    TControl* c = gCaptureControl;
+    if (!c) return;
+    gCaptureControl = nullptr;
+    if (c->ControlState() & csLButtonDown) c->Perform(WM_LBUTTONUP, 0, PointToLParam(-1, -1));
+}
+
 TWinControl* GetCaptureWindow() {
     if (!gCaptureControl) return nullptr;
     if (auto w = dynamic_cast<TWinControl*>(gCaptureControl)) return w;
@@ -61,6 +74,8 @@ void TControl::SetParent(TWinControl* parent) {
             ParentCtl3DChanged();
         }
     }
+    // The release would go to the old window, or to none.
+    CancelCaptureWithin();
 }
 
 void TControl::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t AHeight) {
@@ -86,7 +101,10 @@ bool TControl::Showing() const {
 void TControl::SetVisible(bool visible) {
     if (visible == FVisible) return;
     FVisible = visible;
+    const TLiveGuard life(this);
     VisibleChanged();
+    // A hidden control gets no more mouse input, its release included.
+    if (!visible && life.Alive()) CancelCaptureWithin();
 }
 
 void TControl::VisibleChanged() {
@@ -96,7 +114,10 @@ void TControl::VisibleChanged() {
 void TControl::SetEnabled(bool enabled) {
     if (enabled == FEnabled) return;
     FEnabled = enabled;
+    const TLiveGuard life(this);
     EnabledChanged();
+    // Nor does a disabled one.
+    if (!enabled && life.Alive()) CancelCaptureWithin();
 }
 
 void TControl::EnabledChanged() { Invalidate(); }
@@ -263,19 +284,22 @@ void TControl::MouseButtonMessage(TMessage& m) {
             if (FControlStyle & csCaptureMouse) SetMouseCapture(true);
             FControlState |= csLButtonDown;
             if (!dbl && (FControlStyle & csClickEvents)) FControlState |= csClicked;
+            const TLiveGuard life(this);
             if (dbl && (FControlStyle & csClickEvents)) HandleDblClick();
-            HandleMouseDown(mbLeft, shift | (dbl ? ssDouble : 0), p.x, p.y);
+            if (life.Alive()) HandleMouseDown(mbLeft, shift | (dbl ? ssDouble : 0), p.x, p.y);
             break;
         }
-        case WM_LBUTTONUP:
+        case WM_LBUTTONUP: {
             if (FControlStyle & csCaptureMouse) SetMouseCapture(false);
             FControlState &= ~csLButtonDown;
+            const TLiveGuard life(this);
             if (FControlState & csClicked) {
                 FControlState &= ~csClicked;
                 if (ClientRect().Contains(p.x, p.y)) Click();
             }
-            HandleMouseUp(mbLeft, shift, p.x, p.y);
+            if (life.Alive()) HandleMouseUp(mbLeft, shift, p.x, p.y);
             break;
+        }
         case WM_RBUTTONDOWN:
         case WM_RBUTTONDBLCLK:
             if (OpensPopupMenu(p.x, p.y)) break;
@@ -326,6 +350,10 @@ bool TControl::HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, int16_t
 void TControl::HandleFontChanged(TMessage&) { Invalidate(); }
 
 void TControl::Click() { Fire(OnClick, this); }
+
+void TControl::CancelCaptureWithin() {
+    if (HoldsCaptureWithin(this)) CancelCapture();
+}
 
 bool TControl::MouseCapture() const { return gCaptureControl == this; }
 

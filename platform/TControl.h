@@ -75,7 +75,8 @@ public:
     void SetParentCtl3D(bool value);
 
     const std::string& Text() const { return FText; }
-    void SetText(const std::string& text);
+    // Virtual, so that a control whose text shows its state can take a text as a new state.
+    virtual void SetText(const std::string& text);
     const std::string& Caption() const { return FText; }
     void SetCaption(const std::string& caption) { SetText(caption); }
     void SetName(const std::string& name) override;
@@ -154,6 +155,8 @@ protected:
 private:
     friend class TWinControl;
     void MouseButtonMessage(TMessage& m);
+    // A press held by this control or one inside it ends: it can no longer reach its holder.
+    void CancelCaptureWithin();
     void FontChanged();
     bool OpensPopupMenu(int16_t x, int16_t y);
 
@@ -181,6 +184,11 @@ private:
 // The control that holds the mouse capture: every mouse message goes to it until released.
 TControl* GetCaptureControl();
 void SetCaptureControl(TControl* control);
+// Ends the capture holder's press as WM_CANCELMODE does: the capture goes, and a held left
+// button is released outside the holder, which clicks nothing.
+void CancelCapture();
+// The control is the capture holder or lies inside it.
+bool HoldsCaptureWithin(const TControl* control);
 // The window that holds the capture: the capture control, or its parent for a graphic one.
 TWinControl* GetCaptureWindow();
 

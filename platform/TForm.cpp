@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "Backend.h"
+#include "FirstException.h"
 #include "TApplication.h"
 #include "TReader.h"
 
@@ -104,16 +105,19 @@ void TForm::Show() {
                   int16_t(screen.top + (screen.Height() - Height()) / 2), Width(), Height());
     }
     FShownOnce = true;
+    const TLiveGuard life(this);
     SetVisible(true);
-    Fire(OnShow, this);
+    if (life.Alive()) Fire(OnShow, this);
 }
 
 void TForm::VisibleChanged() {
     TCustomControl::VisibleChanged();
     if (!HandleAllocated()) return;
-    Peer()->SetVisible(Visible());
-    if (!Visible()) return;
+    const TLiveGuard life(this);
+    Peer()->SetVisible(Visible());  // focus handlers may run here
+    if (!life.Alive() || !Visible() || !HandleAllocated()) return;
     static_cast<ITopLevelPeer*>(Peer())->Activate();
+    if (!life.Alive() || !HandleAllocated()) return;
     TWinControl* target = FActiveControl;
     if (!target || !target->CanFocus()) target = FindNextControl(nullptr, true, true);
     if (target) FocusControl(target);
@@ -121,8 +125,9 @@ void TForm::VisibleChanged() {
 
 void TForm::Close() {
     TCloseAction action = Application->MainForm() == this ? caFree : caHide;
+    const TLiveGuard life(this);
     if (OnClose) OnClose(this, action);
-    if (action == caNone) return;
+    if (!life.Alive() || action == caNone) return;
     if (Application->MainForm() == this)
         Application->Terminate();
     else
@@ -146,8 +151,13 @@ void TForm::FocusedControlChanged(TWinControl* control) {
     TWinControl* old = FFocusedControl;
     FFocusedControl = control;
     FActiveControl = control;
-    if (old) old->Perform(CM_EXIT);
-    if (FFocusedControl == control) control->Perform(CM_ENTER);
+    // The window focus has moved already: an exit that raises must not leave the new control
+    // focused but never entered.
+    const TLiveGuard life(this);
+    TFirstException failure;
+    if (old) failure.Run([old] { old->Perform(CM_EXIT); });
+    if (life.Alive() && FFocusedControl == control) failure.Run([control] { control->Perform(CM_ENTER); });
+    failure.RaiseKept();
 }
 
 void TForm::DefocusControl(TWinControl* control) {

@@ -85,7 +85,8 @@ void TLabel::AdjustBounds() {
         w = 0;
         for (const std::string& line : lines) w = std::max(w, face.TextWidth(line));
     }
-    SetBounds(Left(), Top(), int16_t(w), int16_t(std::max<size_t>(lines.size(), 1) * face.CellHeight()));
+    const int64_t h = int64_t(std::max<size_t>(lines.size(), 1)) * face.CellHeight();
+    SetBounds(Left(), Top(), ClampToInt16(w), ClampToInt16(h));
 }
 
 std::vector<std::string> TLabel::Lines() const { return WrapText(Font()->Face(), Caption(), Width(), FWordWrap); }

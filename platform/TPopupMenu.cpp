@@ -14,7 +14,9 @@ const TClassInfo& TPopupMenu::StaticClassInfo() {
 }
 
 void TPopupMenu::PopupAt(TControl* control, int16_t x, int16_t y) {
+    const TLiveGuard life(this), controlLife(control);
     Fire(OnPopup, this);
+    if (!life.Alive() || !controlLife.Alive()) return;
     TWinControl* window = dynamic_cast<TWinControl*>(control);
     int wx = x, wy = y;
     if (!window && control) {
@@ -27,5 +29,6 @@ void TPopupMenu::PopupAt(TControl* control, int16_t x, int16_t y) {
     for (const TMenuItem& item : Items) captions.push_back(item.Caption);
     const TPoint screen = window->ClientToScreen(wx, wy);
     const int chosen = Backend().TrackPopupMenu(captions, screen.x, screen.y);
+    if (!life.Alive()) return;  // the menu's loop let anything happen
     if (chosen >= 0 && chosen < int(Items.size())) Fire(Items[chosen].OnClick, this);
 }

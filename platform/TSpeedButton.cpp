@@ -34,21 +34,24 @@ void TSpeedButton::SetState(TButtonState state) {
 }
 
 void TSpeedButton::HandleMouseDown(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) {
+    const TLiveGuard life(this);
     TGraphicControl::HandleMouseDown(Button, Shift, X, Y);
-    if (Button == mbLeft && Enabled()) {
+    if (life.Alive() && Button == mbLeft && Enabled()) {
         SetState(bsDown);
         FDragging = true;
     }
 }
 
 void TSpeedButton::HandleMouseMove(TShiftState Shift, int16_t X, int16_t Y) {
+    const TLiveGuard life(this);
     TGraphicControl::HandleMouseMove(Shift, X, Y);
-    if (FDragging) SetState(ClientRect().Contains(X, Y) ? bsDown : bsUp);
+    if (life.Alive() && FDragging) SetState(ClientRect().Contains(X, Y) ? bsDown : bsUp);
 }
 
 void TSpeedButton::HandleMouseUp(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) {
-    const auto endDrag = [this] {
-        if (!FDragging) return false;
+    const TLiveGuard life(this);
+    const auto endDrag = [this, &life] {
+        if (!life.Alive() || !FDragging) return false;
         FDragging = false;
         SetState(Enabled() ? bsUp : bsDisabled);
         return true;

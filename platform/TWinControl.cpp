@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DeviceContexts.h"
+#include "Dispatch.h"
 #include "Exceptions.h"
 #include "TForm.h"
 #include "TGraphicControl.h"
@@ -15,7 +16,21 @@ const TClassInfo& TWinControl::StaticClassInfo() {
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
+// The component is destroyed with `owner`.
+static bool OwnedBy(const TComponent* component, const TComponent* owner) {
+    for (const TComponent* c = component; c; c = c->Owner())
+        if (c == owner) return true;
+    return false;
+}
+
 TWinControl::~TWinControl() {
+    // A press held inside ends with the window: silently when its holder goes too; otherwise
+    // as a cancellation, once the holder no longer hangs below this half-destroyed window.
+    TControl* pressed = nullptr;
+    if (HoldsCaptureWithin(this)) {
+        if (!OwnedBy(GetCaptureControl(), this)) pressed = GetCaptureControl();
+        if (!pressed) SetCaptureControl(nullptr);
+    }
     // Leave the parent while still a window, so that its tab list and its form let go of us.
     if (Parent()) Parent()->RemoveControl(this);
     DestroyHandle();
@@ -23,6 +38,10 @@ TWinControl::~TWinControl() {
     for (TControl* c : FControls) c->FParent = nullptr;
     FControls.clear();
     FTabList.clear();
+    // Its handlers may raise, but not out of a destructor.
+    if (pressed) RunGuarded([pressed] {
+            if (GetCaptureControl() == pressed) CancelCapture();
+        });
 }
 
 void TWinControl::InsertControl(TControl* control) {
@@ -94,7 +113,10 @@ void TWinControl::CreateWnd() {
     request.Width = FWidth;
     request.Height = FHeight;
     FPeer = Backend().CreateWindow(request);
-    if (WindowKind() != TWindowKind::Memo) FSurface.Resize(FWidth, FHeight, ColorRefToPixel(ColorToRGB(Color())));
+    if (WindowKind() != TWindowKind::Memo) {
+        FreeDeviceContextsOn(FSurface);
+        FSurface.Resize(FWidth, FHeight, ColorRefToPixel(ColorToRGB(Color())));
+    }
     PeerCreated();
     FPeer->SetEnabled(Enabled());
     if (WindowKind() != TWindowKind::TopLevel) FPeer->SetVisible(Visible());
@@ -116,7 +138,9 @@ void TWinControl::DestroyHandle() {
 void TWinControl::RecreateWnd() {
     if (!FPeer) return;
     const bool hadFocus = Focused();
-    DestroyHandle();
+    const TLiveGuard life(this);
+    DestroyHandle();  // the focus moves on: OnExit and OnEnter run here
+    if (!life.Alive()) return;
     CreateHandle();
     if (hadFocus && CanFocus()) SetFocus();
 }
@@ -135,6 +159,7 @@ void TWinControl::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t
     if (FPeer) {
         FPeer->SetBounds(FLeft, FTop, FWidth, FHeight);
         if (resized && WindowKind() != TWindowKind::Memo) {
+            FreeDeviceContextsOn(FSurface);
             FSurface.Resize(FWidth, FHeight, ColorRefToPixel(ColorToRGB(Color())));
             InvalidateRect(ClientRect(), !(ControlStyle() & csOpaque));
         }
@@ -457,9 +482,7 @@ void TWinControl::Dispatch(TMessage& m) {
 void TWinControl::CancelMode() {
     TControl* c = GetCaptureControl();
     if (!c || (c != this && c->Parent() != this)) return;
-    SetCaptureControl(nullptr);
-    // The press ends as a release outside the control.
-    if (c->ControlState() & csLButtonDown) c->Perform(WM_LBUTTONUP, 0, PointToLParam(-1, -1));
+    CancelCapture();
 }
 
 void TWinControl::HandleKeyDown(uint16_t& Key, TShiftState Shift) { Fire(OnKeyDown, this, Key, Shift); }

@@ -78,6 +78,9 @@ public:
     // What assistive technology is told about the window (Accessibility.h); false when the
     // window has nothing of its own to tell and the toolkit describes it as it sees it.
     virtual bool DescribeAccessible(TAccessibleDescription& description) const;
+    // Whether DescribeAccessible tells something, without building the description: the toolkit
+    // asks this of every window it shows, with or without a screen reader.
+    virtual bool HasAccessibleDescription() const;
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;

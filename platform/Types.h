@@ -2,6 +2,7 @@
 // small enumerations that published properties use.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 struct TPoint {
@@ -23,6 +24,9 @@ struct TRect {
     bool IsEmpty() const { return right <= left || bottom <= top; }
     bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
+
+// A size or coordinate computed in a wider type, held to the 16-bit geometry instead of wrapping.
+inline int16_t ClampToInt16(int64_t v) { return int16_t(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); }
 
 inline TRect Rect(int l, int t, int r, int b) {
     return TRect{int16_t(l), int16_t(t), int16_t(r), int16_t(b)};

@@ -9,7 +9,7 @@ set(TAVIK_PLATFORM_SOURCES
   Accessibility.cpp
 )
 set(TAVIK_PLATFORM_QT_SOURCES
-  qt/QtBackend.cpp qt/QtFonts.cpp qt/QtInput.cpp qt/QtMemoWindow.cpp qt/QtSurfaceWindow.cpp qt/QtText.cpp
+  qt/QtBackend.cpp qt/QtFonts.cpp qt/QtGlyphRaster.cpp qt/QtInput.cpp qt/QtMemoWindow.cpp qt/QtSurfaceWindow.cpp qt/QtText.cpp
   qt/QtAccessibility.cpp qt/TControlHost.cpp
 )
 list(TRANSFORM TAVIK_PLATFORM_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -1,8 +1,11 @@
 # Unit tests of the class library, the control module and the demo: each area builds one test
 # program from its own tests.cmake, with the shared harness in support/.
-add_library(tavik_test_support STATIC support/TestSupport.cpp support/TestMain.cpp)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
+add_library(tavik_test_support STATIC support/TestSupport.cpp support/TestMain.cpp support/WindowInput.cpp)
 target_include_directories(tavik_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/support)
-target_link_libraries(tavik_test_support PUBLIC kelvor GTest::gtest GTest::gmock Qt6::Widgets)
+# Qt's window-system interface (a private header) delivers a wheel turn as the platform does.
+target_link_libraries(tavik_test_support PUBLIC kelvor GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test
+                      PRIVATE Qt6::GuiPrivate)
 
 # tavik_add_unit_test(<name> <sources>...): a test program run on Qt's offscreen platform.
 function(tavik_add_unit_test name)

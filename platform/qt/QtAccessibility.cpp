@@ -11,6 +11,13 @@
 
 namespace {
 
+// Whether the object is the window of a control that describes itself. Qt asks this of every
+// widget it shows, so it builds no description.
+bool DescribesItself(const QObject* object) {
+    const TWinControl* control = SurfaceControlOf(object);
+    return control && control->HasAccessibleDescription();
+}
+
 // Assistive technology calls in from Qt at any time: nothing may be thrown back at it.
 bool Describe(const QObject* object, TAccessibleDescription& description) {
     try {
@@ -28,16 +35,14 @@ QAccessible::Role RoleOf(TAccessibleRole role) {
     return QAccessible::Client;
 }
 
-// A window that describes itself. It asks afresh on every query, so it never holds stale text,
-// and it turns invalid once its control is gone.
+// A window that describes itself. It asks afresh on every query, so it never holds stale text
+// and builds a description only when one is asked for; it turns invalid once its control is
+// gone.
 class TQtAccessibleControl : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit TQtAccessibleControl(QWidget* widget) : QAccessibleWidget(widget) {}
 
-    bool isValid() const override {
-        TAccessibleDescription d;
-        return QAccessibleWidget::isValid() && Describe(object(), d);
-    }
+    bool isValid() const override { return QAccessibleWidget::isValid() && DescribesItself(object()); }
 
     QAccessible::Role role() const override {
         TAccessibleDescription d;
@@ -86,8 +91,7 @@ private:
 };
 
 QAccessibleInterface* CreateAccessibleControl(const QString&, QObject* object) {
-    TAccessibleDescription d;
-    if (!object->isWidgetType() || !Describe(object, d)) return nullptr;
+    if (!object->isWidgetType() || !DescribesItself(object)) return nullptr;
     return new TQtAccessibleControl(static_cast<QWidget*>(object));
 }
 

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -32,20 +33,40 @@ public:
 protected:
     bool event(QEvent* e) override {
         if (!control_) return QWidget::event(e);
+        // A handler may destroy the form, and with it this widget.
+        const QPointer<TQtSurfaceWidget> self(this);
+        if (IsMouseInput(e->type()) && !EnabledWithParents(control_)) {
+            // A disabled window takes no mouse input; Qt hands it on to the parent widget, as
+            // the mouse over a disabled child window goes to its parent.
+            e->ignore();
+            return false;
+        }
         switch (e->type()) {
             case QEvent::KeyPress: {
+                // A key that a window inside this one left unused, on its way to the program's
+                // widgets around ours: it is not this window's input.
+                if (FocusIsInside()) {
+                    e->ignore();
+                    return false;
+                }
                 auto* k = static_cast<QKeyEvent*>(e);
                 TMessage down = KeyMessageOf(k, true);
                 DeliverMessage(control_, down);
+                const bool consumed = down.WParam == 0 && VirtualKeyOf(k) != 0;
+                bool typed = false;
                 // A key taken as a dialog key (Tab, say) types nothing.
-                if (control_ && !(down.WParam == 0 && VirtualKeyOf(k) != 0 && IsDialogKey(k))) {
+                if (self && control_ && !(consumed && IsDialogKey(k))) {
                     for (char ch : TypedCharsOf(k)) {
-                        if (!control_) break;
+                        if (!self || !control_) break;
+                        typed = typed || uint8_t(ch) >= 32;
                         TMessage m{WM_CHAR, uint8_t(ch), down.LParam, 0};
                         DeliverMessage(control_, m);
                     }
                 }
-                return true;
+                if (!self || consumed || typed || !control_ || Wants(k)) return true;
+                // Unused (Return, Escape): the parent widgets get it, a dialog its default button.
+                e->ignore();
+                return false;
             }
             case QEvent::KeyRelease: {
                 auto* k = static_cast<QKeyEvent*>(e);
@@ -129,6 +150,33 @@ protected:
     }
 
 private:
+    static bool IsMouseInput(QEvent::Type type) {
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+               type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove || type == QEvent::Wheel;
+    }
+
+    static bool EnabledWithParents(const TControl* control) {
+        for (; control; control = control->Parent())
+            if (!control->Enabled()) return false;
+        return true;
+    }
+
+    bool FocusIsInside() const {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && focus != this && isAncestorOf(focus);
+    }
+
+    // The control asks for the key by its dialog code, as the spin edit asks for the arrows.
+    bool Wants(const QKeyEvent* k) const {
+        intptr_t code = 0;
+        TWinControl* control = control_;
+        RunGuarded([&] { code = control->Perform(WM_GETDLGCODE); });
+        const int key = k->key();
+        const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+        const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        return (code & DLGC_WANTALLKEYS) || (arrow && (code & DLGC_WANTARROWS)) || (tab && (code & DLGC_WANTTAB));
+    }
+
     static bool IsDialogKey(const QKeyEvent* k) {
         const int key = k->key();
         return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Left || key == Qt::Key_Right ||

@@ -53,10 +53,13 @@ TControlHost::TControlHost(QWidget* parent) : QWidget(parent) {
         root_->HandleNeeded();
     });
     if (QWidget* w = RootWidget()) w->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { FocusMoved(old, now); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMoved(now); });
 }
 
 TControlHost::~TControlHost() {
+    // The focus moves on while the widgets go, and Qt would only let go of the connection once
+    // the host is no more than a QObject.
+    disconnect(focusWatch_);
     closing_ = true;
     root_.reset();  // the hosted controls it owns go with it
 }
@@ -65,19 +68,53 @@ TWinControl* TControlHost::Root() const { return root_.get(); }
 
 QWidget* TControlHost::RootWidget() const { return root_ ? root_->Widget() : nullptr; }
 
+// Only what the controls decide themselves counts: a control aligned to the host's edges takes
+// its size across from the host, so counting it would make the host grow after it without end.
 QSize TControlHost::sizeHint() const {
     int right = 0, bottom = 0;
+    int besideWidth = 0, stackedHeight = 0;  // of the controls aligned left or right, top or bottom
     for (int i = 0; root_ && i < root_->ControlCount(); ++i) {
         const TControl* c = root_->Controls(i);
         if (!c->Visible()) continue;
-        // A framed control's frame lies one pixel outside it.
-        right = std::max(right, c->Left() + c->Width() + 1);
-        bottom = std::max(bottom, c->Top() + c->Height() + 1);
+        switch (c->Align()) {
+            case alNone:
+                // A framed control's frame lies one pixel outside it.
+                right = std::max(right, c->Left() + c->Width() + 1);
+                bottom = std::max(bottom, c->Top() + c->Height() + 1);
+                break;
+            case alTop:
+            case alBottom:
+                stackedHeight += c->Height();
+                break;
+            case alLeft:
+            case alRight:
+                besideWidth += c->Width();
+                break;
+            case alClient:  // takes what the others leave
+                break;
+        }
     }
-    return QSize(right, bottom);
+    return QSize(std::max(right, besideWidth), std::max(bottom, stackedHeight));
 }
 
 QSize TControlHost::minimumSizeHint() const { return sizeHint(); }
+
+// A host whose controls are aligned to its edges takes the room the program's layout gives it
+// in the direction they fill; otherwise it keeps the size of its controls.
+void TControlHost::FollowAlignment() {
+    bool fillsWidth = false, fillsHeight = false;
+    for (int i = 0; root_ && i < root_->ControlCount(); ++i) {
+        const TControl* c = root_->Controls(i);
+        if (!c->Visible()) continue;
+        const TAlign align = c->Align();
+        fillsWidth = fillsWidth || align == alTop || align == alBottom || align == alClient;
+        fillsHeight = fillsHeight || align == alLeft || align == alRight || align == alClient;
+    }
+    const QSizePolicy policy(fillsWidth ? QSizePolicy::Preferred : QSizePolicy::Fixed,
+                             fillsHeight ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    if (policy != sizePolicy()) setSizePolicy(policy);
+    updateGeometry();
+}
 
 // The root takes the host's background colour and font, so that hosted controls that follow
 // their parent look like the program around them.
@@ -117,6 +154,8 @@ TWinControl* TControlHost::EdgeControl(bool first) const {
 
 void TControlHost::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
+    // Hiding the focused hosted window while the host goes hands the focus to the host itself.
+    if (closing_) return;
     TWinControl* target = nullptr;
     if (e->reason() == Qt::TabFocusReason)
         target = EdgeControl(true);
@@ -130,15 +169,24 @@ void TControlHost::focusInEvent(QFocusEvent* e) {
 }
 
 // The focus moved between widgets of the program: a hosted control that lost it exits, one that
-// got it enters, as controls of a form do when its active control changes.
-void TControlHost::FocusMoved(QWidget* old, QWidget* now) {
-    TWinControl* from = HostedControlOf(old);
+// got it enters, as controls of a form do when its active control changes. The host hands the
+// focus it gets on to a control while Qt is still moving it to the host, so Qt reports the move
+// into the host after the move on to the control: which control has entered is kept here, not
+// taken from Qt's report of where the focus came from.
+void TControlHost::FocusMoved(QWidget* now) {
+    TWinControl* from = HostedControlOf(entered_);
     TWinControl* to = HostedControlOf(now);
     if (from == to) return;
     QPointer<QWidget> target = now;
+    entered_ = nullptr;
     if (to) lastFocus_ = now;
     if (from) RunGuarded([from] { from->Perform(CM_EXIT); });
-    if (TWinControl* entering = HostedControlOf(target)) RunGuarded([entering] { entering->Perform(CM_ENTER); });
+    // An OnExit handler that moved the focus on has entered the control it moved it to.
+    if (!target || entered_ || QApplication::focusWidget() != target) return;
+    if (TWinControl* entering = HostedControlOf(target)) {
+        entered_ = target;
+        RunGuarded([entering] { entering->Perform(CM_ENTER); });
+    }
 }
 
 void TControlHost::MoveFocus(TWinControl* from, bool forward) {
@@ -174,17 +222,17 @@ bool TControlHost::eventFilter(QObject* watched, QEvent* e) {
             QObject* child = static_cast<QChildEvent*>(e)->child();
             // Windows inside hosted windows are watched too.
             if (child->isWidgetType()) child->installEventFilter(this);
-            updateGeometry();
+            FollowAlignment();
             break;
         }
         case QEvent::ChildRemoved:
-            updateGeometry();
+            FollowAlignment();
             break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
-            if (watched->parent() == RootWidget()) updateGeometry();
+            if (watched->parent() == RootWidget()) FollowAlignment();
             break;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);

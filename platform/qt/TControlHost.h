@@ -12,6 +12,9 @@
 //
 // Focus: a click or Tab gives a hosted control the input focus, Tab moves through the hosted
 // controls in their tab order and then on to the program's next widget (Shift+Tab backwards).
+// Keys a hosted control does not use go on to the host's parents, as Return and Escape go to a
+// dialog. A control aligned to the host's edges takes its size from the host, and the host then
+// takes the room the program's layout gives it.
 // Destroy the hosts before Application->Shutdown(), and call that before the QApplication ends.
 #pragma once
 
@@ -30,7 +33,8 @@ public:
     // The owner and parent of the hosted controls.
     TWinControl* Root() const;
 
-    // The hosted controls' extent, their frames included.
+    // The hosted controls' extent, their frames included; aligned controls count only with the
+    // size they keep themselves.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -46,15 +50,19 @@ private:
     QWidget* RootWidget() const;
     // The hosted control whose window w is, or null.
     TWinControl* HostedControlOf(const QWidget* w) const;
-    void FocusMoved(QWidget* old, QWidget* now);
+    void FocusMoved(QWidget* now);
     void MoveFocus(TWinControl* from, bool forward);
     // Gives the focus to the program's next (or previous) widget after the host, if any.
     bool FocusNextOutside(bool forward);
     // The first (or last) hosted control that Tab may reach, or null.
     TWinControl* EdgeControl(bool first) const;
     void FollowHostStyle();
+    // Sets the size policy after the hosted controls' alignment and asks the layout again.
+    void FollowAlignment();
 
     std::unique_ptr<THostedRoot> root_;
     QPointer<QWidget> lastFocus_;  // the window of the hosted control that had the focus last
+    QPointer<QWidget> entered_;    // the window of the hosted control that has entered, if any
+    QMetaObject::Connection focusWatch_;
     bool closing_ = false;
 };

@@ -1,5 +1,8 @@
 // Tabbing moves the focus between spin edits: the one entered shows its blue box at once, the
-// one left its underline.
+// one left its underline, even when a handler of the exit raises.
+#include <functional>
+
+#include "Exceptions.h"
 #include "SpinEditFormFixture.h"
 
 namespace {
@@ -52,5 +55,68 @@ TEST_F(InputFocus, ArrowKeysStayWithTheControl) {
     }
     EXPECT_EQ(E->Perform(WM_GETDLGCODE) & DLGC_WANTARROWS, DLGC_WANTARROWS);
 }
+
+// A focus move whose exit raises: what raises, and how the focus moves.
+enum class Raising { OnExit, OwedOnChange };
+enum class Move { Tab, Click, SetFocus };
+
+struct FailedExit {
+    const char* name;
+    Raising raising;
+    Move move;
+};
+
+std::ostream& operator<<(std::ostream& os, const FailedExit& row) { return os << row.name; }
+
+class InputFocusFailedExit : public InputFocus, public testing::WithParamInterface<FailedExit> {};
+
+TEST_P(InputFocusFailedExit, StillEntersTheNewControlThenReportsOnce) {
+    const FailedExit& row = GetParam();
+    Show(2, '\0', 12.5, 0);
+    G->Update();
+    int enters = 0;
+    G->OnEnter = [&](TObject*) { ++enters; };
+    const TNotifyEvent refuse = [](TObject*) { throw EInvalidOperation("Exit refused"); };
+    if (row.raising == Raising::OnExit) {
+        E->OnExit = refuse;
+    } else {
+        E->SetTrackSpin(false);  // the spin's change is owed until the exit ends it
+        E->OnChange = refuse;
+        KeyDown(VK_UP);
+    }
+    switch (row.move) {
+        case Move::Tab:
+            KeyDown(VK_TAB);
+            break;
+        case Move::Click: {
+            TMessage press{WM_LBUTTONDOWN, MK_LBUTTON, PointToLParam(G->TextLeft() + 1, G->TextTop() + 8), 0};
+            DeliverMessage(G, press);
+            TMessage release{WM_LBUTTONUP, 0, press.LParam, 0};
+            DeliverMessage(G, release);
+            break;
+        }
+        case Move::SetFocus:
+            G->SetFocus();
+            break;
+    }
+    ASSERT_TRUE(G->Focused());
+    EXPECT_EQ(enters, 1) << "the new control is entered";
+    EXPECT_TRUE(ShowsBox(*G));
+    EXPECT_FALSE(ShowsBox(*E)) << "and the old one has exited";
+    EXPECT_TRUE(ShowsUnderline(*E));
+    EXPECT_FALSE(E->Spinning());
+    ASSERT_EQ(Reports().size(), 1u) << "reported once, afterwards";
+    EXPECT_EQ(Reports()[0].Text, "Exit refused.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, InputFocusFailedExit,
+                         testing::Values(FailedExit{"on_exit_raises_at_tab", Raising::OnExit, Move::Tab},
+                                         FailedExit{"on_exit_raises_at_a_click", Raising::OnExit, Move::Click},
+                                         FailedExit{"on_exit_raises_at_set_focus", Raising::OnExit, Move::SetFocus},
+                                         FailedExit{"owed_change_raises_at_tab_while_up_is_held",
+                                                    Raising::OwedOnChange, Move::Tab},
+                                         FailedExit{"owed_change_raises_at_a_click_while_up_is_held",
+                                                    Raising::OwedOnChange, Move::Click}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -64,3 +64,35 @@ TEST(LayoutSizing, SizeFollowsTheFontAndTheLimitWithTheLongerIntegerPart) {
         EXPECT_EQ(e.TextTop(), (ch - e.DigitHeight()) / 2);
     }
 }
+
+// The widest display text (18 decimals, limits of 173 integer digits, separators: 255
+// characters) in a large font is far wider than the 16-bit geometry holds: the size stops at its
+// largest value instead of wrapping.
+TEST(LayoutSizing, SizeStaysWithinTheGeometryForTheWidestTextsAndLargestFonts) {
+    struct Row {
+        const char* name;
+        const char* fontHeight;
+        bool window;  // without one the width is estimated from the font's height
+    };
+    const Row rows[] = {
+        {"character_height_300_with_window", "Font.Height = -300", true},
+        {"character_height_300_without_window", "Font.Height = -300", false},
+        {"largest_cell_height_with_window", "Font.Height = 1000", true},
+        {"largest_cell_height_without_window", "Font.Height = 1000", false},
+        {"largest_character_height_with_window", "Font.Height = -1000", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The font first: without a window the estimate follows the font of the moment.
+        const std::string text = SpinEditForm({"ParentFont = False", "Font.Name = 'Arial'", row.fontHeight,
+                                               "Decimals = 18", "ThousandSeparator = ','", "MaxValue = 1.0E172",
+                                               "MinValue = -1.0E172"});
+        std::unique_ptr<TTestForm> form =
+            row.window ? ShowTestForm(text) : std::make_unique<TTestForm>(nullptr, text);
+        const TTavikSpinEdit& e = *form->Find<TTavikSpinEdit>("E");
+        ASSERT_EQ(e.HandleAllocated(), row.window);
+        EXPECT_EQ(e.Width(), INT16_MAX) << "far wider than the geometry holds";
+        EXPECT_GT(e.Height(), 0);
+        EXPECT_EQ(e.Height() % 2, 1);
+    }
+}

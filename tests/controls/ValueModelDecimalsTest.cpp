@@ -37,7 +37,7 @@ TEST_F(SetDecimals, TheCurrentCountStillReformatsResizesAndLaysOut) {
     ProcessEvents();
     const TRect bounds = edit->BoundsRect();
     const TRect active = edit->ActiveRect();
-    edit->SetText("stale");
+    edit->TControl::SetText("stale");  // past the spin edit's own setter, which would read it
     edit->SetBounds(edit->Left(), edit->Top(), 50, 50);
     edit->SetDecimals(edit->Decimals());
     EXPECT_EQ(edit->Text(), "0.00");

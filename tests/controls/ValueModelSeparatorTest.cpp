@@ -68,7 +68,7 @@ using SetThousandSeparator = ShownSpinEdit;
 
 TEST_F(SetThousandSeparator, TheCurrentOneAgainDoesNothing) {
     edit->SetThousandSeparator('.');
-    edit->SetText("untouched");  // any reformatting would show here
+    edit->TControl::SetText("untouched");  // past the spin edit's setter; any reformatting shows
     edit->SetThousandSeparator('.');
     EXPECT_EQ(edit->Text(), "untouched");
 }

@@ -3,7 +3,9 @@
 // changes of the value shown and moves of the active digit are announced.
 #include <QAccessible>
 #include <QTest>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "AccessibilityRecorder.h"
 #include "EmbeddedWindowFixture.h"
@@ -129,6 +131,45 @@ TEST_F(AccessibleSpinEdit, TheFocusIsAnnouncedForTheControlsOwnWindow) {
     TAccessibilityRecorder recorder;
     ClickSpin();
     EXPECT_FALSE(recorder.Of(SpinWidget(), QAccessible::Focus).empty());
+}
+
+// Counts the descriptions it builds.
+class TCountingSpinEdit : public TTavikSpinEdit {
+public:
+    using TTavikSpinEdit::TTavikSpinEdit;
+    bool DescribeAccessible(TAccessibleDescription& description) const override {
+        ++Descriptions;
+        return TTavikSpinEdit::DescribeAccessible(description);
+    }
+    mutable int Descriptions = 0;
+};
+
+// Qt asks every widget it shows for its accessible interface, with or without a screen reader:
+// the answer must not build a description (which searches the captions among all siblings),
+// or a window of many controls starts up in quadratic time. A reader's question builds one.
+TEST(AccessibleOnDemand, ShowingAWindowBuildsNoDescriptionUntilAReaderAsks) {
+    auto form = std::make_unique<TTestForm>(Application, "object F: TTestForm\n  ClientWidth = 400\nend\n");
+    auto* caption = new TLabel(form.get());
+    caption->SetParent(form.get());
+    caption->SetBounds(10, 10, 150, 20);
+    caption->SetCaption("Price");
+    std::vector<TCountingSpinEdit*> edits;
+    for (int i = 0; i < 5; ++i) {
+        auto* edit = new TCountingSpinEdit(form.get());
+        edit->SetParent(form.get());
+        edit->SetBounds(int16_t(10 + i * 70), 40, 60, 23);
+        edits.push_back(edit);
+    }
+    form->HandleNeeded();
+    ShowAndActivate(*form);
+    edits[1]->SetFocus();
+    ProcessEvents();
+    for (const TCountingSpinEdit* edit : edits) EXPECT_EQ(edit->Descriptions, 0);
+
+    EXPECT_EQ(TextOf(*edits[0], QAccessible::Name), "Price");
+    EXPECT_EQ(AccessibleOf(*edits[0])->role(), QAccessible::SpinBox);
+    EXPECT_GT(edits[0]->Descriptions, 0);
+    EXPECT_EQ(edits[1]->Descriptions, 0);
 }
 
 // The demo window's spin edits, each named after the caption above it.

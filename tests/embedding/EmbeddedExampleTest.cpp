@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "EmbeddedWindowFixture.h"
+#include "QtPrinters.h"
 #include "TTimerSpdBtn.h"
 #include "TestSupport.h"
 

@@ -1,5 +1,6 @@
 # The control in a plain Qt program: the embedded example driven through real Qt events, the
-# wheel, and what Qt's accessibility layer learns of the control.
+# wheel, what Qt's accessibility layer learns of the control, and the host in a Qt dialog and as
+# a window of its own.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
 tavik_add_unit_test(embedding_tests
   ${CMAKE_CURRENT_LIST_DIR}/EmbeddedWindowFixture.cpp
@@ -7,6 +8,11 @@ tavik_add_unit_test(embedding_tests
   ${CMAKE_CURRENT_LIST_DIR}/EmbeddedExampleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccessibilityTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HostDialogFixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HostDialogKeysTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HostFocusEntryTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HostAlignTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HostTopLevelTest.cpp
 )
 # Qt's private API is what switches its accessibility layer on without a screen reader, as Qt's
 # own accessibility tests do.

@@ -48,6 +48,22 @@ TEST_P(CellHeights, EqualThePositiveHeight) {
     EXPECT_GT(font.Face().TextWidth("0"), 0);
 }
 
+// A box as large as a digit's cell shows the digit in its own colour only where the ink leaves
+// the cell's edge columns free: every digit at the left, "0" at both sides.
+TEST_P(CellHeights, DigitsLeaveTheirCellsEdgeColumnsFree) {
+    TFont font = Arial(GetParam());
+    TFontFace& face = font.Face();
+    for (char d = '0'; d <= '9'; ++d) {
+        SCOPED_TRACE(std::string("digit ") + d);
+        const TGlyph& glyph = face.Glyph(uint8_t(d));
+        ASSERT_FALSE(glyph.Mask.empty());
+        EXPECT_GE(glyph.Left, 1);
+        EXPECT_LE(glyph.Left + glyph.Width, face.Advance(uint8_t(d)));
+    }
+    const TGlyph& zero = face.Glyph('0');
+    EXPECT_LE(zero.Left + zero.Width, face.Advance('0') - 1) << "\"0\" leaves its cell's last column free";
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, CellHeights, testing::Values(12, 15, 16, 17, 30),
                          [](const auto& info) { return "height_" + std::to_string(info.param); });
 

@@ -1,5 +1,7 @@
-// Drawing at once versus the paint cycle: what runs a cycle, when the background is erased, and
-// how graphic children are painted on their parent's context.
+// Drawing at once versus the paint cycle: what runs a cycle, when the background is erased, how
+// graphic children are painted on their parent's context, and contexts whose window is resized.
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -110,5 +112,48 @@ TEST_F(PaintCycle, GraphicChildrenPaintAfterTheParentOnTheRestoredContext) {
     EXPECT_EQ(ClientPixel(*w, 40, 29), Rgb(clBlue)) << "right of the child";
     EXPECT_EQ(ClientPixel(*w, 39, 30), Rgb(clBlue)) << "below the child";
 }
+
+// A context taken before the window's size changes, inside or outside a paint cycle, and a fill
+// larger than either size drawn on it afterwards.
+struct ResizeUnderAContext {
+    const char* name;
+    int16_t width, height;  // the new size; W's is 80 x 60
+    bool inCycle;
+};
+void PrintTo(const ResizeUnderAContext& row, std::ostream* out) { *out << row.name; }
+
+class ResizedSurface : public PaintCycle, public testing::WithParamInterface<ResizeUnderAContext> {};
+
+TEST_P(ResizedSurface, DrawingStaysInsideTheNewSizeAndCoversIt) {
+    const ResizeUnderAContext& row = GetParam();
+    const std::function<void(TCanvas&)> resizeAndFill = [this, &row](TCanvas& canvas) {
+        canvas.Brush()->SetColor(clBlack);
+        canvas.FillRect(Rect(0, 0, 1, 1));  // the context is in use before the resize
+        w->SetBounds(w->Left(), w->Top(), row.width, row.height);
+        canvas.Brush()->SetColor(clBlue);
+        canvas.FillRect(Rect(0, 0, 200, 200));
+    };
+    if (row.inCycle) {
+        w->PaintHook = [&](TCanvas& canvas) {
+            w->PaintHook = nullptr;
+            resizeAndFill(canvas);
+        };
+        w->Invalidate();
+        w->Update();
+    } else {
+        resizeAndFill(*w->Canvas());  // in the test's own turn of the loop, outside any delivery
+    }
+    ASSERT_EQ(w->Surface().Width(), row.width);
+    int notBlue = 0;
+    for (int y = 0; y < row.height; ++y)
+        for (int x = 0; x < row.width; ++x) notBlue += ClientPixel(*w, x, y) != Rgb(clBlue);
+    EXPECT_EQ(notBlue, 0) << "the fill covers the whole new client area";
+}
+
+INSTANTIATE_TEST_SUITE_P(PaintCycle, ResizedSurface,
+                         testing::Values(ResizeUnderAContext{"shrunk_outside_a_cycle", 30, 20, false},
+                                         ResizeUnderAContext{"grown_outside_a_cycle", 120, 90, false},
+                                         ResizeUnderAContext{"shrunk_inside_a_cycle", 30, 20, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

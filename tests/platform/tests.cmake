@@ -12,6 +12,7 @@ tavik_add_unit_test(platform_tests
   ${CMAKE_CURRENT_LIST_DIR}/ChildFrameTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CanvasTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontMetricsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FontSizeRangeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExceptionReportTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardRepeatTest.cpp

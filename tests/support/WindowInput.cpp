@@ -1,0 +1,45 @@
+#include "WindowInput.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+#include "TWinControl.h"
+
+namespace {
+
+const TWinControl* OutermostWindow(const TControl& control) {
+    const TControl* c = &control;
+    while (c->Parent()) c = c->Parent();
+    return dynamic_cast<const TWinControl*>(c);
+}
+
+// The widget of the library's outermost window: a form, or the root inside a host.
+QWidget* OutermostWidget(const TControl& control) {
+    const TWinControl* top = OutermostWindow(control);
+    return top && top->Peer() ? static_cast<QWidget*>(top->Peer()->NativeHandle()) : nullptr;
+}
+
+}  // namespace
+
+QWindow* TopLevelWindowOf(const TControl& control) {
+    QWidget* widget = OutermostWidget(control);
+    return widget ? widget->window()->windowHandle() : nullptr;
+}
+
+QPoint WindowPointOf(const TControl& control, int x, int y) {
+    QPoint p(x, y);
+    for (const TControl* c = &control; c; c = c->Parent()) {
+        if (const auto* w = dynamic_cast<const TWinControl*>(c)) p += QPoint(w->ClientOrigin().x, w->ClientOrigin().y);
+        if (c->Parent()) p += QPoint(c->Left(), c->Top());
+    }
+    QWidget* widget = OutermostWidget(control);
+    return widget ? widget->mapTo(widget->window(), p) : p;
+}
+
+void WheelAt(QWindow* window, QPoint at, int delta) {
+    QWindowSystemInterface::handleWheelEvent(window, QPointF(at), window->mapToGlobal(QPointF(at)), QPoint(),
+                                             QPoint(0, delta));
+    QCoreApplication::processEvents();
+}
