@@ -12,6 +12,7 @@
 #include <QTimerEvent>
 
 #include "../Backend.h"
+#include "../DeviceContexts.h"
 #include "../Dispatch.h"
 #include "QtAccessibility.h"
 #include "QtFonts.h"
@@ -60,6 +61,7 @@ public:
     }
 
     ~TQtBackend() override {
+        DeleteLeftWidgets();
         RemoveQtAccessibility();
         delete timers_;
         delete ownApp_;
@@ -96,6 +98,7 @@ public:
     void ProcessMessages() override {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!InDelivery()) DeleteLeftWidgets();
     }
 
     void PostIdle(std::function<void()> callback) override {
@@ -122,6 +125,10 @@ public:
     }
 
 private:
+    // The widgets of windows destroyed during a delivery, which wait for Qt to be done with them:
+    // outside any delivery nothing of Qt's can still hold them.
+    static void DeleteLeftWidgets() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
     QApplication* ownApp_ = nullptr;
     TTimerHost* timers_ = nullptr;
 };

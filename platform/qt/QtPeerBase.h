@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "../DeviceContexts.h"
 #include "../TWinControl.h"
 
 // Where a client point of the control's parent lies in the parent's widget.
@@ -24,7 +25,13 @@ public:
         if (!widget_) return;
         widget_->Detach();
         widget_->hide();
-        delete widget_.data();
+        // A handler may take the window away while Qt is still in one of its calls on the widget
+        // (setFocus, say, whose focus change ran the handler): then the widget goes once Qt is
+        // done with it.
+        if (InDelivery())
+            widget_->deleteLater();
+        else
+            delete widget_.data();
     }
 
     void* NativeHandle() const override { return widget_.data(); }

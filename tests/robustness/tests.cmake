@@ -18,6 +18,7 @@ tavik_add_unit_test(robustness_tests
   ${CMAKE_CURRENT_LIST_DIR}/FocusHandlerFaultTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HandlerDestroysTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HandlerFaultTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HandlerMovesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourceFaultTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShownPixels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoakTest.cpp
