@@ -26,6 +26,8 @@ void TEventLedger::Forget(const TTavikSpinEdit* edit, const TWinControl* window)
 
 void TEventLedger::LookAtAll() {
     for (auto& [edit, seen] : FSeen) {
+        if (seen.ExitedInButtonSpin && !edit->Spinning() && SpinButtonHeld(*edit)) seen.ButtonSpinCut = true;
+        seen.ExitedInButtonSpin = false;
         if (!SpinButtonHeld(*edit)) seen.ButtonSpinCut = false;
         if (Bits(edit->Value()) != seen.Value) seen.ValueOwed = true;
         if (Bits(edit->Increment()) != seen.Increment) seen.IncrementOwed = true;
@@ -75,7 +77,7 @@ void TEventLedger::Entered(const TWinControl& control) {
 void TEventLedger::Exited(const TWinControl& control) {
     ++FCounts.Exits;
     for (auto& [edit, seen] : FSeen)
-        if (edit == &control && SpinButtonHeld(*edit)) seen.ButtonSpinCut = true;
+        if (edit == &control && SpinButtonHeld(*edit) && edit->Spinning()) seen.ExitedInButtonSpin = true;
     if (FEntered != &control)
         Break("OnExit of " + control.Name() + ", which had not entered (entered: " + NameOf(FEntered) + ")");
     FEntered = nullptr;

@@ -49,8 +49,9 @@ private:
         uint64_t Increment = 0;
         bool ValueOwed = false;
         bool IncrementOwed = false;
-        // The control lost the focus while one of its spin buttons was held: the loss ends
-        // the spin, but not the press.
+        // The control lost the focus in a spin while one of its spin buttons was held ...
+        bool ExitedInButtonSpin = false;
+        // ... and the loss ended the spin, but not the press.
         bool ButtonSpinCut = false;
     };
 

@@ -123,7 +123,7 @@ private:
 
     // Property writes (RandomWrites.cpp)
     void WriteProperty(TRandomEvent& event);
-    void WriteFont(TTavikSpinEdit* edit, std::string& write);
+    void WriteFont(TTavikSpinEdit* edit, std::string& write, bool& mustRefuse);
     void WriteBounds(TTavikSpinEdit* edit, std::string& write);
     void WriteColor(TTavikSpinEdit* edit, std::string& write);
     void WriteText(TTavikSpinEdit* edit, std::string& write);

@@ -1,7 +1,7 @@
 // Writes of the spin edits' properties, from the program's side: the value model's setters
 // with extreme and non-finite values (a non-finite one must raise ERangeError and change
-// nothing), and those every control has: font, enabled, visible, bounds, parent, tab stop,
-// colour and text.
+// nothing), and those every control has: font (a size beyond what can be drawn must raise
+// ERangeError too), enabled, visible, bounds, parent, tab stop, colour and text.
 #include <climits>
 #include <cmath>
 #include <iterator>
@@ -23,7 +23,7 @@ void TRandomInput::PlaceInside(TTavikSpinEdit* edit, TWinControl* parent) {
     edit->SetBounds(int16_t(x), int16_t(y), int16_t(w), int16_t(h));
 }
 
-void TRandomInput::WriteFont(TTavikSpinEdit* edit, std::string& write) {
+void TRandomInput::WriteFont(TTavikSpinEdit* edit, std::string& write, bool& mustRefuse) {
     TFont* font = edit->Font();
     switch (Below(6)) {
         case 0:
@@ -31,6 +31,7 @@ void TRandomInput::WriteFont(TTavikSpinEdit* edit, std::string& write) {
             static const int kHeights[] = {0, -1, -17, -40, 60, 200, 1000, 32767, -32768, 100000, INT_MAX, INT_MIN};
             const int h = Chance(90) ? int(Below(40)) + 1 : kHeights[Below(std::size(kHeights))];
             write = "Font.Height = " + std::to_string(h);
+            mustRefuse = h < -MaxFontHeight || h > MaxFontHeight;
             return font->SetHeight(h);
         }
         case 2: {
@@ -48,6 +49,7 @@ void TRandomInput::WriteFont(TTavikSpinEdit* edit, std::string& write) {
             static const int kSizes[] = {8, 12, 0, -8, 72, 1000, INT_MAX, INT_MIN};
             const int size = kSizes[Below(std::size(kSizes))];
             write = "Font.Size = " + std::to_string(size);
+            mustRefuse = size < -MaxFontSize || size > MaxFontSize;
             return font->SetSize(size);
         }
         default:
@@ -178,7 +180,7 @@ void TRandomInput::WriteProperty(TRandomEvent& event) {
                 }
                 break;
             case 10:
-                WriteFont(edit, write);
+                WriteFont(edit, write, mustRefuse);
                 break;
             case 11:
                 write = "Enabled flipped";
