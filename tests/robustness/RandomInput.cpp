@@ -350,10 +350,10 @@ void TRandomInput::MouseButton(TRandomEvent& event, bool doubleClick) {
         event.MayRefuseSeparator = button == 0 && formDoubleClicked;
         return;
     }
-    if (first) target = MouseReceiver(target, at);
     FMouseOwner = target;
-    event.MayRefuseSeparator = doubleClick && button == 0 && target == &FForm;
-    SendMouse(event, doubleClick ? kDoubleMessage[button] : kDownMessage[button], target, at);
+    TWinControl* receiver = MouseReceiver(target, at);
+    event.MayRefuseSeparator = doubleClick && button == 0 && receiver == &FForm;
+    SendMouse(event, doubleClick ? kDoubleMessage[button] : kDownMessage[button], receiver, at);
 }
 
 void TRandomInput::ReleaseButton(TRandomEvent& event) {
@@ -362,7 +362,7 @@ void TRandomInput::ReleaseButton(TRandomEvent& event) {
     std::advance(it, Below(uint32_t(FHeldButtons.size())));
     const int button = *it;
     TWinControl* target = MouseTarget();
-    const TPoint at = PointIn(target);
+    TPoint at = PointIn(target);
     FHeldButtons.erase(button);
     event.FromUser = true;
     event.Description = std::string(FGestureThroughQt ? "Qt " : "") + kButtonNames[button] + " release";
@@ -370,7 +370,8 @@ void TRandomInput::ReleaseButton(TRandomEvent& event) {
         event.Description += " at (" + std::to_string(at.x) + "," + std::to_string(at.y) + ") of " + target->Name();
         FQt.Release(*target, at, button, QtState());
     } else {
-        SendMouse(event, kUpMessage[button], target, at);
+        TWinControl* receiver = MouseReceiver(target, at);
+        SendMouse(event, kUpMessage[button], receiver, at);
     }
     if (FHeldButtons.empty()) FMouseOwner = nullptr;
 }
@@ -391,7 +392,7 @@ void TRandomInput::MoveMouse(TRandomEvent& event) {
             FQt.Wheel(*target, at, delta, QtState());
             return;
         }
-        if (!HoldingMouse()) target = MouseReceiver(target, at);
+        target = MouseReceiver(target, at);
         event.Description += " at (" + std::to_string(at.x) + "," + std::to_string(at.y) + ") of " + target->Name();
         TMessage m{WM_MOUSEWHEEL, (MouseFlags() & 0xFFFF) | (uintptr_t(uint16_t(delta)) << 16), PointToLParam(at.x, at.y), 0};
         DeliverMessage(target, m);
@@ -403,7 +404,7 @@ void TRandomInput::MoveMouse(TRandomEvent& event) {
         return;
     }
     event.Description = "move";
-    if (!HoldingMouse()) target = MouseReceiver(target, at);
+    target = MouseReceiver(target, at);
     SendMouse(event, WM_MOUSEMOVE, target, at);
 }
 

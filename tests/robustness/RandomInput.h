@@ -135,8 +135,8 @@ private:
     double AnyDouble();
     double AnyFiniteDouble();
     void SendMouse(TRandomEvent& event, uint32_t msg, TWinControl* target, TPoint at);
-    // Where the window system delivers the mouse over a window: to it, or, while it is
-    // disabled, to the nearest enabled window that holds it.
+    // Where the window system delivers the mouse over a window, or held on it: to it, or, while
+    // it is disabled, to the nearest enabled window that holds it (as Qt's layer does).
     TWinControl* MouseReceiver(TWinControl* target, TPoint& at) const;
     bool HasEdit(const TTavikSpinEdit* edit) const;
 
