@@ -183,8 +183,8 @@ void TRandomInput::NoteTyping(TRandomEvent& event, TWinControl* target, char ch)
     auto* edit = dynamic_cast<TTavikSpinEdit*>(target);
     if (!edit || ch < '0' || ch > '9') return;
     event.TypedDigit = true;
+    event.TextBeforeKnown = true;
     event.TextBefore = edit->Text();
-    event.ActiveIndexBefore = edit->ActiveIndex();
     FTypedInto = edit;
 }
 
@@ -197,9 +197,12 @@ void TRandomInput::KeyDown(TRandomEvent& event, uint16_t key, bool repeat) {
     event.Description = "key down " + KeyName(key) + (repeat ? " (repeat)" : "") + " to " + target->Name();
     if (ThroughQt()) {
         event.Description = "Qt " + event.Description;
-        // The key types its digit too, unless Ctrl or Alt alone is held.
+        // The key types its digit too, unless Ctrl or Alt alone is held; with both, a 0 zeroes
+        // digits before it types.
         const bool ctrl = FHeldKeys.count(VK_CONTROL) > 0, alt = FHeldKeys.count(VK_MENU) > 0;
-        if (ctrl == alt) NoteTyping(event, target, key == VK_NUMPAD0 ? '0' : char(key));
+        const bool zero = key == '0' || key == VK_NUMPAD0;
+        if (ctrl == alt) NoteTyping(event, target, zero ? '0' : char(key));
+        if (ctrl && zero) event.TextBeforeKnown = false;
         FQt.Key(key, true, repeat, QtState());
         return;
     }
@@ -268,6 +271,7 @@ void TRandomInput::TypeCharacter(TRandomEvent& event) {
         event.Description = "Qt " + event.Description;
         const bool ctrl = FHeldKeys.count(VK_CONTROL) > 0, alt = FHeldKeys.count(VK_MENU) > 0;
         if (ctrl == alt) NoteTyping(event, target, ch);
+        if (ctrl && ch == '0') event.TextBeforeKnown = false;  // Ctrl+0 zeroes before it types
         FQt.Type(ch, QtState());
         return;
     }

@@ -40,12 +40,13 @@ struct TRandomEvent {
     std::string Description;
     // A double click that reached the window's free surface: the demo's refused separator.
     bool MayRefuseSeparator = false;
-    // A digit typed into a spin edit, with the state it met and left: a digit typed left of a
-    // minus sign cannot convert, and must change nothing.
+    // A digit typed into a spin edit, with the text it met and left: a digit typed left of a
+    // minus sign cannot convert, and must change nothing. The text it met is not known when the
+    // same key first zeroed digits (Ctrl+0 with AltGr, through Qt).
     bool TypedDigit = false;
+    bool TextBeforeKnown = false;
     std::string TextBefore;
     std::string TextAfter;
-    int ActiveIndexBefore = 0;
     // How many times a handler raised EInjectedFault during the event.
     int InjectedFaults = 0;
     // A property write that raised what it should not, or did not raise what it should.

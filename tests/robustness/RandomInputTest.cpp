@@ -41,14 +41,15 @@ bool IsConversionReport(const std::string& text) {
     return text.size() > tail.size() && text.front() == '\'' && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// A digit typed left of a minus sign: the edited text has a digit before the sign, and the
-// typing changed nothing.
-std::string WhyNotAllowedConversion(const TRandomEvent& event) {
+// A digit typed left of a minus sign: the edited text that the report quotes has digits before
+// the sign, and the typing changed nothing.
+std::string WhyNotAllowedConversion(const TRandomEvent& event, const std::string& report) {
     if (!event.TypedDigit) return "not after a typed digit";
-    const size_t minus = event.TextBefore.find('-');
-    if (minus == std::string::npos || int(minus) + 1 <= event.ActiveIndexBefore)
-        return "the digit was not typed left of a minus sign";
-    if (event.TextAfter != event.TextBefore) return "the refused digit changed the text";
+    const std::string edited = report.substr(1, report.rfind('\'') - 1);
+    const size_t minus = edited.find('-');
+    if (minus == std::string::npos || minus == 0 || edited.find_first_not_of("0123456789") != minus)
+        return "the edited text has no digit left of a minus sign";
+    if (event.TextBeforeKnown && event.TextAfter != event.TextBefore) return "the refused digit changed the text";
     return {};
 }
 
@@ -56,7 +57,7 @@ std::string WhyNotAllowed(const TRandomEvent& event, const TReport& report, int&
     if (report.Text == "Injected fault.") return injectedLeft-- > 0 ? "" : "reported more often than raised";
     if (report.Text == "Invalid thousand separator.")
         return event.MayRefuseSeparator ? "" : "not after a double click on the free surface";
-    if (IsConversionReport(report.Text)) return WhyNotAllowedConversion(event);
+    if (IsConversionReport(report.Text)) return WhyNotAllowedConversion(event, report.Text);
     return "not a report the demo makes";
 }
 
