@@ -1,6 +1,5 @@
 // Our control: on the real demo form, and on forms of one spin edit for the other
 // configurations.
-#include <QWidget>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,12 +23,11 @@ public:
         if (!edit_->Focused()) edit_->SetFocus();
         DrainEvents();
         if (!edit_->Focused()) throw std::runtime_error("the spin edit did not take the focus");
-        widget_ = static_cast<QWidget*>(edit_->Peer()->NativeHandle());
     }
 
     void Step() override {
-        // As a key press or a spin button's tick delivers it: drawn at once, flushed when the
-        // delivery ends.
+        // As a key press or a spin button's tick delivers it: drawn at once into the window's
+        // pixels, and flushed to the screen when the delivery ends.
         RunGuarded([this] {
             if (alternate_ && (up_ = !up_) == false)
                 edit_->StepDown(nullptr);
@@ -38,7 +36,6 @@ public:
             else
                 edit_->StepUp(nullptr);
         });
-        widget_->repaint();
     }
 
     int TextLength() const override { return int(edit_->Text().size()); }
@@ -46,7 +43,6 @@ public:
 private:
     TForm* form_;
     TTavikSpinEdit* edit_;
-    QWidget* widget_ = nullptr;
     bool alternate_;
     bool up_ = false;
 };

@@ -22,7 +22,9 @@ struct TAccessibleDescription {
     double Step = 0;
 };
 
-enum class TAccessibleChange : uint8_t { Value, Description };
+// Value: the value shown; Description: what is current inside the control; Focus: the window got
+// the keyboard focus; Destroyed: the window is going away.
+enum class TAccessibleChange : uint8_t { Value, Description, Focus, Destroyed };
 
 // Tells assistive technology that part of a window's description changed. Does nothing while
 // the window does not exist.

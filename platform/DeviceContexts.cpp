@@ -5,6 +5,7 @@
 
 #include "Backend.h"
 #include "TWinControl.h"
+#include "WindowRoot.h"
 
 // Never destroyed by itself, so that canvases of static objects can still leave it at exit.
 static std::vector<TControlCanvas*>& ActiveCanvases() {
@@ -28,36 +29,33 @@ void FreeDeviceContexts() {
     while (!canvases.empty()) canvases.back()->FreeHandle();
 }
 
-void FreeDeviceContextsOn(const TSurface& surface) {
-    const std::vector<TControlCanvas*> canvases = ActiveCanvases();
-    for (TControlCanvas* canvas : canvases)
-        if (canvas->WindowSurface() == &surface) canvas->FreeHandle();
-}
-
 TControlCanvas::~TControlCanvas() { FreeHandle(); }
 
 void TControlCanvas::CreateHandle() {
-    TWinControl* window = dynamic_cast<TWinControl*>(FControl);
-    int dx = 0, dy = 0;
-    TRect clip;
-    if (window) {
-        if (!window->HandleAllocated()) return;
-        clip = window->SurfaceClientRect();
-    } else {
-        window = FControl->Parent();
-        if (!window || !window->HandleAllocated()) return;
-        dx = FControl->Left();
-        dy = FControl->Top();
-        const TPoint o = window->ClientOrigin();
-        clip = IntersectRect(window->SurfaceClientRect(),
-                             Rect(o.x + dx, o.y + dy, o.x + dx + FControl->Width(), o.y + dy + FControl->Height()));
+    TWinControl* window = FControl->AsWindow();
+    const bool graphic = window == nullptr;
+    if (graphic) window = FControl->Parent();
+    if (!window || !window->HandleAllocated()) return;
+    TWindowRoot* root = window->Root();
+    if (!root) return;
+    if (!root->BeginDraw()) {
+        root->EndDraw();
+        return;
     }
-    const TPoint o = window->ClientOrigin();
+    TRegion clip = window->VisibleRegion(true);
+    TPoint origin = window->ClientOrigin();
+    if (graphic) {
+        origin.x = int16_t(origin.x + FControl->Left());
+        origin.y = int16_t(origin.y + FControl->Top());
+        clip.Intersect(Rect(origin.x, origin.y, origin.x + FControl->Width(), origin.y + FControl->Height()));
+    }
+    clip.Intersect(root->Drawable());
     FWindowDC = TDeviceContext{};
-    FWindowDC.Surface = &window->Surface();
-    FWindowDC.OriginX = o.x + dx;
-    FWindowDC.OriginY = o.y + dy;
-    FWindowDC.Clip = clip;
+    FWindowDC.Surface = &root->Surface();
+    FWindowDC.OriginX = origin.x;
+    FWindowDC.OriginY = origin.y;
+    FWindowDC.SetClipRegion(clip);
+    FRoot = root;
     FOwnsWindowDC = true;
     SetHandle(&FWindowDC);
     ActiveCanvases().push_back(this);
@@ -76,9 +74,9 @@ void TControlCanvas::FreeHandle() {
     SetHandle(nullptr);
     auto& canvases = ActiveCanvases();
     canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
-    TWinControl* window = dynamic_cast<TWinControl*>(FControl);
-    if (!window) window = FControl->Parent();
-    if (window) window->FlushSurface();
+    TWindowRoot* root = FRoot;
+    FRoot = nullptr;
+    if (root) root->EndDraw();
 }
 
 void TControlCanvas::BindPaintContext(HDC dc) {

@@ -5,6 +5,7 @@
 #include "TApplication.h"
 #include "TTimer.h"
 #include "TWinControl.h"
+#include "WindowRoot.h"
 
 static void Report(const std::exception& e) {
     try {
@@ -27,19 +28,35 @@ void RunGuarded(const std::function<void()>& f) {
     LeaveDelivery();
 }
 
-void DeliverMessage(TWinControl* control, TMessage& message) {
+static bool IsKeyMessage(uint32_t msg) {
+    return msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN || msg == WM_KEYUP || msg == WM_SYSKEYUP || msg == WM_CHAR;
+}
+
+TDelivery DeliverMessage(TWinControl* control, TMessage& message) {
+    TDelivery result = TDelivery::Used;
     RunGuarded([&] {
-        switch (message.Msg) {
-            case WM_KEYDOWN:
-            case WM_SYSKEYDOWN:
-            case WM_KEYUP:
-            case WM_SYSKEYUP:
-            case WM_CHAR:
-                Application->KeyMessage(control, message);
-                break;
-            default:
-                control->WndProc(message);
-        }
+        if (IsKeyMessage(message.Msg))
+            result = Application->KeyMessage(control, message);
+        else
+            control->WndProc(message);
+    });
+    return result;
+}
+
+TDelivery DeliverWindowInput(TWinControl* window, TMessage& message) {
+    TDelivery result = TDelivery::NotUsed;
+    RunGuarded([&] {
+        if (TWindowRoot* root = window->Parent() ? nullptr : window->Root())
+            result = root->RouteInput(message);
+        else
+            result = DeliverMessage(window, message);
+    });
+    return result;
+}
+
+void DeliverExpose(TWinControl* topLevel, const TRect& rect) {
+    RunGuarded([&] {
+        if (TWindowRoot* root = topLevel->Root()) root->Expose(rect);
     });
 }
 

@@ -15,23 +15,36 @@ void TDeviceContext::ResetAttributes() {
     BkColor = 0xFFFFFF;
 }
 
-namespace {
-
-// The clip, held within the surface: a paint cycle's context keeps the clip it began with even
-// if a handler resizes the window under it.
-TRect ClipOnSurface(const TDeviceContext& dc) {
-    return IntersectRect(dc.Clip, Rect(0, 0, dc.Surface->Width(), dc.Surface->Height()));
+void TDeviceContext::SetClipRegion(const TRegion& region) {
+    Clip = region.Bounds();
+    ClipRects.clear();
+    if (region.Rects().size() > 1) ClipRects = region.Rects();
 }
 
-// Fills logical [l, r) x [t, b) within the clip and marks it dirty.
-void FillPixels(TDeviceContext& dc, int l, int t, int r, int b, uint32_t pixel) {
-    if (!dc.Surface) return;
-    const TRect clip = ClipOnSurface(dc);
-    l = std::max(l + dc.OriginX, int(clip.left));
-    r = std::min(r + dc.OriginX, int(clip.right));
-    t = std::max(t + dc.OriginY, int(clip.top));
-    b = std::min(b + dc.OriginY, int(clip.bottom));
-    if (l >= r || t >= b) return;
+namespace {
+
+// Calls draw(l, t, r, b) with the parts of surface [l, r) x [t, b) that the clip lets through.
+// The clip is held within the surface: a paint cycle's context keeps the clip it began with even
+// if a handler resizes the window under it.
+template <class Draw>
+void Clipped(const TDeviceContext& dc, int l, int t, int r, int b, Draw draw) {
+    const TRect bounds = IntersectRect(dc.Clip, Rect(0, 0, dc.Surface->Width(), dc.Surface->Height()));
+    const auto one = [&](const TRect& c) {
+        const int cl = std::max(l, int(c.left)), cr = std::min(r, int(c.right));
+        const int ct = std::max(t, int(c.top)), cb = std::min(b, int(c.bottom));
+        if (cl < cr && ct < cb) draw(cl, ct, cr, cb);
+    };
+    if (dc.ClipRects.empty()) {
+        one(bounds);
+        return;
+    }
+    if (r <= bounds.left || l >= bounds.right || b <= bounds.top || t >= bounds.bottom) return;
+    // Clip bounds the rectangles: narrowing it narrows them all.
+    for (const TRect& c : dc.ClipRects) one(IntersectRect(c, bounds));
+}
+
+// Fills surface [l, r) x [t, b), already clipped, and marks it dirty.
+void FillSurface(TDeviceContext& dc, int l, int t, int r, int b, uint32_t pixel) {
     uint32_t* first = dc.Surface->Row(t) + l;
     std::fill(first, first + (r - l), pixel);
     // Wide rows copy the first one: the C library's copy moves more at a time than a fill loop.
@@ -45,6 +58,13 @@ void FillPixels(TDeviceContext& dc, int l, int t, int r, int b, uint32_t pixel) 
     dc.Surface->MarkDirty(Rect(l, t, r, b));
 }
 
+// Fills logical [l, r) x [t, b) within the clip and marks it dirty.
+void FillPixels(TDeviceContext& dc, int l, int t, int r, int b, uint32_t pixel) {
+    if (!dc.Surface) return;
+    Clipped(dc, l + dc.OriginX, t + dc.OriginY, r + dc.OriginX, b + dc.OriginY,
+            [&](int cl, int ct, int cr, int cb) { FillSurface(dc, cl, ct, cr, cb, pixel); });
+}
+
 void PlotPixel(TDeviceContext& dc, int x, int y, uint32_t pixel) {
     FillPixels(dc, x, y, x + 1, y + 1, pixel);
 }
@@ -53,19 +73,15 @@ void DrawGlyph(TDeviceContext& dc, const TGlyph& g, int x, int y, uint32_t pixel
     if (!dc.Surface || g.Mask.empty()) return;
     const int sx0 = x + g.Left + dc.OriginX;
     const int sy0 = y + g.Top + dc.OriginY;
-    const TRect clip = ClipOnSurface(dc);
-    const int l = std::max(sx0, int(clip.left));
-    const int r = std::min(sx0 + int(g.Width), int(clip.right));
-    const int t = std::max(sy0, int(clip.top));
-    const int b = std::min(sy0 + int(g.Height), int(clip.bottom));
-    if (l >= r || t >= b) return;
-    for (int sy = t; sy < b; ++sy) {
-        const uint8_t* mask = g.Mask.data() + size_t(sy - sy0) * g.Width;
-        uint32_t* row = dc.Surface->Row(sy);
-        for (int sx = l; sx < r; ++sx)
-            if (mask[sx - sx0]) row[sx] = pixel;
-    }
-    dc.Surface->MarkDirty(Rect(l, t, r, b));
+    Clipped(dc, sx0, sy0, sx0 + int(g.Width), sy0 + int(g.Height), [&](int l, int t, int r, int b) {
+        for (int sy = t; sy < b; ++sy) {
+            const uint8_t* mask = g.Mask.data() + size_t(sy - sy0) * g.Width;
+            uint32_t* row = dc.Surface->Row(sy);
+            for (int sx = l; sx < r; ++sx)
+                if (mask[sx - sx0]) row[sx] = pixel;
+        }
+        dc.Surface->MarkDirty(Rect(l, t, r, b));
+    });
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include <cstdint>
 
+#include <vector>
+
 #include "FontFace.h"
+#include "Region.h"
 #include "Surface.h"
 #include "TColor.h"
 #include "Types.h"
@@ -34,6 +37,12 @@ struct TDeviceContext {
     int OriginX = 0;  // surface position of the logical point (0, 0)
     int OriginY = 0;
     TRect Clip;  // surface coordinates
+    // When not empty, drawing keeps to these rectangles as well (within Clip, which bounds
+    // them), as where windows overlap.
+    std::vector<TRect> ClipRects;
+
+    // Keeps drawing to a region of the surface.
+    void SetClipRegion(const TRegion& region);
 
     uint32_t TextAlign = TA_NOUPDATECP;
     TPoint CurrentPosition;

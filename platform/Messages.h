@@ -13,7 +13,13 @@ struct TMessage {
     intptr_t Result = 0;
 };
 
+// What became of a message the toolkit delivered: used by a window, taken as a dialog key (it
+// moved the focus or closed the window), or not used at all, so that the toolkit may pass it on
+// (to the widgets around a hosting window, say).
+enum class TDelivery : uint8_t { Used, DialogKey, NotUsed };
+
 // Window messages
+inline constexpr uint32_t WM_SIZE = 0x0005;  // LParam: the new client width and height
 inline constexpr uint32_t WM_SETFOCUS = 0x0007;
 inline constexpr uint32_t WM_KILLFOCUS = 0x0008;
 inline constexpr uint32_t WM_PAINT = 0x000F;
@@ -52,6 +58,9 @@ inline constexpr uint32_t CM_PARENTCTL3DCHANGED = CM_BASE + 8;
 inline constexpr uint32_t CM_ENABLEDCHANGED = CM_BASE + 9;
 inline constexpr uint32_t CM_VISIBLECHANGED = CM_BASE + 10;
 inline constexpr uint32_t CM_TEXTCHANGED = CM_BASE + 11;
+// From the toolkit to a top-level window: the top-level window itself got (WParam 1) or lost
+// (WParam 0) the keyboard focus; LParam is the TFocusReason.
+inline constexpr uint32_t CM_TOPLEVELFOCUS = CM_BASE + 12;
 
 // WM_GETDLGCODE answers
 inline constexpr intptr_t DLGC_WANTARROWS = 0x0001;

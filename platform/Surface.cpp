@@ -5,18 +5,26 @@
 void TSurface::Resize(int width, int height, uint32_t fill) {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width == width_ && height == height_) return;
-    std::vector<uint32_t> pixels(size_t(width) * size_t(height), fill);
-    // Keep what was drawn where it still fits, like a window that grows or shrinks.
-    for (int y = 0; y < std::min(height, height_); ++y)
-        std::copy_n(Row(y), std::min(width, width_), pixels.data() + size_t(y) * size_t(width));
-    pixels_.swap(pixels);
+    owned_.assign(size_t(width) * size_t(height), fill);
+    bits_ = owned_.empty() ? nullptr : owned_.data();
     width_ = width;
     height_ = height;
+    stride_ = width;
     dirty_ = Rect(0, 0, width, height);
 }
 
+void TSurface::Attach(uint32_t* bits, int width, int height, int stride) {
+    owned_.clear();
+    owned_.shrink_to_fit();
+    bits_ = bits;
+    width_ = bits ? std::max(width, 0) : 0;
+    height_ = bits ? std::max(height, 0) : 0;
+    stride_ = stride;
+}
+
+void TSurface::Detach() { Attach(nullptr, 0, 0, 0); }
+
 uint32_t TSurface::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    if (!bits_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     return Row(y)[x];
 }

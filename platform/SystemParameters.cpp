@@ -4,14 +4,24 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Backend.h"
+
 static TKeyboardRepeatSource gSource = nullptr;
+
+static bool ReadBackendKeyboardRepeat(unsigned& delayMs, unsigned& intervalMs) {
+    TKeyboardRepeatRate repeat;
+    if (!BackendInstalled() || !Backend().ReadKeyboardRepeat(repeat)) return false;
+    delayMs = repeat.DelayMs;
+    intervalMs = repeat.IntervalMs;
+    return true;
+}
 
 void SetKeyboardRepeatSource(TKeyboardRepeatSource source) { gSource = source; }
 
 bool SystemParametersInfo(unsigned uiAction, unsigned, void* pvParam, unsigned) {
     if (!pvParam || (uiAction != SPI_GETKEYBOARDDELAY && uiAction != SPI_GETKEYBOARDSPEED)) return false;
     unsigned delay = 0, interval = 0;
-    if (!(gSource ? gSource : ReadDisplayKeyboardRepeat)(delay, interval)) return false;
+    if (!(gSource ? gSource : ReadBackendKeyboardRepeat)(delay, interval)) return false;
     int setting;
     if (uiAction == SPI_GETKEYBOARDDELAY) {
         // Settings 0..3 stand for 250 ms steps from 250 ms.

@@ -1,4 +1,4 @@
-// System settings, read from the display server.
+// System settings, as the toolkit reports them.
 #pragma once
 
 inline constexpr unsigned SPI_GETKEYBOARDSPEED = 10;
@@ -10,11 +10,8 @@ inline constexpr unsigned SPI_GETKEYBOARDDELAY = 22;
 // setting cannot be read (no display, say) or the action is unknown.
 bool SystemParametersInfo(unsigned uiAction, unsigned uiParam, void* pvParam, unsigned fWinIni);
 
-// Where the settings come from: the display's keyboard auto-repeat (delay and interval in
-// milliseconds), or false when it cannot be read. Tests install a source of their own; null
-// restores the display's.
+// Where the settings come from: the keyboard auto-repeat (delay and interval in milliseconds)
+// that the backend reports, or false when it cannot be read. Tests install a source of their
+// own; null restores the backend's.
 using TKeyboardRepeatSource = bool (*)(unsigned& delayMs, unsigned& intervalMs);
 void SetKeyboardRepeatSource(TKeyboardRepeatSource source);
-
-// The display server's own repeat settings (platform/x11).
-bool ReadDisplayKeyboardRepeat(unsigned& delayMs, unsigned& intervalMs);

@@ -78,44 +78,38 @@ void TApplication::HandleException(const std::exception& e) {
 void TApplication::ShowException(const std::exception& e) {
     std::string text = e.what();
     if (!text.empty() && text.back() != '.') text += '.';
-    if (ExceptionPresenter)
+    if (ExceptionPresenter) {
         ExceptionPresenter(Title, text);
-    else if (BackendInstalled())
+    } else if (BackendInstalled()) {
+        // What was drawn so far goes to the screen before the box takes over the loop.
+        FreeDeviceContexts();
         Backend().ShowMessageBox(Title, text, TMessageBoxIcon::Stop);
+    }
 }
 
-void TApplication::KeyMessage(TWinControl* target, TMessage& m) {
-    if ((m.Msg == WM_KEYDOWN || m.Msg == WM_SYSKEYDOWN) && DialogKey(target, m)) {
+TDelivery TApplication::KeyMessage(TWinControl* target, TMessage& m) {
+    if ((m.Msg == WM_KEYDOWN || m.Msg == WM_SYSKEYDOWN) &&
+        target->TopWindow()->HandleDialogKey(target, uint16_t(m.WParam), KeyDataToShiftState(m.LParam))) {
         m.WParam = 0;
-        return;
+        return TDelivery::DialogKey;
     }
+    const TLiveGuard life(target);
     target->WndProc(m);
+    // A window that went with the key used it.
+    return !life.Alive() || KeyUsed(target, m) ? TDelivery::Used : TDelivery::NotUsed;
 }
 
-bool TApplication::DialogKey(TWinControl* target, const TMessage& m) {
-    TForm* form = GetParentForm(target);
-    if (!form) return false;
+// A handler takes a key by setting its code to 0; a window also uses the keys it asks for with its
+// dialog code (arrows, Tab, all keys), whatever it does with them, and every printable character
+// it is typed. The others a hosting window passes on to the widgets around it.
+bool TApplication::KeyUsed(TWinControl* target, const TMessage& m) {
+    if (m.WParam == 0) return true;
+    if (m.Msg == WM_CHAR) return uint8_t(m.WParam) >= 32;
+    if (m.Msg != WM_KEYDOWN && m.Msg != WM_SYSKEYDOWN) return false;
     const uint16_t key = uint16_t(m.WParam);
-    const TShiftState shift = KeyDataToShiftState(m.LParam);
-    if (key == VK_F4 && (shift & ssAlt) && !(shift & ssCtrl)) {
-        // Alt+F4 closes the window, with or without a window manager to ask.
-        form->Close();
-        return true;
-    }
-    const bool tab = key == VK_TAB && !(shift & (ssCtrl | ssAlt));
-    const bool arrow = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
-    if (!tab && !arrow) return false;
     const intptr_t code = target->Perform(WM_GETDLGCODE);
-    if (code & DLGC_WANTALLKEYS) return false;
-    if (tab && !(code & DLGC_WANTTAB)) {
-        form->SelectNext(target, !(shift & ssShift), true);
-        return true;
-    }
-    if (arrow && !(code & DLGC_WANTARROWS)) {
-        form->SelectNext(target, key == VK_RIGHT || key == VK_DOWN, false);
-        return true;
-    }
-    return false;
+    const bool arrow = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+    return (code & DLGC_WANTALLKEYS) || (arrow && (code & DLGC_WANTARROWS)) || (key == VK_TAB && (code & DLGC_WANTTAB));
 }
 
 void TApplication::Notification(TComponent* component, TOperation operation) {

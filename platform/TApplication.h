@@ -53,14 +53,14 @@ public:
     // Shows the box; tests put a recorder here instead of a blocking box.
     std::function<void(const std::string& caption, const std::string& text)> ExceptionPresenter;
 
-    // Key messages on their way to a control: Tab and the arrow keys that the control does not
-    // want (WM_GETDLGCODE) move the focus instead.
-    void KeyMessage(TWinControl* target, TMessage& message);
+    // Key messages on their way to a control: its top-level window may take a key down as a
+    // dialog key first (Tab and the arrow keys that the control does not want move the focus).
+    TDelivery KeyMessage(TWinControl* target, TMessage& message);
 
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    bool DialogKey(TWinControl* target, const TMessage& message);
+    static bool KeyUsed(TWinControl* target, const TMessage& m);
 
     TForm* FMainForm = nullptr;
     bool FInitialized = false;

@@ -23,7 +23,7 @@ void CancelCapture() {
 
 TWinControl* GetCaptureWindow() {
     if (!gCaptureControl) return nullptr;
-    if (auto w = dynamic_cast<TWinControl*>(gCaptureControl)) return w;
+    if (TWinControl* w = gCaptureControl->AsWindow()) return w;
     return gCaptureControl->Parent();
 }
 
@@ -95,6 +95,12 @@ void TControl::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t AH
 bool TControl::Showing() const {
     for (const TControl* c = this; c; c = c->FParent)
         if (!c->FVisible) return false;
+    return true;
+}
+
+bool TControl::EnabledInTree() const {
+    for (const TControl* c = this; c; c = c->FParent)
+        if (!c->FEnabled) return false;
     return true;
 }
 

@@ -11,6 +11,9 @@
 #include "Messages.h"
 #include "TComponent.h"
 
+struct TDeviceContext;
+using HDC = TDeviceContext*;
+
 class TWinControl;
 class TPopupMenu;
 
@@ -34,6 +37,9 @@ public:
 
     TWinControl* Parent() const { return FParent; }
     virtual void SetParent(TWinControl* parent);
+    // The control as a windowed control, or null for a control without a window of its own.
+    virtual TWinControl* AsWindow() { return nullptr; }
+    virtual const TWinControl* AsWindow() const { return nullptr; }
 
     int16_t Left() const { return FLeft; }
     int16_t Top() const { return FTop; }
@@ -61,6 +67,8 @@ public:
     virtual void SetEnabled(bool enabled);
     // Visible, and so are all its parents.
     bool Showing() const;
+    // Enabled, and so are all its parents: only then does it take mouse input.
+    bool EnabledInTree() const;
 
     TFont* Font() const { return FFont.get(); }
     bool ParentFont() const { return FParentFont; }
@@ -118,6 +126,10 @@ public:
 
     // The click operation: fires OnClick.
     virtual void Click();
+
+    // Paints a control without a window on its parent's paint context, which the parent has
+    // moved and clipped to it.
+    virtual void PaintOn(HDC dc) { (void)dc; }
 
     bool MouseCapture() const;
     void SetMouseCapture(bool capture);

@@ -112,7 +112,7 @@ void TForm::Show() {
 
 void TForm::VisibleChanged() {
     TCustomControl::VisibleChanged();
-    if (!HandleAllocated()) return;
+    if (!HandleAllocated() || Parent()) return;
     const TLiveGuard life(this);
     Peer()->SetVisible(Visible());  // focus handlers may run here
     if (!life.Alive() || !Visible() || !HandleAllocated()) return;
@@ -137,11 +137,10 @@ void TForm::Close() {
 void TForm::FocusControl(TWinControl* control) {
     FActiveControl = control;
     if (!HandleAllocated()) return;
-    control->HandleNeeded();
-    control->Peer()->SetFocus();
+    control->FocusWindow();
 }
 
-void TForm::FocusedControlChanged(TWinControl* control) {
+void TForm::ChildFocused(TWinControl* control) {
     if (control == this) {
         // The window itself got the focus: hand it on to the active control.
         if (FActiveControl && FActiveControl != this && FActiveControl->CanFocus()) FocusControl(FActiveControl);
@@ -160,7 +159,7 @@ void TForm::FocusedControlChanged(TWinControl* control) {
     failure.RaiseKept();
 }
 
-void TForm::DefocusControl(TWinControl* control) {
+void TForm::ChildDefocused(TWinControl* control) {
     const auto inside = [control](const TControl* c) {
         for (; c; c = c->Parent())
             if (c == control) return true;
@@ -168,6 +167,34 @@ void TForm::DefocusControl(TWinControl* control) {
     };
     if (inside(FActiveControl)) FActiveControl = nullptr;
     if (inside(FFocusedControl)) FFocusedControl = nullptr;
+}
+
+bool TForm::HandleDialogKey(TWinControl* target, uint16_t key, TShiftState shift) {
+    if (key == VK_F4 && (shift & ssAlt) && !(shift & ssCtrl)) {
+        // Alt+F4 closes the window, with or without a window manager to ask.
+        Close();
+        return true;
+    }
+    const bool tab = key == VK_TAB && !(shift & (ssCtrl | ssAlt));
+    const bool arrow = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+    if (!tab && !arrow) return false;
+    const intptr_t code = target->Perform(WM_GETDLGCODE);
+    if (code & DLGC_WANTALLKEYS) return false;
+    if (tab && !(code & DLGC_WANTTAB)) {
+        SelectNext(target, !(shift & ssShift), true);
+        return true;
+    }
+    if (arrow && !(code & DLGC_WANTARROWS)) {
+        SelectNext(target, key == VK_RIGHT || key == VK_DOWN, false);
+        return true;
+    }
+    return false;
+}
+
+TForm* GetParentForm(const TControl* control) {
+    const TControl* top = control;
+    while (top && top->Parent()) top = top->Parent();
+    return dynamic_cast<TForm*>(const_cast<TControl*>(top));
 }
 
 void TForm::Notification(TComponent* component, TOperation operation) {

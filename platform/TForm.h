@@ -36,12 +36,16 @@ public:
     void Close();
 
     // Gives a control the input focus (or remembers it until the window is shown).
-    void FocusControl(TWinControl* control);
+    void FocusControl(TWinControl* control) override;
     // The window focus reached a control of this form: the old active control exits, the new
     // one enters.
-    void FocusedControlChanged(TWinControl* control);
-    // A control leaves the form: it, and any control inside it, stops being the active one.
-    void DefocusControl(TWinControl* control);
+    void ChildFocused(TWinControl* control) override;
+    // A control leaves the form, or can no longer take the focus: it, and any control inside
+    // it, stops being the active one.
+    void ChildDefocused(TWinControl* control) override;
+    // Alt+F4 closes the form; Tab and the arrow keys that the control does not want move the
+    // focus.
+    bool HandleDialogKey(TWinControl* target, uint16_t key, TShiftState shift) override;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
@@ -55,7 +59,6 @@ protected:
     // Reads the stream resource named after the class (upper case) into this form.
     void ReadFormResource();
 
-    TWindowKind WindowKind() const override { return TWindowKind::TopLevel; }
     void PeerCreated() override;
     void HandlePaint() override;
     void Dispatch(TMessage& message) override;
@@ -75,3 +78,6 @@ private:
     bool FScaled = true;
     bool FShownOnce = false;
 };
+
+// The form that holds a control, or null.
+TForm* GetParentForm(const TControl* control);

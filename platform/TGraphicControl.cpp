@@ -6,17 +6,32 @@ const TClassInfo& TGraphicControl::StaticClassInfo() {
     return info;
 }
 
-TGraphicControl::TGraphicControl(TComponent* AOwner)
-    : TControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(this)) {}
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
 
-TGraphicControl::~TGraphicControl() { FCanvas->FreeHandle(); }
-
-void TGraphicControl::PaintOn(HDC dc) {
-    FCanvas->BindPaintContext(dc);
-    HandlePaint();
-    FCanvas->BindPaintContext(nullptr);
+TGraphicControl::~TGraphicControl() {
+    if (FCanvas) FCanvas->FreeHandle();
 }
 
-void PaintGraphicControl(TControl& control, HDC dc) {
-    if (auto g = dynamic_cast<TGraphicControl*>(&control)) g->PaintOn(dc);
+TCanvas* TGraphicControl::Canvas() const {
+    if (!FCanvas) FCanvas = std::make_unique<TControlCanvas>(const_cast<TGraphicControl*>(this));
+    if (!FPainting) FCanvasKept = true;
+    return FCanvas.get();
+}
+
+void TGraphicControl::PaintOn(HDC dc) {
+    const bool made = !FCanvas;
+    if (made) FCanvas = std::make_unique<TControlCanvas>(this);
+    FCanvas->BindPaintContext(dc);
+    FPainting = true;
+    // Let go of the context, and of a canvas made only for painting, even if a handler raises.
+    struct TUnbind {
+        TGraphicControl& control;
+        bool made;
+        ~TUnbind() {
+            control.FPainting = false;
+            control.FCanvas->BindPaintContext(nullptr);
+            if (made && !control.FCanvasKept) control.FCanvas.reset();
+        }
+    } unbind{*this, made};
+    HandlePaint();
 }

@@ -13,16 +13,18 @@ public:
     explicit TGraphicControl(TComponent* AOwner);
     ~TGraphicControl() override;
 
-    TCanvas* Canvas() const { return FCanvas.get(); }
+    // Made when first asked for. A canvas that only painting needed lasts only while the control
+    // paints: most graphic controls draw nothing outside their paint cycles, and there are many.
+    TCanvas* Canvas() const;
 
-    // Paints on the parent's paint context, which the parent has moved and clipped to us.
-    void PaintOn(HDC dc);
+    void PaintOn(HDC dc) override;
 
 protected:
     virtual void HandlePaint() {}
 
 private:
-    std::unique_ptr<TControlCanvas> FCanvas;
+    mutable std::unique_ptr<TControlCanvas> FCanvas;
+    mutable bool FCanvasKept = false;  // asked for outside painting: it stays
+    bool FPainting = false;
 };
 
-void PaintGraphicControl(TControl& control, HDC dc);

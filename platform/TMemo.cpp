@@ -47,6 +47,10 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner) {
     FHeight = 89;
 }
 
+std::unique_ptr<IWindowPeer> TMemo::CreateNativePeer(ITopLevelPeer& topLevel) {
+    return Backend().CreateMemo(this, topLevel);
+}
+
 IMemoPeer* TMemo::MemoPeer() const { return static_cast<IMemoPeer*>(Peer()); }
 
 const std::vector<std::string>& TMemo::Lines() const {

@@ -28,7 +28,7 @@ public:
     void SetWantTabs(bool value) { FWantTabs = value; }
 
 protected:
-    TWindowKind WindowKind() const override { return TWindowKind::Memo; }
+    std::unique_ptr<IWindowPeer> CreateNativePeer(ITopLevelPeer& topLevel) override;
     void PeerCreated() override;
     void DestroyWnd() override;
     void HandleGetDlgCode(TMessage& message) override;

@@ -1,12 +1,14 @@
+// The window itself: its children, its creation and destruction, its bounds and the alignment of
+// its children, and the messages every window handles.
 #include "TWinControl.h"
 
 #include <algorithm>
 
+#include "Accessibility.h"
 #include "DeviceContexts.h"
 #include "Dispatch.h"
 #include "Exceptions.h"
-#include "TForm.h"
-#include "TGraphicControl.h"
+#include "WindowRoot.h"
 
 const TClassInfo& TWinControl::StaticClassInfo() {
     static const TClassInfo info =
@@ -31,7 +33,7 @@ TWinControl::~TWinControl() {
         if (!OwnedBy(GetCaptureControl(), this)) pressed = GetCaptureControl();
         if (!pressed) SetCaptureControl(nullptr);
     }
-    // Leave the parent while still a window, so that its tab list and its form let go of us.
+    // Leave the parent while still a window, so that its tab list and its top level let go of us.
     if (Parent()) Parent()->RemoveControl(this);
     DestroyHandle();
     // The children go with their owner; they must not call back into a half-destroyed parent.
@@ -47,9 +49,9 @@ TWinControl::~TWinControl() {
 void TWinControl::InsertControl(TControl* control) {
     FControls.push_back(control);
     control->FParent = this;
-    if (auto w = dynamic_cast<TWinControl*>(control)) {
+    if (TWinControl* w = control->AsWindow()) {
         FTabList.push_back(w);
-        if (FPeer && !control->IsLoading()) w->HandleNeeded();
+        if (FHandleAllocated && !control->IsLoading()) w->HandleNeeded();
         if (control->Visible()) InvalidateRect(control->FrameRect(), true);  // its frame, if framed
     }
     if (control->Align() != alNone) Realign();
@@ -59,36 +61,64 @@ void TWinControl::InsertControl(TControl* control) {
 void TWinControl::RemoveControl(TControl* control) {
     auto it = std::find(FControls.begin(), FControls.end(), control);
     if (it == FControls.end()) return;
-    if (control->Visible()) InvalidateRect(control->FrameRect(), true);
+    if (control->Visible()) {
+        const TRect b = control->BoundsRect();
+        InvalidateRect(Rect(b.left - 1, b.top - 1, b.right + 1, b.bottom + 1), true);  // its frame too
+    }
     FControls.erase(it);
-    if (auto w = dynamic_cast<TWinControl*>(control)) {
-        if (TForm* form = GetParentForm(this)) form->DefocusControl(w);
+    if (TWinControl* w = control->AsWindow()) {
+        TWinControl* top = TopWindow();
+        top->ChildDefocused(w);
+        if (TWindowRoot* root = top->Root()) root->Forget(w);
         FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), w), FTabList.end());
         w->DestroyHandle();
     }
     control->FParent = nullptr;
+    GeometryChanged();
 }
 
 TControl* TWinControl::ControlAtPos(int x, int y) const {
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
         TControl* c = *it;
-        if (dynamic_cast<TWinControl*>(c)) continue;
+        if (c->AsWindow()) continue;
         if (c->Visible() && c->Enabled() && c->BoundsRect().Contains(x, y)) return c;
     }
     return nullptr;
 }
 
+TWinControl* TWinControl::WindowAtPos(int x, int y) const {
+    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
+        TWinControl* w = (*it)->AsWindow();
+        if (w && w->FHandleAllocated && w->Visible() && w->BoundsRect().Contains(x, y)) return w;
+    }
+    return nullptr;
+}
+
+TWinControl* TWinControl::TopWindow() {
+    TWinControl* top = this;
+    while (top->Parent()) top = top->Parent();
+    return top;
+}
+
+const TWinControl* TWinControl::TopWindow() const {
+    const TWinControl* top = this;
+    while (top->Parent()) top = top->Parent();
+    return top;
+}
+
+TWindowRoot* TWinControl::Root() const { return TopWindow()->FRoot.get(); }
+
 void TWinControl::HandleNeeded() {
-    if (FPeer) return;
+    if (FHandleAllocated) return;
     if (Parent()) {
         Parent()->HandleNeeded();  // creates ours too, with the other children
-        if (FPeer) return;
+        if (FHandleAllocated) return;
     }
     CreateHandle();
 }
 
 void TWinControl::CreateHandle() {
-    if (FPeer) return;
+    if (FHandleAllocated) return;
     CreateWnd();
     for (TWinControl* child : std::vector<TWinControl*>(FTabList)) child->CreateHandle();
 }
@@ -100,43 +130,48 @@ void TWinControl::CreateParams(TCreateParams& params) {
     params.Height = FHeight;
 }
 
+std::unique_ptr<ITopLevelPeer> TWinControl::CreateTopLevelPeer() {
+    return Backend().CreateTopLevel(this, Rect(FLeft, FTop, FLeft + FWidth, FTop + FHeight));
+}
+
 void TWinControl::CreateWnd() {
     TCreateParams params;
     CreateParams(params);
     FHasBorder = (params.Style & WS_BORDER) != 0;
-    TWindowRequest request;
-    request.Kind = WindowKind();
-    request.Control = this;
-    request.Parent = Parent() ? Parent()->FPeer.get() : nullptr;
-    request.Left = FLeft;
-    request.Top = FTop;
-    request.Width = FWidth;
-    request.Height = FHeight;
-    FPeer = Backend().CreateWindow(request);
-    if (WindowKind() != TWindowKind::Memo) {
-        FreeDeviceContextsOn(FSurface);
-        FSurface.Resize(FWidth, FHeight, ColorRefToPixel(ColorToRGB(Color())));
+    if (!Parent()) {
+        std::unique_ptr<ITopLevelPeer> peer = CreateTopLevelPeer();
+        FRoot = std::make_unique<TWindowRoot>(*this, *peer);
+        FRoot->SetFocus(this);
+        FPeer = std::move(peer);
+        FPeer->SetEnabled(Enabled());
+    } else if (TWindowRoot* root = Root()) {
+        FPeer = CreateNativePeer(root->Peer());
     }
+    FHandleAllocated = true;
     PeerCreated();
-    FPeer->SetEnabled(Enabled());
-    if (WindowKind() != TWindowKind::TopLevel) FPeer->SetVisible(Visible());
+    GeometryChanged();
     InvalidateRect(ClientRect(), true);
 }
 
 void TWinControl::DestroyWnd() {}
 
 void TWinControl::DestroyHandle() {
-    if (!FPeer) return;
+    if (!FHandleAllocated) return;
     for (TWinControl* child : FTabList) child->DestroyHandle();
     FreeDeviceContexts();
+    if (TWindowRoot* root = Root(); root && Parent()) root->Forget(this);
+    NotifyAccessible(*this, TAccessibleChange::Destroyed);
     DestroyWnd();
     FPeer.reset();
+    FRoot.reset();
+    FHandleAllocated = false;
     FPaintPending = false;
     FInvalid = TRect{};
+    if (Parent()) Parent()->GeometryChanged();
 }
 
 void TWinControl::RecreateWnd() {
-    if (!FPeer) return;
+    if (!FHandleAllocated) return;
     const bool hadFocus = Focused();
     const TLiveGuard life(this);
     DestroyHandle();  // the focus moves on: OnExit and OnEnter run here
@@ -156,30 +191,78 @@ void TWinControl::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t
     FHeight = AHeight;
     if (Parent() && Visible())
         Parent()->InvalidateRect(Rect(FLeft - 1, FTop - 1, FLeft + FWidth + 1, FTop + FHeight + 1), true);
-    if (FPeer) {
-        FPeer->SetBounds(FLeft, FTop, FWidth, FHeight);
-        if (resized && WindowKind() != TWindowKind::Memo) {
-            FreeDeviceContextsOn(FSurface);
-            FSurface.Resize(FWidth, FHeight, ColorRefToPixel(ColorToRGB(Color())));
-            InvalidateRect(ClientRect(), !(ControlStyle() & csOpaque));
-        }
+    if (FHandleAllocated) {
+        if (!Parent()) FPeer->SetBounds(FLeft, FTop, FWidth, FHeight);
+        GeometryChanged();
+        // A window inside a top level keeps no pixels of its own: where it now lies, it paints.
+        if (Parent() || resized) InvalidateRect(ClientRect(), !(ControlStyle() & csOpaque));
     }
     if (resized) Realign();
+}
+
+void TWinControl::GeometryChanged() {
+    TWindowRoot* root = Root();
+    if (!root) return;
+    // Contexts taken before have clips and origins of the old geometry.
+    FreeDeviceContexts();
+    root->GeometryChanged();
+    PlaceDescendants();
+    root->Top().TopLevelGeometryChanged();
+}
+
+void TWinControl::PlaceDescendants() {
+    PlacementChanged();
+    for (TWinControl* w : FTabList) w->PlaceDescendants();
+}
+
+void TWinControl::PlacementChanged() {
+    if (!FPeer || !Parent()) return;
+    const TRect r = SurfaceWindowRect();
+    FPeer->SetBounds(r.left, r.top, r.Width(), r.Height());
+    // Shown with its top-level window: the toolkit shows and hides that one itself.
+    bool shown = true;
+    for (const TControl* c = this; c->Parent(); c = c->Parent()) shown = shown && c->Visible();
+    FPeer->SetVisible(shown);
+    FPeer->SetEnabled(EnabledInTree());
 }
 
 int16_t TWinControl::ClientWidth() const { return int16_t(std::max(0, FWidth - (FHasBorder ? 2 : 0))); }
 
 int16_t TWinControl::ClientHeight() const { return int16_t(std::max(0, FHeight - (FHasBorder ? 2 : 0))); }
 
+TPoint TWinControl::WindowOrigin() const {
+    if (!Parent()) return TPoint{};
+    const TPoint p = Parent()->ClientOrigin();
+    return TPoint{int16_t(p.x + FLeft), int16_t(p.y + FTop)};
+}
+
+TPoint TWinControl::ClientOrigin() const {
+    const TPoint o = WindowOrigin();
+    const int b = FHasBorder ? 1 : 0;
+    return TPoint{int16_t(o.x + b), int16_t(o.y + b)};
+}
+
 TRect TWinControl::SurfaceClientRect() const {
     const TPoint o = ClientOrigin();
     return Rect(o.x, o.y, o.x + ClientWidth(), o.y + ClientHeight());
 }
 
+TRect TWinControl::SurfaceWindowRect() const {
+    const TPoint o = WindowOrigin();
+    return Rect(o.x, o.y, o.x + FWidth, o.y + FHeight);
+}
+
 TPoint TWinControl::ClientToScreen(int x, int y) const {
-    if (!FPeer) return TPoint{int16_t(x), int16_t(y)};
+    const TWindowRoot* root = Root();
     const TPoint o = ClientOrigin();
-    return FPeer->SurfaceToScreen(x + o.x, y + o.y);
+    if (!root) return TPoint{int16_t(x), int16_t(y)};
+    return root->Peer().ClientToScreen(x + o.x, y + o.y);
+}
+
+TSurface& TWinControl::Surface() const {
+    if (TWindowRoot* root = Root()) return root->ShownPixels();
+    static TSurface none;
+    return none;
 }
 
 void TWinControl::Realign() {
@@ -212,183 +295,6 @@ void TWinControl::Realign() {
     }
 }
 
-bool TWinControl::Focused() const { return FPeer && FPeer->HasFocus(); }
-
-bool TWinControl::CanFocus() const {
-    for (const TControl* c = this; c; c = c->Parent())
-        if (!c->Visible() || !c->Enabled()) return false;
-    return true;
-}
-
-void TWinControl::SetFocus() {
-    if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
-    if (TForm* form = GetParentForm(this)) {
-        form->FocusControl(this);
-        return;
-    }
-    HandleNeeded();
-    FPeer->SetFocus();
-}
-
-int16_t TWinControl::TabOrder() const {
-    if (!Parent()) return -1;
-    const auto& list = Parent()->FTabList;
-    auto it = std::find(list.begin(), list.end(), this);
-    return it == list.end() ? -1 : int16_t(it - list.begin());
-}
-
-void TWinControl::SetTabOrder(int16_t order) {
-    if (IsLoading()) FStreamTabOrder = order;
-    if (!Parent()) return;
-    auto& list = Parent()->FTabList;
-    auto it = std::find(list.begin(), list.end(), this);
-    if (it == list.end()) return;
-    list.erase(it);
-    const size_t at = order < 0 ? list.size() : std::min(size_t(order), list.size());
-    list.insert(list.begin() + std::ptrdiff_t(at), this);
-}
-
-void TWinControl::Loaded() {
-    TControl::Loaded();
-    ApplyStreamTabOrders();
-}
-
-// A stream may list controls in any order; placed from the lowest order up, each lands on the
-// position it asked for.
-void TWinControl::ApplyStreamTabOrders() {
-    std::vector<TWinControl*> ordered;
-    for (TWinControl* c : FTabList)
-        if (c->FStreamTabOrder >= 0) ordered.push_back(c);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const TWinControl* a, const TWinControl* b) { return a->FStreamTabOrder < b->FStreamTabOrder; });
-    for (TWinControl* c : ordered) {
-        c->SetTabOrder(c->FStreamTabOrder);
-        c->FStreamTabOrder = -1;
-    }
-}
-
-void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
-    for (TWinControl* c : FTabList) {
-        list.push_back(c);
-        c->GetTabOrderList(list);
-    }
-}
-
-TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const {
-    std::vector<TWinControl*> list;
-    GetTabOrderList(list);
-    const int n = int(list.size());
-    if (n == 0) return nullptr;
-    int start = int(std::find(list.begin(), list.end(), current) - list.begin());
-    if (start == n) start = forward ? n - 1 : 0;
-    for (int step = 1; step <= n; ++step) {
-        TWinControl* c = list[((forward ? start + step : start - step) % n + n) % n];
-        if (c == current) break;
-        if ((!checkTabStop || c->TabStop()) && c->CanFocus()) return c;
-    }
-    return nullptr;
-}
-
-void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabStop) {
-    if (TWinControl* next = FindNextControl(current, forward, checkTabStop)) next->SetFocus();
-}
-
-void TWinControl::Invalidate() { InvalidateRect(ClientRect(), !(ControlStyle() & csOpaque)); }
-
-void TWinControl::InvalidateRect(const TRect& rect, bool erase) {
-    if (!FPeer) return;
-    const TRect r = IntersectRect(rect, ClientRect());
-    if (r.IsEmpty()) return;
-    FInvalid = UnionRect(FInvalid, r);
-    FEraseNeeded = FEraseNeeded || erase;
-    if (!FPaintPending) {
-        FPaintPending = true;
-        FPeer->RequestPaint();
-    }
-}
-
-void TWinControl::Update() {
-    if (FPaintPending) Perform(WM_PAINT);
-}
-
-void TWinControl::PaintCycle() {
-    if (!FPeer || !FPaintPending) return;
-    const TRect invalid = FInvalid;
-    const bool erase = FEraseNeeded;
-    FInvalid = TRect{};
-    FEraseNeeded = false;
-    FPaintPending = false;
-    if (WindowKind() == TWindowKind::Memo) return;  // the toolkit paints its own text field
-    ++FPaintCycles;
-    DrawBorder();
-    const TPoint o = ClientOrigin();
-    TDeviceContext dc;
-    dc.Surface = &FSurface;
-    dc.OriginX = o.x;
-    dc.OriginY = o.y;
-    dc.Clip = IntersectRect(Rect(invalid.left + o.x, invalid.top + o.y, invalid.right + o.x, invalid.bottom + o.y),
-                            SurfaceClientRect());
-    if (erase) {
-        TMessage m{WM_ERASEBKGND, uintptr_t(&dc), 0, 0};
-        WndProc(m);
-    }
-    const TDeviceContext saved = dc;  // the children start from the state the cycle began with
-    PaintWindow(&dc);
-    dc = saved;
-    PaintControls(&dc);
-    FlushSurface();
-}
-
-void TWinControl::DrawBorder() {
-    if (!FHasBorder) return;
-    TDeviceContext dc;
-    dc.Surface = &FSurface;
-    dc.Clip = Rect(0, 0, FSurface.Width(), FSurface.Height());
-    FillRect(&dc, Rect(0, 0, FSurface.Width(), 1), TGdiBrush{false, ColorToRGB(clWindowFrame)});
-    FillRect(&dc, Rect(0, FSurface.Height() - 1, FSurface.Width(), FSurface.Height()),
-             TGdiBrush{false, ColorToRGB(clWindowFrame)});
-    FillRect(&dc, Rect(0, 0, 1, FSurface.Height()), TGdiBrush{false, ColorToRGB(clWindowFrame)});
-    FillRect(&dc, Rect(FSurface.Width() - 1, 0, FSurface.Width(), FSurface.Height()),
-             TGdiBrush{false, ColorToRGB(clWindowFrame)});
-}
-
-void TWinControl::PaintWindow(HDC) {}
-
-void TWinControl::PaintControls(HDC dc) {
-    for (TControl* c : FControls) {
-        if (!c->Visible()) continue;
-        if (auto w = dynamic_cast<TWinControl*>(c)) {
-            if ((w->ControlStyle() & csFramed) && w->Ctl3D()) {
-                // A one-pixel sunken frame just outside the child.
-                const int l = w->Left() - 1, t = w->Top() - 1, r = w->Left() + w->Width() + 1,
-                          b = w->Top() + w->Height() + 1;
-                const TGdiBrush shadow{false, ColorToRGB(clBtnShadow)};
-                const TGdiBrush light{false, ColorToRGB(clBtnHighlight)};
-                FillRect(dc, Rect(l, t, r - 1, t + 1), shadow);
-                FillRect(dc, Rect(l, t, l + 1, b - 1), shadow);
-                FillRect(dc, Rect(l, b - 1, r, b), light);
-                FillRect(dc, Rect(r - 1, t, r, b), light);
-            }
-            continue;
-        }
-        const TRect bounds = c->BoundsRect();
-        const TRect onSurface =
-            Rect(bounds.left + dc->OriginX, bounds.top + dc->OriginY, bounds.right + dc->OriginX, bounds.bottom + dc->OriginY);
-        TDeviceContext child = *dc;  // saved state: the child draws on a copy
-        child.OriginX += bounds.left;
-        child.OriginY += bounds.top;
-        child.Clip = IntersectRect(dc->Clip, onSurface);
-        if (child.Clip.IsEmpty()) continue;
-        PaintGraphicControl(*c, &child);
-    }
-}
-
-void TWinControl::FlushSurface() {
-    if (!FPeer) return;
-    const TRect dirty = FSurface.TakeDirty();
-    if (!dirty.IsEmpty()) FPeer->SurfaceChanged(dirty);
-}
-
 void TWinControl::WndProc(TMessage& m) {
     if (m.Msg >= WM_MOUSEMOVE && m.Msg <= WM_MBUTTONDBLCLK) {  // the wheel goes to the window itself
         bool handled = false;
@@ -396,37 +302,6 @@ void TWinControl::WndProc(TMessage& m) {
         if (handled) return;
     }
     TControl::WndProc(m);
-}
-
-static bool IsDoubleClick(uint32_t msg) {
-    return msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
-}
-
-// The press of the same button: each button's double click comes two codes after its press.
-static uint32_t PressOf(uint32_t doubleClick) { return doubleClick - (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN); }
-
-void TWinControl::RouteMouse(TMessage& m, bool& handled) {
-    TControl* capture = GetCaptureControl();
-    const TPoint p = LParamToPoint(m.LParam);
-    TControl* target = nullptr;
-    // While the window itself holds the capture, its messages stay with it rather than going to
-    // the graphic child under the pointer: else its release would miss it, and the capture
-    // would outlive the press.
-    if (capture && capture != this && capture->Parent() == this && !dynamic_cast<TWinControl*>(capture))
-        target = capture;
-    else if (!capture)
-        target = ControlAtPos(p.x, p.y);
-    if (target) {
-        TMessage child = m;
-        child.LParam = PointToLParam(p.x - target->Left(), p.y - target->Top());
-        if (IsDoubleClick(child.Msg) && !(target->ControlStyle() & csDoubleClicks)) child.Msg = PressOf(child.Msg);
-        target->WndProc(child);
-        m.Result = child.Result;
-        handled = true;
-        return;
-    }
-    // Without the double-clicks style, the second press of a double click is a plain press.
-    if (IsDoubleClick(m.Msg) && !(ControlStyle() & csDoubleClicks)) m.Msg = PressOf(m.Msg);
 }
 
 void TWinControl::Dispatch(TMessage& m) {
@@ -452,9 +327,24 @@ void TWinControl::Dispatch(TMessage& m) {
             break;
         }
         case WM_SETFOCUS:
-            if (TForm* form = GetParentForm(this)) form->FocusedControlChanged(this);
+            if (TWindowRoot* root = Root()) root->SetFocus(this);
+            NotifyAccessible(*this, TAccessibleChange::Focus);
+            TopWindow()->ChildFocused(this);
             break;
         case WM_KILLFOCUS:
+            break;
+        case WM_SIZE:
+            // The toolkit sized a top-level window (its layout, say): the window takes that size.
+            if (!Parent()) {
+                const TPoint size = LParamToPoint(m.LParam);
+                const int border = FHasBorder ? 2 : 0;
+                if (size.x + border != FWidth || size.y + border != FHeight) {
+                    FWidth = int16_t(size.x + border);
+                    FHeight = int16_t(size.y + border);
+                    GeometryChanged();
+                    Realign();
+                }
+            }
             break;
         case CM_ENTER:
             HandleEnter();
@@ -519,20 +409,28 @@ void TWinControl::Ctl3DChanged() {
 
 void TWinControl::VisibleChanged() {
     TControl::VisibleChanged();
-    if (FPeer && WindowKind() != TWindowKind::TopLevel) FPeer->SetVisible(Visible());
+    if (!FHandleAllocated) return;
+    if (Parent()) {
+        GeometryChanged();
+        if (Visible()) {
+            Invalidate();
+        } else {
+            TopWindow()->ChildDefocused(this);
+            if (TWindowRoot* root = Root()) root->Forget(this);
+        }
+    }
 }
 
 void TWinControl::EnabledChanged() {
-    if (FPeer) FPeer->SetEnabled(Enabled());
+    if (FPeer && !Parent()) FPeer->SetEnabled(Enabled());
+    PlaceDescendants();
+    if (!Enabled() && FHandleAllocated && Parent()) {
+        TopWindow()->ChildDefocused(this);
+        if (TWindowRoot* root = Root()) root->Forget(this);
+    }
     TControl::EnabledChanged();
 }
 
 void TWinControl::NotifyControls(uint32_t msg) {
     for (TControl* c : std::vector<TControl*>(FControls)) c->Perform(msg);
-}
-
-TForm* GetParentForm(const TControl* control) {
-    const TControl* top = control;
-    while (top && top->Parent()) top = top->Parent();
-    return dynamic_cast<TForm*>(const_cast<TControl*>(top));
 }

@@ -24,8 +24,9 @@ if(TAVIK_E2E AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/CMakeLists.txt)
   add_subdirectory(e2e)
 endif()
 
-# Only platform/qt talks to Qt: no other file of the library, the control or the demo may
-# include a Qt header.
+# Only platform/qt talks to Qt and to X: no other file of the library, the control or the demo
+# may include their headers or platform/qt's. (The core is also compiled without them on its
+# include path.)
 add_test(NAME toolkit_stays_in_platform_qt
          COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckToolkitSeam.cmake)
 set_tests_properties(toolkit_stays_in_platform_qt PROPERTIES LABELS unit)

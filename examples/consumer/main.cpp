@@ -21,7 +21,8 @@ void Expect(bool ok, const char* what) {
     }
 }
 
-QWidget* WindowOf(TWinControl* control) { return static_cast<QWidget*>(control->Peer()->NativeHandle()); }
+// The one widget of the top-level window that shows a control: Qt's input for it goes there.
+QWidget* WindowOf(TWinControl* control) { return static_cast<QWidget*>(control->TopWindow()->Peer()->NativeHandle()); }
 
 }  // namespace
 
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
         Expect(spin->Value() == 2.5 && reported == 2.5, "StepUp did not add the increment");
         Expect(spin->Text() == "2.50", "the display text does not show the value");
 
-        QWheelEvent notch(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        const QPointF over(spin->ClientOrigin().x + 5, spin->ClientOrigin().y + 5);
+        QWheelEvent notch(over, over, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(WindowOf(spin), &notch);
         Expect(spin->Value() == 1.5 && changes == 2, "a wheel notch down did not step down once");

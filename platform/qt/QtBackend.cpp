@@ -12,12 +12,15 @@
 #include <QTimerEvent>
 
 #include "../Backend.h"
-#include "../DeviceContexts.h"
 #include "../Dispatch.h"
 #include "QtAccessibility.h"
 #include "QtFonts.h"
 #include "QtText.h"
-#include "QtWindows.h"
+#include "QtMemo.h"
+#include "QtRootWidget.h"
+#include "QtTopLevel.h"
+
+bool ReadX11KeyboardRepeat(TKeyboardRepeatRate& repeat);
 
 namespace {
 
@@ -61,13 +64,24 @@ public:
     }
 
     ~TQtBackend() override {
-        DeleteLeftWidgets();
         RemoveQtAccessibility();
         delete timers_;
         delete ownApp_;
     }
 
-    std::unique_ptr<IWindowPeer> CreateWindow(const TWindowRequest& request) override { return CreateQtWindow(request); }
+    std::unique_ptr<ITopLevelPeer> CreateTopLevel(TWinControl* root, const TRect& bounds) override {
+        auto* widget = new TQtRootWidget;
+        widget->setWindowFlags(Qt::Window);
+        std::unique_ptr<ITopLevelPeer> peer = CreateQtTopLevel(widget, root, true);
+        peer->SetBounds(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+        return peer;
+    }
+
+    std::unique_ptr<IMemoPeer> CreateMemo(TWinControl* memo, ITopLevelPeer& topLevel) override {
+        return CreateQtMemo(memo, topLevel);
+    }
+
+    bool ReadKeyboardRepeat(TKeyboardRepeatRate& repeat) const override { return ReadX11KeyboardRepeat(repeat); }
 
     std::unique_ptr<IFontPeer> CreateFont(const TFontRequest& request, TFontMetrics& metrics) override {
         return CreateQtFont(request, metrics);
@@ -98,7 +112,6 @@ public:
     void ProcessMessages() override {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (!InDelivery()) DeleteLeftWidgets();
     }
 
     void PostIdle(std::function<void()> callback) override {
@@ -125,10 +138,6 @@ public:
     }
 
 private:
-    // The widgets of windows destroyed during a delivery, which wait for Qt to be done with them:
-    // outside any delivery nothing of Qt's can still hold them.
-    static void DeleteLeftWidgets() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
     QApplication* ownApp_ = nullptr;
     TTimerHost* timers_ = nullptr;
 };

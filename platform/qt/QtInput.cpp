@@ -1,6 +1,7 @@
 #include "QtInput.h"
 
 #include "../AnsiText.h"
+#include "../Dispatch.h"
 
 namespace {
 
@@ -136,4 +137,29 @@ uint32_t MouseMessageOf(QEvent::Type type, Qt::MouseButton button) {
         case Qt::MiddleButton: return WM_MBUTTONDOWN + offset;
         default: return 0;
     }
+}
+
+TDelivery DeliverKeyPress(const QKeyEvent* event, const std::function<TWinControl*()>& window) {
+    TWinControl* target = window();
+    if (!target) return TDelivery::Used;
+    TMessage down = KeyMessageOf(event, true);
+    const TDelivery result = DeliverWindowInput(target, down);
+    // A key taken as a dialog key (Tab, say) types nothing.
+    if (result == TDelivery::DialogKey) return result;
+    bool used = result == TDelivery::Used;
+    for (char ch : TypedCharsOf(event)) {
+        target = window();
+        if (!target) return TDelivery::Used;
+        TMessage m{WM_CHAR, uint8_t(ch), down.LParam, 0};
+        if (DeliverWindowInput(target, m) != TDelivery::NotUsed) used = true;
+    }
+    return used ? TDelivery::Used : TDelivery::NotUsed;
+}
+
+TDelivery DeliverKeyRelease(const QKeyEvent* event, const std::function<TWinControl*()>& window) {
+    if (event->isAutoRepeat()) return TDelivery::Used;  // a held key repeats its key-down only
+    TWinControl* target = window();
+    if (!target) return TDelivery::Used;
+    TMessage up = KeyMessageOf(event, false);
+    return DeliverWindowInput(target, up);
 }

@@ -4,9 +4,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <functional>
 #include <vector>
 
 #include "../Messages.h"
+
+class TWinControl;
 
 // The virtual-key code of a key event, or 0 for a key without one.
 uint16_t VirtualKeyOf(const QKeyEvent* event);
@@ -21,3 +24,10 @@ std::vector<char> TypedCharsOf(const QKeyEvent* event);
 uintptr_t MouseKeysOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 // The button message of a press, double click or release; 0 for a button without one.
 uint32_t MouseMessageOf(QEvent::Type type, Qt::MouseButton button);
+
+// A key press for a window of the library: its key-down message and then, unless the key was a
+// dialog key, the characters it types. `window` is asked again before each delivery, as a
+// handler may destroy the window (null then). Used when either part was used.
+TDelivery DeliverKeyPress(const QKeyEvent* event, const std::function<TWinControl*()>& window);
+// A key release; the releases of a held key's auto-repeat deliver nothing.
+TDelivery DeliverKeyRelease(const QKeyEvent* event, const std::function<TWinControl*()>& window);

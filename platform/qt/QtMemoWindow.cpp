@@ -1,22 +1,21 @@
+// The memo's text field: Qt's own, the one native window inside a top-level window, with the
+// library's key handling first (the top-level window's dialog keys and the control's key events),
+// then the field's own editing for what is left.
 #include <QFocusEvent>
 #include <QFrame>
-#include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScrollBar>
+#include <QTextDocument>
 
 #include "../Dispatch.h"
 #include "../TWinControl.h"
 #include "QtFonts.h"
 #include "QtInput.h"
-#include "QtPeerBase.h"
+#include "QtMemo.h"
 #include "QtText.h"
-#include "QtWindows.h"
 
 namespace {
 
-// Qt's text field, with the library's key handling first: the form's dialog keys and the
-// control's key events, then the field's own editing for what is left.
 class TQtMemoWidget : public QPlainTextEdit {
 public:
     TQtMemoWidget(TWinControl* control, QWidget* parent) : QPlainTextEdit(parent), control_(control) {
@@ -30,18 +29,10 @@ public:
 protected:
     bool event(QEvent* e) override {
         if (control_ && e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            TMessage down = KeyMessageOf(k, true);
-            DeliverMessage(control_, down);
-            if (!control_ || down.WParam == 0) return true;
-            for (char ch : TypedCharsOf(k)) {
-                TMessage m{WM_CHAR, uint8_t(ch), down.LParam, 0};
-                DeliverMessage(control_, m);
-                if (!control_ || m.WParam == 0) return true;
-            }
-        } else if (control_ && e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
-            TMessage up = KeyMessageOf(static_cast<QKeyEvent*>(e), false);
-            DeliverMessage(control_, up);
+            if (DeliverKeyPress(static_cast<QKeyEvent*>(e), [this] { return control_; }) != TDelivery::NotUsed)
+                return true;
+        } else if (control_ && e->type() == QEvent::KeyRelease) {
+            DeliverKeyRelease(static_cast<QKeyEvent*>(e), [this] { return control_; });
         }
         return QPlainTextEdit::event(e);
     }
@@ -50,32 +41,45 @@ protected:
         QPlainTextEdit::focusInEvent(e);
         if (!control_) return;
         TMessage m{WM_SETFOCUS, 0, 0, 0};
-        DeliverMessage(control_, m);
+        DeliverWindowInput(control_, m);
     }
 
     void focusOutEvent(QFocusEvent* e) override {
         QPlainTextEdit::focusOutEvent(e);
         if (!control_) return;
         TMessage m{WM_KILLFOCUS, 0, 0, 0};
-        DeliverMessage(control_, m);
+        DeliverWindowInput(control_, m);
     }
 
 private:
     TWinControl* control_;
 };
 
-class TQtMemoPeer : public TQtPeerBase<IMemoPeer, TQtMemoWidget> {
+class TQtMemoPeer : public IMemoPeer {
 public:
-    explicit TQtMemoPeer(const TWindowRequest& request)
-        : TQtPeerBase(request.Control, new TQtMemoWidget(request.Control, ParentWidget(request))) {
-        SetBounds(request.Left, request.Top, request.Width, request.Height);
+    TQtMemoPeer(TWinControl* control, QWidget* parent) : widget_(new TQtMemoWidget(control, parent)) {}
+
+    ~TQtMemoPeer() override {
+        if (!widget_) return;
+        widget_->Detach();
+        widget_->hide();
+        widget_->deleteLater();
     }
 
-    void SetBounds(int left, int top, int width, int height) override { SetChildGeometry(left, top, width, height); }
-    void SurfaceChanged(const TRect&) override {}
-    void RequestPaint() override {
-        if (widget_) widget_->viewport()->update();
+    void* NativeHandle() const override { return widget_.data(); }
+    void SetBounds(int left, int top, int width, int height) override {
+        if (widget_) widget_->setGeometry(left, top, width, height);
     }
+    void SetVisible(bool visible) override {
+        if (widget_) widget_->setVisible(visible);
+    }
+    void SetEnabled(bool enabled) override {
+        if (widget_) widget_->setEnabled(enabled);
+    }
+    void SetFocus() override {
+        if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+    }
+    bool HasFocus() const override { return widget_ && widget_->hasFocus(); }
 
     void SetStyle(const TMemoStyle& style) override {
         if (!widget_) return;
@@ -107,8 +111,13 @@ public:
     }
 
     std::string Text() const override { return widget_ ? FromQString(widget_->toPlainText()) : std::string(); }
+
+private:
+    QPointer<TQtMemoWidget> widget_;
 };
 
 }  // namespace
 
-std::unique_ptr<IWindowPeer> CreateQtMemoWindow(const TWindowRequest& request) { return std::make_unique<TQtMemoPeer>(request); }
+std::unique_ptr<IMemoPeer> CreateQtMemo(TWinControl* control, ITopLevelPeer& topLevel) {
+    return std::make_unique<TQtMemoPeer>(control, static_cast<QWidget*>(topLevel.NativeHandle()));
+}

@@ -17,7 +17,7 @@ protected:
         E->SetTrackSpin(false);
         E->OnChange = [this](TObject*) { ++changes; };
     }
-    QWidget* Widget() const { return static_cast<QWidget*>(E->Peer()->NativeHandle()); }
+    QWidget* Widget() const { return TopLevelWidget(*E); }
     void Send(QEvent::Type type, int key, bool autoRepeat, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
         QCoreApplication::sendEvent(Widget(), &event);

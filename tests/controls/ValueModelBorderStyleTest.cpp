@@ -1,31 +1,26 @@
 // SetBorderStyle: a change while the window exists makes a new window with the new style bits;
 // the client area and the buttons follow.
-#include <QPointer>
-#include <QWidget>
-
 #include "TTimerSpdBtn.h"
 #include "ValueModelFixture.h"
 
 namespace {
 
-QPointer<QWidget> WidgetOf(const TWinControl& control) {
-    return static_cast<QWidget*>(control.Peer()->NativeHandle());
-}
-
 using SetBorderStyle = ShownSpinEdit;
 
 TEST_F(SetBorderStyle, TheCurrentStyleKeepsTheWindow) {
-    const QPointer<QWidget> before = WidgetOf(*edit);
+    edit->Update();
+    const int cycles = edit->PaintCycleCount();
     edit->SetBorderStyle(bsSingle);
-    EXPECT_FALSE(before.isNull());
-    EXPECT_EQ(WidgetOf(*edit), before);
+    EXPECT_TRUE(edit->HasBorder());
+    EXPECT_FALSE(edit->PaintPending()) << "a window made anew would paint afresh";
+    EXPECT_EQ(edit->PaintCycleCount(), cycles);
 }
 
 TEST_F(SetBorderStyle, AChangeRecreatesTheWindowAndTheClientAreaFollows) {
-    const QPointer<QWidget> single = WidgetOf(*edit);
+    edit->Update();
     ASSERT_EQ(edit->ClientWidth(), edit->Width() - 2);
     edit->SetBorderStyle(bsNone);
-    EXPECT_TRUE(single.isNull()) << "the old window is gone";
+    EXPECT_TRUE(edit->PaintPending()) << "the new window paints afresh";
     ASSERT_TRUE(edit->HandleAllocated());
     EXPECT_FALSE(edit->HasBorder());
     EXPECT_EQ(edit->ClientWidth(), edit->Width());
@@ -36,10 +31,8 @@ TEST_F(SetBorderStyle, AChangeRecreatesTheWindowAndTheClientAreaFollows) {
     ProcessEvents();
     EXPECT_TRUE(edit->Focused()) << "the new window keeps the focus";
 
-    const QPointer<QWidget> none = WidgetOf(*edit);
     edit->SetBorderStyle(bsSingle);
-    EXPECT_TRUE(none.isNull());
-    EXPECT_TRUE(edit->HasBorder());
+    EXPECT_TRUE(edit->HasBorder()) << "the style bits of a new window";
     EXPECT_EQ(edit->ClientWidth(), edit->Width() - 2);
     EXPECT_EQ(edit->ClientHeight(), edit->Height() - 2);
 }

@@ -10,10 +10,7 @@
 
 namespace {
 
-std::vector<uint32_t> PixelsOf(const TWinControl& control) {
-    const TSurface& s = control.Surface();
-    return std::vector<uint32_t>(s.Data(), s.Data() + size_t(s.Width()) * size_t(s.Height()));
-}
+std::vector<uint32_t> PixelsOf(const TWinControl& control) { return WindowPixels(control); }
 
 void DoubleClick(TWinControl* target, int x, int y) {
     for (uint32_t msg : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {

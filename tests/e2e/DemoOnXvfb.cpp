@@ -1,5 +1,6 @@
 #include "DemoOnXvfb.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "Polling.h"
@@ -48,7 +49,10 @@ TImage TDemoOnXvfb::SpinEditOnScreen(int n) const {
         stableLooks = matches() ? stableLooks + 1 : 0;
         return stableLooks >= 8;
     });
-    if (settled) return ::testing::AssertionSuccess();
+    if (settled) {
+        KeepWindowDump();
+        return ::testing::AssertionSuccess();
+    }
 
     auto failure = ::testing::AssertionFailure();
     failure << "the window does not show " << expected.Describe() << "\n";
@@ -64,6 +68,20 @@ TImage TDemoOnXvfb::SpinEditOnScreen(int n) const {
                 << ", expected " << SaveArtifact(references[size_t(n - 1)], name + "-expected") << "\n";
     }
     return failure;
+}
+
+// TAVIK_E2E_WINDOW_DUMPS=<folder> keeps the whole window of every state a test reaches, so that
+// two builds can be compared pixel for pixel beyond the spin edits.
+void TDemoOnXvfb::KeepWindowDump() {
+    const char* folder = std::getenv("TAVIK_E2E_WINDOW_DUMPS");
+    if (!folder || !*folder) return;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string test = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : test)
+        if (c == '/') c = '_';
+    std::filesystem::create_directories(folder);
+    SavePng(CaptureWindow(*x_, window_),
+            (std::filesystem::path(folder) / (test + "-" + std::to_string(++dumps_) + ".png")).string());
 }
 
 std::string TDemoOnXvfb::SaveArtifact(const TImage& image, const std::string& name) const {

@@ -53,5 +53,8 @@ protected:
     TReferenceDemo reference_;
 
 private:
+    void KeepWindowDump();
+
     std::optional<TKeyboardRepeat> repeat_;
+    int dumps_ = 0;
 };

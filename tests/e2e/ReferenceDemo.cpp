@@ -47,7 +47,12 @@ std::array<TImage, TDemoState::SpinEditCount> TReferenceDemo::Render(const TDemo
     focus->SetFocus();
     ProcessEvents();
     if (!focus->Focused()) throw std::logic_error("the reference form did not take the focus");
+    // Each spin edit's part of the window's pixels.
+    const TImage window = TImage::FromSurface(form_->Surface());
     std::array<TImage, TDemoState::SpinEditCount> images;
-    for (int n = 1; n <= TDemoState::SpinEditCount; ++n) images[size_t(n - 1)] = TImage::FromSurface(SpinEdit(n).Surface());
+    for (int n = 1; n <= TDemoState::SpinEditCount; ++n) {
+        const TRect r = SpinEdit(n).SurfaceWindowRect();
+        images[size_t(n - 1)] = window.Crop(r.left, r.top, r.Width(), r.Height());
+    }
     return images;
 }

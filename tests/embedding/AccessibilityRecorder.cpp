@@ -12,7 +12,7 @@ std::vector<TRecordedEvent>& Events() {
 }
 
 void Record(QAccessibleEvent* event) {
-    TRecordedEvent e{event->type(), event->object(), {}, {}};
+    TRecordedEvent e{event->type(), event->accessibleInterface(), {}, {}};
     if (event->type() == QAccessible::ValueChanged) e.Value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
     if (QAccessibleInterface* iface = event->accessibleInterface()) e.Description = iface->text(QAccessible::Description);
     Events().push_back(e);
@@ -34,10 +34,11 @@ TAccessibilityRecorder::~TAccessibilityRecorder() {
     Events().clear();
 }
 
-std::vector<TRecordedEvent> TAccessibilityRecorder::Of(const QObject* object, QAccessible::Event type) const {
+std::vector<TRecordedEvent> TAccessibilityRecorder::Of(const QAccessibleInterface* object,
+                                                       QAccessible::Event type) const {
     std::vector<TRecordedEvent> found;
     for (const TRecordedEvent& e : Events())
-        if (e.Object == object && e.Type == type) found.push_back(e);
+        if (e.Interface == object && e.Type == type) found.push_back(e);
     return found;
 }
 

@@ -10,7 +10,7 @@
 
 struct TRecordedEvent {
     QAccessible::Event Type;
-    const QObject* Object;
+    const QAccessibleInterface* Interface;
     QVariant Value;       // of a value change
     QString Description;  // the object's description when the event came
 };
@@ -19,7 +19,7 @@ class TAccessibilityRecorder {
 public:
     TAccessibilityRecorder();
     ~TAccessibilityRecorder();
-    // The events of one type for one object, in order.
-    std::vector<TRecordedEvent> Of(const QObject* object, QAccessible::Event type) const;
+    // The events of one type for one accessible object, in order.
+    std::vector<TRecordedEvent> Of(const QAccessibleInterface* object, QAccessible::Event type) const;
     void Clear();
 };

@@ -15,8 +15,13 @@
 
 namespace {
 
+// The control's interface, as a screen reader finds it: a child of its top-level window's.
 QAccessibleInterface* AccessibleOf(const TWinControl& control) {
-    return QAccessible::queryAccessibleInterface(static_cast<QWidget*>(control.Peer()->NativeHandle()));
+    QWidget* top = TopLevelWidget(control);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(top);
+    const TRect r = control.SurfaceWindowRect();
+    const QPoint centre = top->mapToGlobal(QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    return window ? window->childAt(centre.x(), centre.y()) : nullptr;
 }
 
 std::string TextOf(const TWinControl& control, QAccessible::Text t) {
@@ -98,7 +103,7 @@ TEST_F(AccessibleSpinEdit, AnIncrementBelowTheLastDecimalIsNotShown) {
 TEST_F(AccessibleSpinEdit, AnnouncesValueChangesAndMovesOfTheActiveDigit) {
     TAccessibilityRecorder recorder;
     ClickSpin();
-    const QObject* widget = SpinWidget();
+    const QAccessibleInterface* widget = AccessibleOf(*spin);
     recorder.Clear();
 
     QTest::keyClick(SpinWidget(), Qt::Key_Right);
@@ -130,7 +135,7 @@ TEST_F(AccessibleSpinEdit, AnnouncesValueChangesAndMovesOfTheActiveDigit) {
 TEST_F(AccessibleSpinEdit, TheFocusIsAnnouncedForTheControlsOwnWindow) {
     TAccessibilityRecorder recorder;
     ClickSpin();
-    EXPECT_FALSE(recorder.Of(SpinWidget(), QAccessible::Focus).empty());
+    EXPECT_FALSE(recorder.Of(AccessibleOf(*spin), QAccessible::Focus).empty());
 }
 
 // Counts the descriptions it builds.

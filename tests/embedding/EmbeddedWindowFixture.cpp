@@ -25,7 +25,7 @@ void EmbeddedWindowTest::TearDown() {
     Reports().clear();
 }
 
-QWidget* EmbeddedWindowTest::SpinWidget() const { return static_cast<QWidget*>(spin->Peer()->NativeHandle()); }
+QWidget* EmbeddedWindowTest::SpinWidget() const { return TopLevelWidget(*spin); }
 
 QPoint EmbeddedWindowTest::SpinPoint(int x, int y) const {
     return QPoint(x + spin->ClientOrigin().x, y + spin->ClientOrigin().y);

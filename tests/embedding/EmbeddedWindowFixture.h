@@ -14,7 +14,7 @@ protected:
     // A test that expects reports takes them; any left are a failure.
     void TearDown() override;
 
-    // The spin edit's own widget.
+    // The widget that shows the spin edit: its host.
     QWidget* SpinWidget() const;
     // A client point of the spin edit in its widget's coordinates.
     QPoint SpinPoint(int x, int y) const;

@@ -60,7 +60,7 @@ using HostedKeys = HostDialogTest;
 TEST_F(HostedKeys, KeysTheControlUsesStayWithIt) {
     ClickSpin();
     spin->SetActiveExponent(0);
-    KeyPressCounter reachingHost(host);
+    KeyPressCounter reachingDialog(dialog.get());
     const struct {
         const char* name;
         Qt::Key key;
@@ -77,7 +77,7 @@ TEST_F(HostedKeys, KeysTheControlUsesStayWithIt) {
         Key(k.key);
         EXPECT_EQ(spin->Value(), k.value);
         EXPECT_EQ(spin->ActiveExponent(), k.exponent);
-        EXPECT_EQ(reachingHost.count, 0);
+        EXPECT_EQ(reachingDialog.count, 0);
     }
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(spin->Focused());
@@ -85,10 +85,8 @@ TEST_F(HostedKeys, KeysTheControlUsesStayWithIt) {
 
 TEST_F(HostedKeys, KeysTheControlDoesNotUseGoOnToTheHostsParents) {
     ClickSpin();
-    KeyPressCounter reachingHost(host);
     KeyPressCounter reachingDialog(dialog.get());
     for (Qt::Key key : {Qt::Key_F5, Qt::Key_PageDown, Qt::Key_Home}) Key(key);
-    EXPECT_EQ(reachingHost.count, 3);
     EXPECT_EQ(reachingDialog.count, 3);
     EXPECT_EQ(spin->Value(), 12.5);
     EXPECT_TRUE(spin->Focused());

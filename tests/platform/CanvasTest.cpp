@@ -209,10 +209,9 @@ TEST_F(Canvas, ABorderedWindowsClientAreaLiesInsideAFrameColouredBorder) {
     EXPECT_EQ(b->ClientHeight(), 18);
     b->Canvas()->Brush()->SetColor(clRed);
     b->Canvas()->FillRect(Rect(-5, -5, 100, 100));
-    const TSurface& s = b->Surface();
     for (const TPoint p : {TPoint{0, 0}, TPoint{29, 0}, TPoint{0, 19}, TPoint{29, 19}, TPoint{15, 0}, TPoint{0, 10},
                            TPoint{29, 10}, TPoint{15, 19}})
-        EXPECT_EQ(s.Pixel(p.x, p.y) & 0xFFFFFF, Rgb(clWindowFrame)) << "border pixel " << p.x << ", " << p.y;
+        EXPECT_EQ(WindowPixel(*b, p.x, p.y), Rgb(clWindowFrame)) << "border pixel " << p.x << ", " << p.y;
     EXPECT_EQ(ClientPixel(*b, 0, 0), Red);
     EXPECT_EQ(ClientPixel(*b, 27, 17), Red);
 }

@@ -53,13 +53,13 @@ TEST_F(Ownership, AnOwnerDestroysTheWholeTreeItOwnsWithItself) {
     EXPECT_EQ(alive, 0);
 }
 
-TEST_F(Ownership, AFormDestroysItsControlsAndTheirWindows) {
+TEST_F(Ownership, AFormDestroysItsControlsAndItsWindow) {
     auto form = ShowTestForm(TwoProbesForm);
     QPointer<QWidget> formWindow = WidgetOf(form.get());
-    QPointer<QWidget> childWindow = WidgetOf(form->Find<TProbeControl>("A"));
-    ASSERT_TRUE(childWindow);
+    ASSERT_TRUE(form->Find<TProbeControl>("A")->HandleAllocated());
+    EXPECT_EQ(form->Find<TProbeControl>("A")->Peer(), nullptr) << "a child window is the library's, not the toolkit's";
+    EXPECT_TRUE(formWindow->findChildren<QWidget*>().isEmpty());
     form.reset();
-    EXPECT_FALSE(childWindow) << "the child's window outlived its form";
     EXPECT_FALSE(formWindow);
 }
 

@@ -143,7 +143,7 @@ TEST_P(ResizedSurface, DrawingStaysInsideTheNewSizeAndCoversIt) {
     } else {
         resizeAndFill(*w->Canvas());  // in the test's own turn of the loop, outside any delivery
     }
-    ASSERT_EQ(w->Surface().Width(), row.width);
+    ASSERT_EQ(w->Width(), row.width);
     int notBlue = 0;
     for (int y = 0; y < row.height; ++y)
         for (int x = 0; x < row.width; ++x) notBlue += ClientPixel(*w, x, y) != Rgb(clBlue);
@@ -152,7 +152,7 @@ TEST_P(ResizedSurface, DrawingStaysInsideTheNewSizeAndCoversIt) {
 
 INSTANTIATE_TEST_SUITE_P(PaintCycle, ResizedSurface,
                          testing::Values(ResizeUnderAContext{"shrunk_outside_a_cycle", 30, 20, false},
-                                         ResizeUnderAContext{"grown_outside_a_cycle", 120, 90, false},
+                                         ResizeUnderAContext{"grown_outside_a_cycle", 85, 85, false},
                                          ResizeUnderAContext{"shrunk_inside_a_cycle", 30, 20, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

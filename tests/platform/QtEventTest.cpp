@@ -33,21 +33,21 @@ protected:
         ProbeLog().clear();
     }
 
-    static QWidget* WidgetOf(const TWinControl* control) {
-        return static_cast<QWidget*>(control->Peer()->NativeHandle());
-    }
-
+    // Keys go to the top-level window, which hands them to the window with the focus.
     static void Key(TWinControl* control, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
                     const QString& text, bool autoRepeat = false) {
         QKeyEvent event(type, key, modifiers, text, autoRepeat);
-        QCoreApplication::sendEvent(WidgetOf(control), &event);
+        QCoreApplication::sendEvent(TopLevelWidget(*control), &event);
     }
 
+    // At a client point of the control, through its top-level window.
     static void MouseButton(TWinControl* control, QEvent::Type type, QPoint at) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, QPointF(at), QPointF(WidgetOf(control)->mapToGlobal(at)), Qt::LeftButton, held,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(WidgetOf(control), &event);
+        const TPoint p = TopLevelPoint(*control, at.x(), at.y());
+        const QPointF local(p.x, p.y);
+        QWidget* widget = TopLevelWidget(*control);
+        QMouseEvent event(type, local, widget->mapToGlobal(local), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
     }
 
     std::unique_ptr<TTestForm> form;

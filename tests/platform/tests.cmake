@@ -17,4 +17,8 @@ tavik_add_unit_test(platform_tests
   ${CMAKE_CURRENT_LIST_DIR}/TimerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardRepeatTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtEventTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowCompositionTest.cpp
 )
+# Qt's test library sends real input through the window system.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
+target_link_libraries(platform_tests PRIVATE Qt6::Test)

@@ -199,10 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ToolkitInput{"typed_digit", [](QWindow* w, DestroyingHandler&) { QTest::keyClick(w, '7'); }},
                     ToolkitInput{"spin_button_press",
                                  [](QWindow* w, DestroyingHandler& t) {
-                                     const TPoint o = t.E->ClientOrigin();
                                      const TPoint at = t.UpButtonMiddle();
-                                     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier,
-                                                       QPoint(t.E->Left() + o.x + at.x, t.E->Top() + o.y + at.y));
+                                     const TPoint p = TopLevelPoint(*t.E, at.x, at.y);
+                                     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(p.x, p.y));
                                  }}),
     [](const testing::TestParamInfo<ToolkitInput>& info) { return std::string(info.param.name); });
 

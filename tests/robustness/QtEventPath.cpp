@@ -63,24 +63,6 @@ TQtKey QtKeyOf(uint16_t vk, const TQtInputState& s) {
 
 }  // namespace
 
-// Notes the double clicks that reach the form's own widget.
-class TQtEventPath::TDoubleClickWatch : public QObject {
-public:
-    bool Seen = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonDblClick) Seen = true;
-        return false;
-    }
-};
-
-TQtEventPath::TQtEventPath(TForm& form) : FForm(form), FFormDoubleClicks(std::make_unique<TDoubleClickWatch>()) {
-    WidgetOf(form)->installEventFilter(FFormDoubleClicks.get());
-}
-
-TQtEventPath::~TQtEventPath() = default;
-
 void TQtEventPath::Key(uint16_t virtualKey, bool down, bool repeat, const TQtInputState& state) {
     QWindow* window = WidgetOf(FForm)->windowHandle();
     const TQtKey key = QtKeyOf(virtualKey, state);
@@ -109,10 +91,11 @@ void TQtEventPath::Type(char ch, const TQtInputState& state) {
 
 namespace {
 
-// A client point of a window of the form, in the top-level window's coordinates.
-QPointF WindowPoint(const TForm& form, const TWinControl& window, TPoint at) {
+// A client point of a window of the form, in the coordinates of the form's widget: the windows
+// inside the form are the library's own, laid out on the form's client area.
+QPointF WindowPoint(const TWinControl& window, TPoint at) {
     const TPoint o = window.ClientOrigin();
-    return WidgetOf(window)->mapTo(WidgetOf(form), QPoint(at.x + o.x, at.y + o.y));
+    return QPointF(at.x + o.x, at.y + o.y);
 }
 
 void SendMouse(QWindow* window, unsigned long time, QPointF local, const TQtInputState& state, Qt::MouseButton button,
@@ -124,10 +107,9 @@ void SendMouse(QWindow* window, unsigned long time, QPointF local, const TQtInpu
 
 }  // namespace
 
-bool TQtEventPath::Press(const TWinControl& target, TPoint at, int button, bool doubleClick, const TQtInputState& state) {
-    FFormDoubleClicks->Seen = false;
+void TQtEventPath::Press(const TWinControl& target, TPoint at, int button, bool doubleClick, const TQtInputState& state) {
     QWindow* window = WidgetOf(FForm)->windowHandle();
-    const QPointF local = WindowPoint(FForm, target, at);
+    const QPointF local = WindowPoint(target, at);
     if (doubleClick) {
         // The first click, just before: Qt makes the next press at the same place a double click.
         TQtInputState first = state;
@@ -140,22 +122,21 @@ bool TQtEventPath::Press(const TWinControl& target, TPoint at, int button, bool 
         FTime += 1000;  // well beyond the double-click interval
     }
     SendMouse(window, FTime, local, state, kButtons[button], QEvent::MouseButtonPress);
-    return FFormDoubleClicks->Seen;
 }
 
 void TQtEventPath::Release(const TWinControl& target, TPoint at, int button, const TQtInputState& state) {
     QWindow* window = WidgetOf(FForm)->windowHandle();
-    SendMouse(window, ++FTime, WindowPoint(FForm, target, at), state, kButtons[button], QEvent::MouseButtonRelease);
+    SendMouse(window, ++FTime, WindowPoint(target, at), state, kButtons[button], QEvent::MouseButtonRelease);
 }
 
 void TQtEventPath::Move(const TWinControl& target, TPoint at, const TQtInputState& state) {
     QWindow* window = WidgetOf(FForm)->windowHandle();
-    SendMouse(window, ++FTime, WindowPoint(FForm, target, at), state, Qt::NoButton, QEvent::MouseMove);
+    SendMouse(window, ++FTime, WindowPoint(target, at), state, Qt::NoButton, QEvent::MouseMove);
 }
 
 void TQtEventPath::Wheel(const TWinControl& target, TPoint at, int delta, const TQtInputState& state) {
     QWindow* window = WidgetOf(FForm)->windowHandle();
-    const QPointF local = WindowPoint(FForm, target, at);
+    const QPointF local = WindowPoint(target, at);
     // Wheel events have no synchronous form: the loop hands them on.
     QWindowSystemInterface::handleWheelEvent(window, ++FTime, local, window->mapToGlobal(local), QPoint(),
                                              QPoint(0, delta), ModifiersOf(state));
@@ -167,7 +148,7 @@ bool TQtEventPath::PopupOpen() const { return QApplication::activePopupWidget() 
 
 bool TQtEventPath::OverTextField(const TWinControl& target, TPoint at) const {
     QWidget* top = WidgetOf(FForm);
-    for (QWidget* under = top->childAt(WindowPoint(FForm, target, at).toPoint()); under && under != top;
+    for (QWidget* under = top->childAt(WindowPoint(target, at).toPoint()); under && under != top;
          under = under->parentWidget())
         if (qobject_cast<QAbstractScrollArea*>(under)) return true;
     return false;

@@ -1,12 +1,12 @@
-// Input as the window system gives it: events to the form's top-level window, from which Qt
-// routes keys to the focused widget and the mouse to the widget under the pointer (or to the
-// one a held button was pressed on), through the toolkit layer's translation into messages.
-// The caller keeps the state (keys and buttons held); each call is one window-system event,
-// after which Qt handles what it queued, as its loop would.
+// Input as the window system gives it: events to the form's top-level window, which the
+// toolkit layer turns into messages and hands on to the library's windows inside it (keys to the
+// focused one, the mouse to the one under the pointer or to the one a held button was pressed
+// on); the memo's text field is a widget of Qt's own. The caller keeps the state (keys and
+// buttons held); each call is one window-system event, after which Qt handles what it queued,
+// as its loop would.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "Types.h"
 
@@ -21,8 +21,7 @@ struct TQtInputState {
 
 class TQtEventPath {
 public:
-    explicit TQtEventPath(TForm& form);
-    ~TQtEventPath();
+    explicit TQtEventPath(TForm& form) : FForm(form) {}
 
     // A key by its virtual-key code; a key down with typed text ("5", " ") types it too.
     void Key(uint16_t virtualKey, bool down, bool repeat, const TQtInputState& state);
@@ -31,10 +30,8 @@ public:
 
     // Mouse events at a client point of a window of the form; state holds the buttons as they
     // are after the event. A double click is the second press of one, the first press and its
-    // release having just come; it returns whether the form's own surface got the double click
-    // (Qt gives a press to the widget the first held button was pressed on, or passes it on
-    // from a disabled one).
-    bool Press(const TWinControl& window, TPoint at, int button, bool doubleClick, const TQtInputState& state);
+    // release having just come.
+    void Press(const TWinControl& window, TPoint at, int button, bool doubleClick, const TQtInputState& state);
     void Release(const TWinControl& window, TPoint at, int button, const TQtInputState& state);
     void Move(const TWinControl& window, TPoint at, const TQtInputState& state);
     void Wheel(const TWinControl& window, TPoint at, int delta, const TQtInputState& state);
@@ -46,9 +43,6 @@ public:
     bool OverTextField(const TWinControl& window, TPoint at) const;
 
 private:
-    class TDoubleClickWatch;
-
     TForm& FForm;
-    std::unique_ptr<TDoubleClickWatch> FFormDoubleClicks;
     unsigned long FTime = 1000000;  // event timestamps, in ms
 };

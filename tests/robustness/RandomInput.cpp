@@ -68,6 +68,12 @@ TRandomInput::TRandomInput(TDemoForm& form, uint64_t seed) : FForm(form), FRando
     FPanel->SetParent(&form);
     FPanel->SetBounds(4, 228, 604, 34);
     FPanel->SetColor(clBtnFace);
+    // A double click that reaches the form's own surface runs its OnDblClick, which refuses a
+    // separator on purpose.
+    form.OnDblClick = [this, demo = form.OnDblClick](TObject* sender) {
+        FFormDoubleClicked = true;
+        if (demo) demo(sender);
+    };
     FFocusable.push_back(form.Memo1);
     form.Memo1->OnEnter = [this](TObject*) {
         FLedger.Entered(*FForm.Memo1);
@@ -89,6 +95,7 @@ TRandomEvent TRandomInput::Next() {
     ReplaceDestroyed();
     TRandomEvent event;
     FTypedInto = nullptr;
+    FFormDoubleClicked = false;
     const int faultsBefore = FFaults;
     const uint32_t roll = Below(100);
     if (roll < 12)
@@ -118,6 +125,7 @@ TRandomEvent TRandomInput::Next() {
         ProcessEvents();
     }
     event.InjectedFaults = FFaults - faultsBefore;
+    event.MayRefuseSeparator = FFormDoubleClicked;
     event.HandlersActed = FActions + FReplacements != actionsBefore;
     event.Description += FActionLog;
     if (event.TypedDigit) event.TextAfter = HasEdit(FTypedInto) ? FTypedInto->Text() : event.TextBefore;
@@ -350,13 +358,11 @@ void TRandomInput::MouseButton(TRandomEvent& event, bool doubleClick) {
     if (FGestureThroughQt) {
         FMouseOwner = target;
         event.Description += " at (" + std::to_string(at.x) + "," + std::to_string(at.y) + ") of " + target->Name();
-        const bool formDoubleClicked = FQt.Press(*target, at, button, doubleClick, QtState());
-        event.MayRefuseSeparator = button == 0 && formDoubleClicked;
+        FQt.Press(*target, at, button, doubleClick, QtState());
         return;
     }
     FMouseOwner = target;
     TWinControl* receiver = MouseReceiver(target, at);
-    event.MayRefuseSeparator = doubleClick && button == 0 && receiver == &FForm;
     SendMouse(event, doubleClick ? kDoubleMessage[button] : kDownMessage[button], receiver, at);
 }
 

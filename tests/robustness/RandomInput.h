@@ -38,7 +38,8 @@ public:
 // What one event was, and which reports it may legitimately cause.
 struct TRandomEvent {
     std::string Description;
-    // A double click that reached the window's free surface: the demo's refused separator.
+    // A double click reached the window's own surface (its OnDblClick ran): the demo's refused
+    // separator.
     bool MayRefuseSeparator = false;
     // A digit typed into a spin edit, with the text it met and left: a digit typed left of a
     // minus sign cannot convert, and must change nothing. The text it met is not known when the
@@ -155,6 +156,7 @@ private:
     TWinControl* FMouseOwner = nullptr;  // the window a held button was pressed on
     bool FGestureThroughQt = false;      // the held buttons were pressed through Qt
     TTavikSpinEdit* FTypedInto = nullptr;
+    bool FFormDoubleClicked = false;
     int FFaults = 0;
     int FActing = 0;                     // a handler's action is under way
     bool FQuiet = false;

@@ -74,7 +74,29 @@ std::unique_ptr<TTestForm> ShowTestForm(std::string_view textForm) {
     return form;
 }
 
+QWidget* TopLevelWidget(const TWinControl& control) {
+    return static_cast<QWidget*>(control.TopWindow()->Peer()->NativeHandle());
+}
+
+TPoint TopLevelPoint(const TWinControl& control, int x, int y) {
+    const TPoint o = control.ClientOrigin();
+    return TPoint{int16_t(o.x + x), int16_t(o.y + y)};
+}
+
 uint32_t ClientPixel(const TWinControl& control, int x, int y) {
     const TPoint o = control.ClientOrigin();
     return control.Surface().Pixel(x + o.x, y + o.y) & 0x00FFFFFF;
+}
+
+uint32_t WindowPixel(const TWinControl& control, int x, int y) {
+    const TPoint o = control.WindowOrigin();
+    return control.Surface().Pixel(x + o.x, y + o.y) & 0x00FFFFFF;
+}
+
+std::vector<uint32_t> WindowPixels(const TWinControl& control) {
+    std::vector<uint32_t> pixels;
+    pixels.reserve(size_t(control.Width()) * size_t(control.Height()));
+    for (int y = 0; y < control.Height(); ++y)
+        for (int x = 0; x < control.Width(); ++x) pixels.push_back(WindowPixel(control, x, y));
+    return pixels;
 }

@@ -64,5 +64,16 @@ std::unique_ptr<TTestForm> ShowTestForm(std::string_view textForm);
 // Shows a form and waits until its window is active.
 void ShowAndActivate(TForm& form);
 
-// A pixel of a window's client area as 0x00RRGGBB.
+class QWidget;
+// The one toolkit widget of the top-level window a window lies in: Qt's input for any window of
+// the library goes there.
+QWidget* TopLevelWidget(const TWinControl& control);
+// Where a client point of a window lies in its top-level widget.
+TPoint TopLevelPoint(const TWinControl& control, int x, int y);
+
+// A pixel of a window's client area as 0x00RRGGBB, as its top-level window shows it.
 uint32_t ClientPixel(const TWinControl& control, int x, int y);
+// A pixel of a window, border included (0, 0 is its top-left corner), as 0x00RRGGBB.
+uint32_t WindowPixel(const TWinControl& control, int x, int y);
+// The pixels of a window's whole area, border included, row by row, as 0x00RRGGBB.
+std::vector<uint32_t> WindowPixels(const TWinControl& control);

@@ -29,10 +29,13 @@ QWindow* TopLevelWindowOf(const TControl& control) {
 }
 
 QPoint WindowPointOf(const TControl& control, int x, int y) {
+    // Client origins are in the outermost window's client coordinates; a graphic control lies in
+    // its parent's client area.
     QPoint p(x, y);
-    for (const TControl* c = &control; c; c = c->Parent()) {
-        if (const auto* w = dynamic_cast<const TWinControl*>(c)) p += QPoint(w->ClientOrigin().x, w->ClientOrigin().y);
-        if (c->Parent()) p += QPoint(c->Left(), c->Top());
+    if (const TWinControl* w = control.AsWindow()) {
+        p += QPoint(w->ClientOrigin().x, w->ClientOrigin().y);
+    } else if (const TWinControl* parent = control.Parent()) {
+        p += QPoint(parent->ClientOrigin().x + control.Left(), parent->ClientOrigin().y + control.Top());
     }
     QWidget* widget = OutermostWidget(control);
     return widget ? widget->mapTo(widget->window(), p) : p;

@@ -1,0 +1,212 @@
+// Invalidation and the paint cycle: every window of a top level draws straight into the top
+// level's pixels, clipped to what of it can be seen, and its graphic children and the frames of
+// its framed children follow on the same device context.
+#include <algorithm>
+
+#include "DeviceContexts.h"
+#include "TWinControl.h"
+#include "WindowRoot.h"
+
+namespace {
+
+bool IsNative(const TWinControl* w) { return w->Peer() && w->Parent(); }
+
+// The windowed controls that cover part of a window: shown, with a window.
+bool Covers(const TControl* c) {
+    const TWinControl* w = c->AsWindow();
+    return w && w->HandleAllocated() && w->Visible();
+}
+
+TRegion ClipRegionOf(const TDeviceContext& dc) {
+    if (dc.ClipRects.empty()) return TRegion(dc.Clip);
+    TRegion r;
+    for (const TRect& c : dc.ClipRects) r.Unite(c);
+    return r;
+}
+
+TRect Offset(const TRect& r, TPoint by) { return Rect(r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y); }
+
+}  // namespace
+
+TRegion TWinControl::VisibleRegion(bool clientOnly) const {
+    if (!FHandleAllocated || !Showing()) return TRegion{};
+    TRegion region(clientOnly ? SurfaceClientRect() : SurfaceWindowRect());
+    // Cuts out the covering windows among `controls` (from `first` on), whose bounds are in the
+    // client coordinates of a window whose client origin is `origin`.
+    const auto cutOut = [&region](const std::vector<TControl*>& controls, size_t first, TPoint origin) {
+        const TRect b = region.Bounds();
+        const TRect near = Rect(b.left - origin.x, b.top - origin.y, b.right - origin.x, b.bottom - origin.y);
+        for (size_t i = first; i < controls.size() && !region.Empty(); ++i)
+            if (Covers(controls[i]) && !IntersectRect(controls[i]->BoundsRect(), near).IsEmpty())
+                region.Subtract(Offset(controls[i]->BoundsRect(), origin));
+    };
+    for (const TWinControl* w = this; w->Parent() && !region.Empty(); w = w->Parent()) {
+        const TWinControl* p = w->Parent();
+        region.Intersect(p->SurfaceClientRect());
+        // The windows above w among its siblings.
+        const auto& siblings = p->FControls;
+        const size_t at = size_t(std::find(siblings.begin(), siblings.end(), w) - siblings.begin());
+        cutOut(siblings, at + 1, p->ClientOrigin());
+    }
+    if (clientOnly) cutOut(FControls, 0, ClientOrigin());
+    return region;
+}
+
+void TWinControl::Invalidate() { InvalidateRect(ClientRect(), !(ControlStyle() & csOpaque)); }
+
+void TWinControl::InvalidateRect(const TRect& rect, bool erase) {
+    if (!FHandleAllocated || IsNative(this)) return;
+    const TRect r = IntersectRect(rect, ClientRect());
+    if (r.IsEmpty()) return;
+    FInvalid = UnionRect(FInvalid, r);
+    FEraseNeeded = FEraseNeeded || erase;
+    FPaintPending = true;
+    if (TWindowRoot* root = Root()) root->RequestPaint(Offset(r, ClientOrigin()));
+}
+
+void TWinControl::Update() {
+    if (FPaintPending) Perform(WM_PAINT);
+}
+
+void TWinControl::PaintCycle() {
+    if (!FHandleAllocated || !FPaintPending) return;
+    const TRect invalid = FInvalid;
+    const bool erase = FEraseNeeded;
+    FInvalid = TRect{};
+    FEraseNeeded = false;
+    FPaintPending = false;
+    if (IsNative(this)) return;  // the toolkit paints its own windows
+    TWindowRoot* root = Root();
+    if (!root) return;
+    ++FPaintCycles;
+    root->BeginDraw();
+    DrawBorder(*root);
+    const TPoint o = ClientOrigin();
+    TRegion clip = VisibleRegion(true);
+    clip.Intersect(Offset(invalid, o));
+    clip.Intersect(root->Drawable());
+    TDeviceContext dc;
+    dc.Surface = &root->Surface();
+    dc.OriginX = o.x;
+    dc.OriginY = o.y;
+    dc.SetClipRegion(clip);
+    if (erase) {
+        TMessage m{WM_ERASEBKGND, uintptr_t(&dc), 0, 0};
+        WndProc(m);
+    }
+    const TDeviceContext saved = dc;  // the children start from the state the cycle began with
+    PaintWindow(&dc);
+    dc = saved;
+    PaintControls(&dc);
+    root->EndDraw();
+}
+
+void TWinControl::PaintPendingWindows() {
+    if (FPaintPending) PaintCycle();
+    for (TControl* c : std::vector<TControl*>(FControls))
+        if (TWinControl* w = c->AsWindow(); w && w->FHandleAllocated) w->PaintPendingWindows();
+}
+
+void TWinControl::DrawBorder(TWindowRoot& root) {
+    if (!FHasBorder) return;
+    TRegion clip = VisibleRegion(false);
+    clip.Intersect(root.Drawable());
+    if (clip.Empty()) return;
+    TDeviceContext dc;
+    dc.Surface = &root.Surface();
+    const TPoint o = WindowOrigin();
+    dc.OriginX = o.x;
+    dc.OriginY = o.y;
+    dc.SetClipRegion(clip);
+    const TGdiBrush frame{false, ColorToRGB(clWindowFrame)};
+    FillRect(&dc, Rect(0, 0, FWidth, 1), frame);
+    FillRect(&dc, Rect(0, FHeight - 1, FWidth, FHeight), frame);
+    FillRect(&dc, Rect(0, 0, 1, FHeight), frame);
+    FillRect(&dc, Rect(FWidth - 1, 0, FWidth, FHeight), frame);
+}
+
+void TWinControl::PaintWindow(HDC) {}
+
+void TWinControl::PaintControls(HDC dc) {
+    for (TControl* c : FControls) {
+        if (!c->Visible()) continue;
+        if (TWinControl* w = c->AsWindow()) {
+            if ((w->ControlStyle() & csFramed) && w->Ctl3D()) {
+                // A one-pixel sunken frame just outside the child.
+                const int l = w->Left() - 1, t = w->Top() - 1, r = w->Left() + w->Width() + 1,
+                          b = w->Top() + w->Height() + 1;
+                const TGdiBrush shadow{false, ColorToRGB(clBtnShadow)};
+                const TGdiBrush light{false, ColorToRGB(clBtnHighlight)};
+                FillRect(dc, Rect(l, t, r - 1, t + 1), shadow);
+                FillRect(dc, Rect(l, t, l + 1, b - 1), shadow);
+                FillRect(dc, Rect(l, b - 1, r, b), light);
+                FillRect(dc, Rect(r - 1, t, r, b), light);
+            }
+            continue;
+        }
+        const TRect bounds = c->BoundsRect();
+        TRegion clip = ClipRegionOf(*dc);
+        clip.Intersect(Rect(bounds.left + dc->OriginX, bounds.top + dc->OriginY, bounds.right + dc->OriginX,
+                            bounds.bottom + dc->OriginY));
+        if (clip.Empty()) continue;
+        TDeviceContext child = *dc;  // saved state: the child draws on a copy
+        child.OriginX += bounds.left;
+        child.OriginY += bounds.top;
+        child.SetClipRegion(clip);
+        c->PaintOn(&child);
+    }
+}
+
+bool TWindowRoot::BeginDraw() {
+    if (depth_++ == 0) {
+        drawable_ = TRegion{};
+        drawable_ok_ = peer_.BeginDraw(surface_, drawable_);
+        if (!drawable_ok_) {
+            surface_.Detach();
+            drawable_ = TRegion{};
+        }
+        drawable_.Intersect(Rect(0, 0, surface_.Width(), surface_.Height()));
+    }
+    return drawable_ok_;
+}
+
+void TWindowRoot::EndDraw() {
+    if (depth_ == 0 || --depth_ > 0) return;
+    const TRect drawn = surface_.TakeDirty();
+    if (drawable_ok_) peer_.EndDraw(drawn);
+    surface_.Detach();
+    drawable_ = TRegion{};
+    drawable_ok_ = false;
+}
+
+TSurface& TWindowRoot::ShownPixels() {
+    if (depth_ > 0) return surface_;
+    peer_.ReadPixels(shown_);
+    return shown_;
+}
+
+void TWindowRoot::RequestPaint(const TRect& rect) {
+    if (!exposing_) peer_.RequestPaint(rect);
+}
+
+void TWindowRoot::Expose(const TRect& rect) {
+    exposing_ = true;
+    std::vector<TWinControl*> stack{&top_};
+    while (!stack.empty()) {
+        TWinControl* w = stack.back();
+        stack.pop_back();
+        if (!w->HandleAllocated() || IsNative(w) || !w->Showing()) continue;
+        if (!IntersectRect(w->SurfaceWindowRect(), rect).IsEmpty()) {
+            const TPoint o = w->ClientOrigin();
+            w->InvalidateRect(Offset(IntersectRect(rect, w->SurfaceClientRect()), TPoint{int16_t(-o.x), int16_t(-o.y)}),
+                              true);
+            w->FPaintPending = true;  // its border too, where the exposure reaches only that
+        }
+        for (TControl* c : w->FControls)
+            if (TWinControl* child = c->AsWindow()) stack.push_back(child);
+    }
+    exposing_ = false;
+    // The toolkit's pixels may have been replaced under any context taken before.
+    FreeDeviceContexts();
+    top_.PaintPendingWindows();
+}

@@ -1,0 +1,29 @@
+// A region: a set of pixels kept as rectangles that do not overlap. Window clipping is one: a
+// window's area, less the windows above it and, for its own drawing, less its windowed children.
+#pragma once
+
+#include <vector>
+
+#include "Types.h"
+
+class TRegion {
+public:
+    TRegion() = default;
+    explicit TRegion(const TRect& r) {
+        if (!r.IsEmpty()) rects_.push_back(r);
+    }
+
+    bool Empty() const { return rects_.empty(); }
+    const std::vector<TRect>& Rects() const { return rects_; }
+    TRect Bounds() const;
+    bool Contains(int x, int y) const;
+
+    void Intersect(const TRect& r);
+    void Intersect(const TRegion& other);
+    void Subtract(const TRect& r);
+    void Unite(const TRect& r);
+    void Offset(int dx, int dy);
+
+private:
+    std::vector<TRect> rects_;
+};

@@ -1,0 +1,43 @@
+// The top-level window of the library inside a widget of a toolkit program: the owner and
+// parent of the controls that the program hosts there. It has no form of its own: the toolkit's
+// window around it is the program's, so Tab moves through the hosted controls in tab order and
+// then on to the program's widgets, and the hosted controls exit when the focus leaves for one
+// of them.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "TWinControl.h"
+
+class THostRoot : public TWinControl {
+    TAVIK_CLASS(THostRoot)
+public:
+    // The toolkit's widget is the program's: the root only borrows it as its peer.
+    using TPeerFactory = std::function<std::unique_ptr<ITopLevelPeer>(THostRoot& root)>;
+    explicit THostRoot(TPeerFactory peerFactory);
+    ~THostRoot() override;
+
+    // What the widget asks a layout for: the hosted controls' extent, their frames included.
+    // Aligned controls count only by the size they keep themselves (an alTop control's height,
+    // say); a host with aligned controls can grow in the direction they fill.
+    TLayoutHints SizeHints() const;
+
+    bool HandleDialogKey(TWinControl* target, uint16_t key, TShiftState shift) override;
+    TWinControl* FocusTarget(TFocusReason reason) override;
+    void ChildFocused(TWinControl* control) override;
+    void ChildDefocused(TWinControl* control) override;
+    void ToolkitFocusLost(TFocusReason reason) override;
+    void TopLevelGeometryChanged() override;
+
+protected:
+    std::unique_ptr<ITopLevelPeer> CreateTopLevelPeer() override;
+
+private:
+    // The first (or last) hosted control that Tab may reach, or null.
+    TWinControl* EdgeControl(bool first) const;
+
+    TPeerFactory FPeerFactory;
+    TWinControl* FFocusedControl = nullptr;
+    TLayoutHints FHinted{-1, -1, false, false};
+};

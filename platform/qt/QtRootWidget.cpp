@@ -1,0 +1,288 @@
+#include "QtRootWidget.h"
+
+#include <QBackingStore>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QImage>
+#include <QMetaObject>
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "../Dispatch.h"
+#include "../TWinControl.h"
+#include "QtInput.h"
+
+namespace {
+
+TRect ToRect(const QRect& r) { return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1); }
+QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+TFocusReason ReasonOf(Qt::FocusReason reason) {
+    switch (reason) {
+        case Qt::TabFocusReason: return TFocusReason::Tab;
+        case Qt::BacktabFocusReason: return TFocusReason::Backtab;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason: return TFocusReason::Deactivated;
+        default: return TFocusReason::Other;
+    }
+}
+
+bool Drawable(const QImage* image) {
+    return image && image->depth() == 32 && image->devicePixelRatio() == 1.0 &&
+           (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
+            image->format() == QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+TQtRootWidget::TQtRootWidget(QWidget* parent) : QWidget(parent) {
+    // Every pixel is the library's: Qt neither clears nor fills behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    // The library moves the focus among its windows itself.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+TQtRootWidget::~TQtRootWidget() = default;
+
+void TQtRootWidget::Attach(TWinControl* root) { root_ = root; }
+
+void TQtRootWidget::Dispose() {
+    root_ = nullptr;
+    hide();
+    if (eventDepth_ > 0) {
+        // Deleted inside its own event handling: only once Qt has finished with it.
+        if (!disposed_) deleteLater();
+        disposed_ = true;
+        return;
+    }
+    delete this;
+}
+
+QImage* TQtRootWidget::BackingImage(QPoint& offset) const {
+    QBackingStore* store = backingStore();
+    if (!store || store->size().isEmpty()) return nullptr;
+    QPaintDevice* device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    if (!Drawable(image)) return nullptr;
+    offset = mapTo(window(), QPoint(0, 0));
+    return image;
+}
+
+bool TQtRootWidget::BeginDraw(TSurface& surface, TRegion& drawable) {
+    surface.Detach();
+    if (render_) {
+        surface.Attach(reinterpret_cast<uint32_t*>(render_->bits()), render_->width(), render_->height(),
+                       int(render_->bytesPerLine() / 4));
+        drawable.Unite(ToRect(render_->rect()));
+        return true;
+    }
+    if (!root_ || !isVisible()) return false;
+    QBackingStore* store = backingStore();
+    if (!store || store->size().isEmpty()) return false;
+    const QPoint at = mapTo(window(), QPoint(0, 0));
+    if (!inPaint_) {
+        store->beginPaint(QRegion(QRect(at, size())));
+        begun_ = true;
+    }
+    QPoint offset;
+    QImage* image = BackingImage(offset);
+    if (!image) {
+        if (begun_) store->endPaint();
+        begun_ = false;
+        return false;
+    }
+    const int width = std::min(this->width(), image->width() - offset.x());
+    const int height = std::min(this->height(), image->height() - offset.y());
+    if (width <= 0 || height <= 0) {
+        if (begun_) store->endPaint();
+        begun_ = false;
+        return false;
+    }
+    auto* bits = reinterpret_cast<uint32_t*>(image->bits() + offset.y() * image->bytesPerLine()) + offset.x();
+    surface.Attach(bits, width, height, int(image->bytesPerLine() / 4));
+    for (const QRect& r : visibleRegion()) drawable.Unite(ToRect(r));
+    return true;
+}
+
+void TQtRootWidget::EndDraw(const TRect& drawn) {
+    if (render_) return;
+    const QRegion region = QRegion(ToQRect(drawn)) & visibleRegion();
+    if (begun_) {
+        begun_ = false;
+        if (QBackingStore* store = backingStore()) {
+            store->endPaint();
+            if (!region.isEmpty()) Flush(region);
+        }
+        return;
+    }
+    if (!inPaint_) return;
+    // Qt shows what it painted itself; what was drawn beyond it is shown once the paint ends.
+    unflushed_ += region - painting_;
+    if (unflushed_.isEmpty() || flushPosted_) return;
+    flushPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            flushPosted_ = false;
+            const QRegion pending = unflushed_;
+            unflushed_ = QRegion();
+            if (!pending.isEmpty()) Flush(pending);
+        },
+        Qt::QueuedConnection);
+}
+
+void TQtRootWidget::Flush(const QRegion& region) {
+    QBackingStore* store = backingStore();
+    QWidget* top = window();
+    if (!store || !top->windowHandle()) return;
+    store->flush(region.translated(mapTo(top, QPoint(0, 0))), top->windowHandle());
+}
+
+void TQtRootWidget::ReadPixels(TSurface& surface) {
+    QPoint offset;
+    QImage* image = BackingImage(offset);
+    if (!image) {
+        surface.Detach();
+        return;
+    }
+    const int width = std::min(this->width(), image->width() - offset.x());
+    const int height = std::min(this->height(), image->height() - offset.y());
+    // Reading only: the image is not detached from what it shares.
+    auto* bits = const_cast<uint32_t*>(reinterpret_cast<const uint32_t*>(image->constBits() +
+                                                                          offset.y() * image->bytesPerLine())) +
+                 offset.x();
+    surface.Attach(bits, std::max(width, 0), std::max(height, 0), int(image->bytesPerLine() / 4));
+}
+
+void TQtRootWidget::RequestPaint(const TRect& rect) {
+    const QRect r = ToQRect(rect);
+    requested_ += r;
+    update(r);
+}
+
+void TQtRootWidget::SetHintedSize(const QSize& size) {
+    if (size == hinted_) return;
+    hinted_ = size;
+    updateGeometry();
+}
+
+QSize TQtRootWidget::sizeHint() const { return hinted_.isValid() ? hinted_ : QWidget::sizeHint(); }
+
+QSize TQtRootWidget::minimumSizeHint() const { return hinted_.isValid() ? hinted_ : QWidget::minimumSizeHint(); }
+
+void TQtRootWidget::paintEvent(QPaintEvent* e) {
+    if (!root_) return;
+    {
+        // Painting into something other than the backing store: a render of the widget.
+        QPainter probe(this);
+        QBackingStore* store = backingStore();
+        if (!store || !probe.paintEngine() || probe.paintEngine()->paintDevice() != store->paintDevice()) {
+            probe.end();
+            RenderInto(e);
+            return;
+        }
+    }
+    inPaint_ = true;
+    painting_ = e->region();
+    const QRegion exposed = e->region() - requested_;
+    requested_ -= e->region();
+    if (exposed.isEmpty())
+        DeliverExpose(root_, TRect{});
+    else
+        for (const QRect& r : exposed) {
+            if (!root_) break;
+            DeliverExpose(root_, ToRect(r));
+        }
+    inPaint_ = false;
+    painting_ = QRegion();
+}
+
+void TQtRootWidget::RenderInto(QPaintEvent* e) {
+    // The library paints every window afresh into an image of its own, which is then drawn.
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    render_ = &image;
+    DeliverExpose(root_, ToRect(rect()));
+    render_ = nullptr;
+    QPainter painter(this);
+    painter.drawImage(e->rect(), image, e->rect());
+}
+
+bool TQtRootWidget::MouseEvent(QEvent* e) {
+    auto* me = static_cast<QMouseEvent*>(e);
+    const uint32_t msg = e->type() == QEvent::MouseMove ? WM_MOUSEMOVE : MouseMessageOf(e->type(), me->button());
+    if (!msg) return true;
+    const QPoint p = me->position().toPoint();
+    TMessage m{msg, MouseKeysOf(me->buttons(), me->modifiers()), PointToLParam(p.x(), p.y()), 0};
+    DeliverWindowInput(root_, m);
+    return true;
+}
+
+bool TQtRootWidget::event(QEvent* e) {
+    if (!root_) return QWidget::event(e);
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } depth(eventDepth_);
+    switch (e->type()) {
+        case QEvent::KeyPress: {
+            const TDelivery result = DeliverKeyPress(static_cast<QKeyEvent*>(e), [this] { return root_; });
+            // A key nobody used goes on as in any Qt program: Tab to the next widget, Return and
+            // Escape to a dialog around a hosting widget.
+            if (result == TDelivery::NotUsed && root_) return QWidget::event(e);
+            return true;
+        }
+        case QEvent::KeyRelease: {
+            const TDelivery result = DeliverKeyRelease(static_cast<QKeyEvent*>(e), [this] { return root_; });
+            if (result == TDelivery::NotUsed && root_) return QWidget::event(e);
+            return true;
+        }
+        // Shortcut-override events are left alone: a host program's shortcuts come before the
+        // control's keys, as accelerators do.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return MouseEvent(e);
+        case QEvent::Wheel: {
+            auto* we = static_cast<QWheelEvent*>(e);
+            const QPoint p = we->position().toPoint();
+            const int delta = we->angleDelta().y();
+            TMessage m{WM_MOUSEWHEEL,
+                       MouseKeysOf(we->buttons(), we->modifiers()) | (uintptr_t(uint16_t(int16_t(delta))) << 16),
+                       PointToLParam(p.x(), p.y()), 0};
+            if (DeliverWindowInput(root_, m) == TDelivery::Used) return true;
+            e->ignore();  // unused: the parent widget gets the turn, as in any Qt program
+            return false;
+        }
+        case QEvent::FocusIn: {
+            TMessage m{CM_TOPLEVELFOCUS, 1, intptr_t(ReasonOf(static_cast<QFocusEvent*>(e)->reason())), 0};
+            DeliverWindowInput(root_, m);
+            return true;
+        }
+        case QEvent::FocusOut: {
+            TMessage m{CM_TOPLEVELFOCUS, 0, intptr_t(ReasonOf(static_cast<QFocusEvent*>(e)->reason())), 0};
+            DeliverWindowInput(root_, m);
+            return true;
+        }
+        case QEvent::Resize: {
+            TMessage m{WM_SIZE, 0, PointToLParam(width(), height()), 0};
+            DeliverWindowInput(root_, m);
+            return QWidget::event(e);
+        }
+        case QEvent::Close: {
+            e->ignore();  // the form decides; closing the main form ends the loop
+            TMessage m{WM_CLOSE, 0, 0, 0};
+            DeliverWindowInput(root_, m);
+            return true;
+        }
+        default:
+            return QWidget::event(e);
+    }
+}

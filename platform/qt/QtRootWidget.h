@@ -1,0 +1,63 @@
+// The one Qt widget of a top-level window of the library: a form's window, or a hosting widget
+// inside a Qt program. It hands Qt's input, focus and exposures to the library's top-level
+// window, which routes them to the windows inside it, and lends the library the pixels of Qt's
+// backing store to draw into, at once or in a paint cycle.
+#pragma once
+
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+
+#include "../Region.h"
+#include "../Surface.h"
+
+class TWinControl;
+class QBackingStore;
+
+class TQtRootWidget : public QWidget {
+public:
+    explicit TQtRootWidget(QWidget* parent = nullptr);
+    ~TQtRootWidget() override;
+
+    // Starts (or, with null, stops) handing events to a top-level window of the library.
+    void Attach(TWinControl* root);
+    TWinControl* RootControl() const { return root_; }
+
+    // The library's drawing: see ITopLevelPeer.
+    bool BeginDraw(TSurface& surface, TRegion& drawable);
+    void EndDraw(const TRect& drawn);
+    void ReadPixels(TSurface& surface);
+    void RequestPaint(const TRect& rect);
+
+    // What a layout should give the widget, as the hosted windows ask.
+    void SetHintedSize(const QSize& size);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Deletes the widget now, or once the event it is handling has been handled.
+    void Dispose();
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    // The backing store image and where this widget's pixel (0, 0) lies in it; null when there
+    // are no pixels to draw into.
+    QImage* BackingImage(QPoint& offset) const;
+    bool MouseEvent(QEvent* e);
+    void Flush(const QRegion& region);
+    void RenderInto(QPaintEvent* e);
+
+    TWinControl* root_ = nullptr;
+    QImage* render_ = nullptr;  // the image a render of the widget goes into
+    QRegion requested_;   // what the library asked to have painted and Qt has not painted yet
+    QRegion painting_;    // the region of the paint event under way
+    QRegion unflushed_;   // drawn during a paint event outside its region
+    QSize hinted_;
+    int eventDepth_ = 0;
+    bool inPaint_ = false;
+    bool begun_ = false;
+    bool flushPosted_ = false;
+    bool disposed_ = false;
+};
