@@ -123,6 +123,13 @@ void THostRoot::ChildDefocused(TWinControl* control) {
     if (Inside(FFocusedControl, control)) FFocusedControl = nullptr;
 }
 
+void THostRoot::ChildCannotFocus(TWinControl* control) {
+    TWinControl* exiting = Inside(FFocusedControl, control) ? FFocusedControl : nullptr;
+    TWinControl::ChildCannotFocus(control);
+    // It has stopped being the active control, as when the focus moves on.
+    if (exiting) exiting->Perform(CM_EXIT);
+}
+
 void THostRoot::ToolkitFocusLost(TFocusReason reason) {
     // Another widget of the program took the focus: the hosted control exits, as it would for
     // another control of a form. A window that is merely deactivated keeps its control.

@@ -415,8 +415,7 @@ void TWinControl::VisibleChanged() {
         if (Visible()) {
             Invalidate();
         } else {
-            TopWindow()->ChildDefocused(this);
-            if (TWindowRoot* root = Root()) root->Forget(this);
+            TopWindow()->ChildCannotFocus(this);
         }
     }
 }
@@ -424,11 +423,13 @@ void TWinControl::VisibleChanged() {
 void TWinControl::EnabledChanged() {
     if (FPeer && !Parent()) FPeer->SetEnabled(Enabled());
     PlaceDescendants();
-    if (!Enabled() && FHandleAllocated && Parent()) {
-        TopWindow()->ChildDefocused(this);
-        if (TWindowRoot* root = Root()) root->Forget(this);
-    }
+    if (!Enabled() && FHandleAllocated && Parent()) TopWindow()->ChildCannotFocus(this);
     TControl::EnabledChanged();
+}
+
+void TWinControl::ChildCannotFocus(TWinControl* control) {
+    ChildDefocused(control);
+    if (TWindowRoot* root = Root()) root->Forget(control);
 }
 
 void TWinControl::NotifyControls(uint32_t msg) {

@@ -124,4 +124,35 @@ TEST_F(Focus, TheOldControlExitsThenTheNewOneEntersWithTheWindowFocusMoved) {
                                  "enter A, focus on A"));
 }
 
+struct LosingFocus {
+    const char* name;
+    void (*act)(TProbeControl& focused, TProbeControl& other);
+    const char* exits;  // the control whose OnExit must fire, or "" for none
+};
+void PrintTo(const LosingFocus& row, std::ostream* out) { *out << row.name; }
+
+class FocusLost : public Focus, public testing::WithParamInterface<LosingFocus> {};
+
+// A control that can no longer have the focus has stopped being the active control: it exits,
+// and no control keeps the focus. One taken out of its form goes without an exit.
+TEST_P(FocusLost, TheFocusedControlExitsWhenItCanNoLongerHaveTheFocus) {
+    FocusOn("B");
+    std::vector<std::string> exits;
+    for (const char* name : {"A", "B", "C"})
+        Probe(name)->OnExit = [&exits](TObject* s) { exits.push_back(static_cast<TComponent*>(s)->Name()); };
+    GetParam().act(*Probe("B"), *Probe("C"));
+    ProcessEvents();
+    const std::string expected = GetParam().exits;
+    EXPECT_EQ(exits, expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
+    EXPECT_NE(FocusedName(), "B");
+    EXPECT_NE(form->ActiveControl(), Probe("B"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, FocusLost,
+    testing::Values(LosingFocus{"hidden", [](auto& b, auto&) { b.SetVisible(false); }, "B"},
+                    LosingFocus{"disabled", [](auto& b, auto&) { b.SetEnabled(false); }, "B"},
+                    LosingFocus{"moved_into_another_window", [](auto& b, auto& c) { b.SetParent(&c); }, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
