@@ -148,14 +148,19 @@ void TForm::ChildFocused(TWinControl* control) {
     }
     if (control == FFocusedControl) return;
     TWinControl* old = FFocusedControl;
-    FFocusedControl = control;
+    // While the old control exits no control is the focused one: an exit handler that moves the
+    // focus on enters its own choice, and the control passed by is neither entered nor exited.
+    FFocusedControl = nullptr;
     FActiveControl = control;
     // The window focus has moved already: an exit that raises must not leave the new control
     // focused but never entered.
     const TLiveGuard life(this);
     TFirstException failure;
     if (old) failure.Run([old] { old->Perform(CM_EXIT); });
-    if (life.Alive() && FFocusedControl == control) failure.Run([control] { control->Perform(CM_ENTER); });
+    if (life.Alive() && !FFocusedControl && FActiveControl == control) {
+        FFocusedControl = control;
+        failure.Run([control] { control->Perform(CM_ENTER); });
+    }
     failure.RaiseKept();
 }
 

@@ -114,9 +114,13 @@ TWinControl* THostRoot::FocusTarget(TFocusReason reason) {
 void THostRoot::ChildFocused(TWinControl* control) {
     if (control == this || control == FFocusedControl) return;
     TWinControl* old = FFocusedControl;
-    FFocusedControl = control;
+    // While the old control exits no control is the focused one: an exit handler that moves the
+    // focus on enters its own choice, and the control passed by is neither entered nor exited.
+    FFocusedControl = nullptr;
     if (old) old->Perform(CM_EXIT);
-    if (FFocusedControl == control) control->Perform(CM_ENTER);
+    if (FFocusedControl || !control->Focused()) return;
+    FFocusedControl = control;
+    control->Perform(CM_ENTER);
 }
 
 void THostRoot::ChildDefocused(TWinControl* control) {

@@ -155,4 +155,43 @@ INSTANTIATE_TEST_SUITE_P(
                     LosingFocus{"moved_into_another_window", [](auto& b, auto& c) { b.SetParent(&c); }, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ExitMovesFocus {
+    const char* name;
+    const char* movedTo;  // where C's OnExit sends the focus while it moves from C to B
+    std::vector<std::string> log;
+};
+void PrintTo(const ExitMovesFocus& row, std::ostream* out) { *out << row.name; }
+
+class FocusMovedByExit : public Focus, public testing::WithParamInterface<ExitMovesFocus> {};
+
+// The control the exit handler chose gets the focus and is entered; the one the focus was going
+// to is passed by, neither entered nor exited.
+TEST_P(FocusMovedByExit, EntersTheHandlersChoiceOnly) {
+    std::vector<std::string> log;
+    for (const char* name : {"A", "B", "C"}) {
+        Probe(name)->OnExit = [&log](TObject* s) { log.push_back("exit " + static_cast<TComponent*>(s)->Name()); };
+        Probe(name)->OnEnter = [&log](TObject* s) { log.push_back("enter " + static_cast<TComponent*>(s)->Name()); };
+    }
+    const std::string movedTo = GetParam().movedTo;
+    bool moved = false;
+    Probe("C")->OnExit = [&](TObject*) {
+        log.push_back("exit C");
+        if (!moved) {
+            moved = true;
+            Probe(movedTo.c_str())->SetFocus();
+        }
+    };
+    Probe("B")->SetFocus();
+    ProcessEvents();
+    EXPECT_EQ(log, GetParam().log);
+    EXPECT_EQ(FocusedName(), movedTo);
+    EXPECT_EQ(form->ActiveControl(), Probe(movedTo.c_str()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, FocusMovedByExit,
+    testing::Values(ExitMovesFocus{"to_a_third_control", "A", {"exit C", "enter A"}},
+                    ExitMovesFocus{"back_to_the_control_left", "C", {"exit C", "enter C"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
