@@ -148,6 +148,12 @@ void TTavikSpinEdit::HandleExit() {
     failure.RaiseKept();
 }
 
+void TTavikSpinEdit::SetParent(TWinControl* parent) {
+    // Neither the key's release nor the focus's exit will reach it in its new place.
+    if (parent != Parent()) EndSpin();
+    TCustomControl::SetParent(parent);
+}
+
 void TTavikSpinEdit::HandleGetDlgCode(TMessage& message) {
     TCustomControl::HandleGetDlgCode(message);
     message.Result |= DLGC_WANTARROWS;

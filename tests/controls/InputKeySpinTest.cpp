@@ -62,6 +62,30 @@ TEST_F(InputKeySpin, LosingTheFocusDuringASpinEndsItAndDeliversTheOwedChange) {
     EXPECT_EQ(changes, 2) << "later changes are reported at once again";
 }
 
+struct FocusLeaving {
+    const char* name;
+    void (*leave)(TTavikSpinEdit& e, TTavikSpinEdit& g);
+};
+void PrintTo(const FocusLeaving& row, std::ostream* out) { *out << row.name; }
+
+class InputKeySpinFocusLeaves : public InputKeySpin, public testing::WithParamInterface<FocusLeaving> {};
+
+// However the control loses the focus, Up's release will not reach it.
+TEST_P(InputKeySpinFocusLeaves, TheSpinEndsWithTheOwedChange) {
+    E->SetTrackSpin(false);
+    HoldUp(2);
+    GetParam().leave(*E, *G);
+    EXPECT_FALSE(E->Spinning());
+    EXPECT_EQ(changes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, InputKeySpinFocusLeaves,
+    testing::Values(FocusLeaving{"hidden", [](auto& e, auto&) { e.SetVisible(false); }},
+                    FocusLeaving{"disabled", [](auto& e, auto&) { e.SetEnabled(false); }},
+                    FocusLeaving{"moved_into_another_window", [](auto& e, auto& g) { e.SetParent(&g); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(InputKeySpin, ASpinDownThatChangesNothingFiresNothing) {
     E->SetMinValue(10);
     E->SetMaxValue(20);
