@@ -215,7 +215,7 @@ void TRandomInput::KeyDown(TRandomEvent& event, uint16_t key, bool repeat) {
         return;
     }
     TMessage m{(flags & KF_ALTDOWN) ? WM_SYSKEYDOWN : WM_KEYDOWN, key, flags, 0};
-    DeliverMessage(target, m);
+    DeliverWindowInput(&FForm, m);
 }
 
 void TRandomInput::KeyUp(TRandomEvent& event, uint16_t key) {
@@ -231,7 +231,7 @@ void TRandomInput::KeyUp(TRandomEvent& event, uint16_t key) {
         return;
     }
     TMessage m{(flags & KF_ALTDOWN) || key == VK_MENU ? WM_SYSKEYUP : WM_KEYUP, key, flags, 0};
-    DeliverMessage(target, m);
+    DeliverWindowInput(&FForm, m);
 }
 
 void TRandomInput::PressNewKey(TRandomEvent& event) {
@@ -285,7 +285,7 @@ void TRandomInput::TypeCharacter(TRandomEvent& event) {
     }
     NoteTyping(event, target, ch);
     TMessage m{WM_CHAR, uint8_t(ch), 1, 0};
-    DeliverMessage(target, m);
+    DeliverWindowInput(&FForm, m);
 }
 
 TWinControl* TRandomInput::MouseTarget() {
@@ -329,19 +329,16 @@ TPoint TRandomInput::PointIn(TWinControl* target) {
     }
 }
 
-TWinControl* TRandomInput::MouseReceiver(TWinControl* target, TPoint& at) const {
-    while (!target->Enabled() && target->Parent()) {
-        const TPoint o = target->ClientOrigin();
-        at = TPoint{int16_t(at.x + o.x + target->Left()), int16_t(at.y + o.y + target->Top())};
-        target = target->Parent();
-    }
-    return target;
+TPoint TRandomInput::OnForm(const TWinControl* target, TPoint at) const {
+    const TPoint o = target->ClientOrigin();
+    return TPoint{int16_t(at.x + o.x), int16_t(at.y + o.y)};
 }
 
 void TRandomInput::SendMouse(TRandomEvent& event, uint32_t msg, TWinControl* target, TPoint at) {
     event.Description += " at (" + std::to_string(at.x) + "," + std::to_string(at.y) + ") of " + target->Name();
-    TMessage m{msg, MouseFlags(), PointToLParam(at.x, at.y), 0};
-    DeliverMessage(target, m);
+    const TPoint p = OnForm(target, at);
+    TMessage m{msg, MouseFlags(), PointToLParam(p.x, p.y), 0};
+    DeliverWindowInput(&FForm, m);
 }
 
 void TRandomInput::MouseButton(TRandomEvent& event, bool doubleClick) {
@@ -362,8 +359,7 @@ void TRandomInput::MouseButton(TRandomEvent& event, bool doubleClick) {
         return;
     }
     FMouseOwner = target;
-    TWinControl* receiver = MouseReceiver(target, at);
-    SendMouse(event, doubleClick ? kDoubleMessage[button] : kDownMessage[button], receiver, at);
+    SendMouse(event, doubleClick ? kDoubleMessage[button] : kDownMessage[button], target, at);
 }
 
 void TRandomInput::ReleaseButton(TRandomEvent& event) {
@@ -372,7 +368,7 @@ void TRandomInput::ReleaseButton(TRandomEvent& event) {
     std::advance(it, Below(uint32_t(FHeldButtons.size())));
     const int button = *it;
     TWinControl* target = MouseTarget();
-    TPoint at = PointIn(target);
+    const TPoint at = PointIn(target);
     FHeldButtons.erase(button);
     event.FromUser = true;
     event.Description = std::string(FGestureThroughQt ? "Qt " : "") + kButtonNames[button] + " release";
@@ -380,8 +376,7 @@ void TRandomInput::ReleaseButton(TRandomEvent& event) {
         event.Description += " at (" + std::to_string(at.x) + "," + std::to_string(at.y) + ") of " + target->Name();
         FQt.Release(*target, at, button, QtState());
     } else {
-        TWinControl* receiver = MouseReceiver(target, at);
-        SendMouse(event, kUpMessage[button], receiver, at);
+        SendMouse(event, kUpMessage[button], target, at);
     }
     if (FHeldButtons.empty()) FMouseOwner = nullptr;
 }
@@ -402,10 +397,10 @@ void TRandomInput::MoveMouse(TRandomEvent& event) {
             FQt.Wheel(*target, at, delta, QtState());
             return;
         }
-        target = MouseReceiver(target, at);
-        event.Description += " at (" + std::to_string(at.x) + "," + std::to_string(at.y) + ") of " + target->Name();
-        TMessage m{WM_MOUSEWHEEL, (MouseFlags() & 0xFFFF) | (uintptr_t(uint16_t(delta)) << 16), PointToLParam(at.x, at.y), 0};
-        DeliverMessage(target, m);
+        event.Description += where;
+        const TPoint p = OnForm(target, at);
+        TMessage m{WM_MOUSEWHEEL, (MouseFlags() & 0xFFFF) | (uintptr_t(uint16_t(delta)) << 16), PointToLParam(p.x, p.y), 0};
+        DeliverWindowInput(&FForm, m);
         return;
     }
     if (qt) {
@@ -414,7 +409,6 @@ void TRandomInput::MoveMouse(TRandomEvent& event) {
         return;
     }
     event.Description = "move";
-    target = MouseReceiver(target, at);
     SendMouse(event, WM_MOUSEMOVE, target, at);
 }
 

@@ -4,9 +4,10 @@
 // timers and writes of every property with extreme values. The handlers of OnChange,
 // OnSetIncrement, OnEnter and OnExit now and then raise, set properties of their control again,
 // move the focus, move their control to another parent or destroy it (deferred). Part of the
-// input is delivered through the same dispatch as the toolkit's, part as real Qt events to the
-// form's top-level window; either way the mouse stays with the window it was pressed on until
-// every button is up, and keys go to the focused control, as on a real screen.
+// input goes in where the toolkit hands its input to the library (the form's window input, which
+// the library routes to its windows), part as real Qt events to the form's top-level window;
+// either way the mouse stays with the window it was pressed on until every button is up, and keys
+// go to the focused control, as on a real screen.
 #pragma once
 
 #include <cstdint>
@@ -137,9 +138,9 @@ private:
     double AnyDouble();
     double AnyFiniteDouble();
     void SendMouse(TRandomEvent& event, uint32_t msg, TWinControl* target, TPoint at);
-    // Where the window system delivers the mouse over a window, or held on it: to it, or, while
-    // it is disabled, to the nearest enabled window that holds it (as Qt's layer does).
-    TWinControl* MouseReceiver(TWinControl* target, TPoint& at) const;
+    // A client point of a window of the form in the form's client coordinates, where the
+    // toolkit's input arrives and the library routes it on.
+    TPoint OnForm(const TWinControl* target, TPoint at) const;
     bool HasEdit(const TTavikSpinEdit* edit) const;
 
     TDemoForm& FForm;
