@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "Backend.h"
+#include "Dispatch.h"
 #include "FirstException.h"
 #include "TApplication.h"
 #include "TReader.h"
@@ -179,8 +180,10 @@ void TForm::ChildCannotFocus(TWinControl* control) {
     for (const TControl* c = FFocusedControl; c; c = c->Parent())
         if (c == control) exiting = FFocusedControl;
     TCustomControl::ChildCannotFocus(control);
-    // It has stopped being the active control, as when the focus moves on.
-    if (exiting) exiting->Perform(CM_EXIT);
+    // It has stopped being the active control, as when the focus moves on; the exit comes as a
+    // focus change's does, a delivery of its own, so a handler that raises is reported and the
+    // hiding or disabling goes on.
+    if (exiting) RunGuarded([exiting] { exiting->Perform(CM_EXIT); });
 }
 
 bool TForm::HandleDialogKey(TWinControl* target, uint16_t key, TShiftState shift) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Dispatch.h"
 #include "WindowRoot.h"
 
 namespace {
@@ -130,8 +131,10 @@ void THostRoot::ChildDefocused(TWinControl* control) {
 void THostRoot::ChildCannotFocus(TWinControl* control) {
     TWinControl* exiting = Inside(FFocusedControl, control) ? FFocusedControl : nullptr;
     TWinControl::ChildCannotFocus(control);
-    // It has stopped being the active control, as when the focus moves on.
-    if (exiting) exiting->Perform(CM_EXIT);
+    // It has stopped being the active control, as when the focus moves on; the exit comes as a
+    // focus change's does, a delivery of its own, so a handler that raises is reported and the
+    // hiding or disabling goes on.
+    if (exiting) RunGuarded([exiting] { exiting->Perform(CM_EXIT); });
 }
 
 void THostRoot::ToolkitFocusLost(TFocusReason reason) {

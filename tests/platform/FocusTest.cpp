@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Dispatch.h"
+#include "Exceptions.h"
 #include "Probes.h"
 #include "TApplication.h"
 #include "TestSupport.h"
@@ -146,6 +147,19 @@ TEST_P(FocusLost, TheFocusedControlExitsWhenItCanNoLongerHaveTheFocus) {
     EXPECT_EQ(exits, expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
     EXPECT_NE(FocusedName(), "B");
     EXPECT_NE(form->ActiveControl(), Probe("B"));
+}
+
+// The exit comes as a focus change does, a delivery of its own: a handler that raises is
+// reported, and the hiding goes on.
+TEST_F(Focus, AnExitThatRaisesWhenTheFocusedControlIsHiddenIsReported) {
+    FocusOn("B");
+    Reports().clear();
+    Probe("B")->OnExit = [](TObject*) { throw EInvalidOperation("Exit refused"); };
+    EXPECT_NO_THROW(Probe("B")->SetVisible(false));
+    ASSERT_EQ(Reports().size(), 1u);
+    EXPECT_EQ(Reports()[0].Text, "Exit refused.");
+    EXPECT_NE(FocusedName(), "B");
+    Reports().clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(
