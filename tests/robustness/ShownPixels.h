@@ -1,7 +1,8 @@
-// Whether a window shows what a full repaint of its present state draws: the pixels it shows
-// (its border and client area, as far as its parents let them be seen, less what its own
-// windowed children cover) are copied, the window is invalidated and repainted, and the two
-// are compared. The window is left repainted. Every read goes through ClientPixel.
+// Whether a window shows what a full repaint of its present state draws: the pixels the user
+// sees of it (its border and client area, less what its parents cut off, the windows above it
+// and its own windowed children cover, and the toolkit's own windows over it) are copied, the
+// window is invalidated and repainted, and the two are compared. The window is left repainted.
+// Every read goes through ClientPixel.
 #pragma once
 
 #include <string>
