@@ -43,27 +43,29 @@ std::string StalePixels(TWinControl& window) {
     window.Update();  // a repaint already asked for is part of what the window will show
     const TRegion seen = SeenRegion(window);
     if (seen.Empty()) return {};
+    // The seen rectangles in the window's client coordinates.
+    std::vector<TRect> rects;
     const TPoint o = window.ClientOrigin();
-    std::vector<uint32_t> shown;
-    for (const TRect& r : seen.Rects())
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) shown.push_back(ClientPixel(window, x - o.x, y - o.y));
+    for (const TRect& r : seen.Rects()) rects.push_back(Rect(r.left - o.x, r.top - o.y, r.right - o.x, r.bottom - o.y));
+    std::vector<std::vector<uint32_t>> shown;
+    for (const TRect& r : rects) shown.push_back(ClientPixels(window, r));
 
     window.Invalidate();
     window.Update();
 
     int differing = 0;
     std::string first;
-    size_t i = 0;
-    for (const TRect& r : seen.Rects())
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x, ++i) {
-                const uint32_t repainted = ClientPixel(window, x - o.x, y - o.y);
-                if (shown[i] == repainted) continue;
-                if (differing++ == 0)
-                    first = "(" + std::to_string(x - o.x) + "," + std::to_string(y - o.y) + ") shows " + Hex(shown[i]) +
-                            ", a full repaint draws " + Hex(repainted);
+    for (size_t k = 0; k < rects.size(); ++k) {
+        const std::vector<uint32_t> repainted = ClientPixels(window, rects[k]);
+        for (size_t i = 0; i < repainted.size(); ++i) {
+            if (shown[k][i] == repainted[i]) continue;
+            if (differing++ == 0) {
+                const int x = rects[k].left + int(i) % rects[k].Width(), y = rects[k].top + int(i) / rects[k].Width();
+                first = "(" + std::to_string(x) + "," + std::to_string(y) + ") shows " + Hex(shown[k][i]) +
+                        ", a full repaint draws " + Hex(repainted[i]);
             }
+        }
+    }
     if (differing == 0) return {};
     return window.Name() + " shows pixels that a full repaint does not draw: " + std::to_string(differing) +
            " differ, the first at " + first;
