@@ -191,6 +191,19 @@ void TWindowRoot::RequestPaint(const TRect& rect) {
 
 void TWindowRoot::Expose(const TRect& rect) {
     exposing_ = true;
+    InvalidateOver(rect);
+    exposing_ = false;
+    // The toolkit's pixels may have been replaced under any context taken before.
+    FreeDeviceContexts();
+    top_.PaintPendingWindows();
+}
+
+void TWindowRoot::Uncover(const TRect& rect) {
+    InvalidateOver(rect);
+    RequestPaint(rect);
+}
+
+void TWindowRoot::InvalidateOver(const TRect& rect) {
     std::vector<TWinControl*> stack{&top_};
     while (!stack.empty()) {
         TWinControl* w = stack.back();
@@ -205,8 +218,4 @@ void TWindowRoot::Expose(const TRect& rect) {
         for (TControl* c : w->FControls)
             if (TWinControl* child = c->AsWindow()) stack.push_back(child);
     }
-    exposing_ = false;
-    // The toolkit's pixels may have been replaced under any context taken before.
-    FreeDeviceContexts();
-    top_.PaintPendingWindows();
 }

@@ -65,6 +65,8 @@ void TWinControl::RemoveControl(TControl* control) {
         const TRect b = control->BoundsRect();
         InvalidateRect(Rect(b.left - 1, b.top - 1, b.right + 1, b.bottom + 1), true);  // its frame too
     }
+    TWinControl* leaving = control->AsWindow();
+    const TRect was = leaving ? leaving->WhereSeen() : TRect{};
     FControls.erase(it);
     if (TWinControl* w = control->AsWindow()) {
         TWinControl* top = TopWindow();
@@ -72,6 +74,7 @@ void TWinControl::RemoveControl(TControl* control) {
         if (TWindowRoot* root = top->Root()) root->Forget(w);
         FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), w), FTabList.end());
         w->DestroyHandle();
+        if (TWindowRoot* root = Root()) root->Uncover(was);
     }
     control->FParent = nullptr;
     GeometryChanged();
@@ -183,6 +186,7 @@ void TWinControl::RecreateWnd() {
 void TWinControl::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t AHeight) {
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
     const bool resized = AWidth != FWidth || AHeight != FHeight;
+    const TRect was = WhereSeen();
     if (Parent() && Visible())  // our frame, if any, lies one pixel outside us
         Parent()->InvalidateRect(Rect(FLeft - 1, FTop - 1, FLeft + FWidth + 1, FTop + FHeight + 1), true);
     FLeft = ALeft;
@@ -194,10 +198,23 @@ void TWinControl::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t
     if (FHandleAllocated) {
         if (!Parent()) FPeer->SetBounds(FLeft, FTop, FWidth, FHeight);
         GeometryChanged();
+        Uncover(was);
         // A window inside a top level keeps no pixels of its own: where it now lies, it paints.
         if (Parent() || resized) InvalidateRect(ClientRect(), !(ControlStyle() & csOpaque));
     }
     if (resized) Realign();
+}
+
+TRect TWinControl::WhereSeen(bool evenIfHidden) const {
+    if (!FHandleAllocated || !Parent() || !(evenIfHidden ? Parent()->Showing() : Showing())) return {};
+    const TPoint o = Parent()->ClientOrigin();
+    const TRect f = FrameRect();
+    return Rect(f.left + o.x, f.top + o.y, f.right + o.x, f.bottom + o.y);
+}
+
+void TWinControl::Uncover(const TRect& was) {
+    if (was.IsEmpty()) return;
+    if (TWindowRoot* root = Root()) root->Uncover(was);
 }
 
 void TWinControl::GeometryChanged() {
@@ -415,6 +432,7 @@ void TWinControl::VisibleChanged() {
         if (Visible()) {
             Invalidate();
         } else {
+            Uncover(WhereSeen(true));
             TopWindow()->ChildCannotFocus(this);
         }
     }

@@ -191,6 +191,11 @@ protected:
 
 private:
     friend class TWindowRoot;
+    // Where the window and its frame lie in the top level's client area while it is shown (or,
+    // evenIfHidden, would be): empty otherwise.
+    TRect WhereSeen(bool evenIfHidden = false) const;
+    // The window went from there: the windows beneath it paint what it covered.
+    void Uncover(const TRect& was);
     void CreateHandle();
     void PaintCycle();
     void DrawBorder(TWindowRoot& root);

@@ -23,6 +23,7 @@ tavik_add_unit_test(robustness_tests
   ${CMAKE_CURRENT_LIST_DIR}/ShownPixels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoakTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditInvariants.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UncoveredWindowTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowPressTest.cpp
 )
 target_link_libraries(robustness_tests PRIVATE frmdemo Qt6::Test)
