@@ -5,6 +5,7 @@
 #include "DisplayText.h"
 #include "FirstException.h"
 #include "TTavikSpinEdit.h"
+#include "TTimerSpdBtn.h"
 
 namespace {
 
@@ -142,8 +143,10 @@ void TTavikSpinEdit::HandleExit() {
     if (life.Alive()) {
         PaintDigits();
         // A key's release will reach the control that has the focus now: without this a key
-        // spin would never end, and OnChange would stay held back for good.
-        if (!FButtonSpin) failure.Run([this] { EndSpin(); });
+        // spin would never end, and OnChange would stay held back for good. A spin button still
+        // held ends the spin at its own release, whatever started the spin.
+        const bool buttonHeld = FButtonSpin || FUpButton->Dragging() || FDownButton->Dragging();
+        if (!buttonHeld) failure.Run([this] { EndSpin(); });
     }
     failure.RaiseKept();
 }
