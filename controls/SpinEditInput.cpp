@@ -152,9 +152,13 @@ void TTavikSpinEdit::HandleExit() {
 }
 
 void TTavikSpinEdit::SetParent(TWinControl* parent) {
-    // Neither the key's release nor the focus's exit will reach it in its new place.
-    if (parent != Parent()) EndSpin();
-    TCustomControl::SetParent(parent);
+    // Neither the key's release nor the focus's exit will reach it in its new place. The move
+    // is made even when the owed OnChange raises.
+    const TLiveGuard life(this);
+    TFirstException failure;
+    if (parent != Parent()) failure.Run([this] { EndSpin(); });
+    if (life.Alive()) TCustomControl::SetParent(parent);
+    failure.RaiseKept();
 }
 
 void TTavikSpinEdit::HandleGetDlgCode(TMessage& message) {

@@ -1,5 +1,6 @@
 // Holding Up or Down spins: each key-down, repeated ones too, steps once; with TrackSpin off
 // OnChange is held back until a key is released.
+#include "Exceptions.h"
 #include "SpinEditFormFixture.h"
 
 namespace {
@@ -85,6 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
                     FocusLeaving{"disabled", [](auto& e, auto&) { e.SetEnabled(false); }},
                     FocusLeaving{"moved_into_another_window", [](auto& e, auto& g) { e.SetParent(&g); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputKeySpin, AMoveWhoseOwedChangeRaisesStillMoves) {
+    E->SetTrackSpin(false);
+    HoldUp(2);
+    E->OnChange = [](TObject*) { throw EConvertError("Change refused"); };
+    EXPECT_THROW(E->SetParent(G), EConvertError);
+    EXPECT_EQ(E->Parent(), G);
+    EXPECT_FALSE(E->Spinning());
+}
 
 TEST_F(InputKeySpin, ASpinDownThatChangesNothingFiresNothing) {
     E->SetMinValue(10);
