@@ -14,8 +14,14 @@
 
 void TRandomInput::PlaceInside(TTavikSpinEdit* edit, TWinControl* parent) {
     if (edit->Parent() != parent) {
+        // Taken out of its window, it leaves without an exit, even when the spin it ends raises.
+        try {
+            edit->SetParent(parent);
+        } catch (...) {
+            if (edit->Parent() == parent) FLedger.Removed(edit);
+            throw;
+        }
         FLedger.Removed(edit);
-        edit->SetParent(parent);
     }
     const int w = edit->Width(), h = edit->Height();
     const int x = int(Below(uint32_t(std::max(1, parent->ClientWidth() + w / 2)))) - w / 4;
