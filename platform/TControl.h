@@ -54,7 +54,7 @@ public:
     TRect BoundsRect() const { return Rect(FLeft, FTop, FLeft + FWidth, FTop + FHeight); }
     // The bounds and the ring one pixel outside them, where the parent draws the frame of a
     // framed window: what the parent repaints when the control comes or goes.
-    TRect FrameRect() const { return Rect(FLeft - 1, FTop - 1, FLeft + FWidth + 1, FTop + FHeight + 1); }
+    TRect FrameRect() const { return SaturatedRect(FLeft - 1, FTop - 1, FLeft + FWidth + 1, FTop + FHeight + 1); }
     virtual int16_t ClientWidth() const { return FWidth; }
     virtual int16_t ClientHeight() const { return FHeight; }
     TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }

@@ -61,10 +61,7 @@ void TWinControl::InsertControl(TControl* control) {
 void TWinControl::RemoveControl(TControl* control) {
     auto it = std::find(FControls.begin(), FControls.end(), control);
     if (it == FControls.end()) return;
-    if (control->Visible()) {
-        const TRect b = control->BoundsRect();
-        InvalidateRect(Rect(b.left - 1, b.top - 1, b.right + 1, b.bottom + 1), true);  // its frame too
-    }
+    if (control->Visible()) InvalidateRect(control->FrameRect(), true);  // its frame too
     TWinControl* leaving = control->AsWindow();
     const TRect was = leaving ? leaving->WhereSeen() : TRect{};
     FControls.erase(it);
@@ -187,14 +184,12 @@ void TWinControl::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
     const bool resized = AWidth != FWidth || AHeight != FHeight;
     const TRect was = WhereSeen();
-    if (Parent() && Visible())  // our frame, if any, lies one pixel outside us
-        Parent()->InvalidateRect(Rect(FLeft - 1, FTop - 1, FLeft + FWidth + 1, FTop + FHeight + 1), true);
+    if (Parent() && Visible()) Parent()->InvalidateRect(FrameRect(), true);  // our frame, if any, too
     FLeft = ALeft;
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
-    if (Parent() && Visible())
-        Parent()->InvalidateRect(Rect(FLeft - 1, FTop - 1, FLeft + FWidth + 1, FTop + FHeight + 1), true);
+    if (Parent() && Visible()) Parent()->InvalidateRect(FrameRect(), true);
     if (FHandleAllocated) {
         if (!Parent()) FPeer->SetBounds(FLeft, FTop, FWidth, FHeight);
         GeometryChanged();
@@ -209,7 +204,7 @@ TRect TWinControl::WhereSeen(bool evenIfHidden) const {
     if (!FHandleAllocated || !Parent() || !(evenIfHidden ? Parent()->Showing() : Showing())) return {};
     const TPoint o = Parent()->ClientOrigin();
     const TRect f = FrameRect();
-    return Rect(f.left + o.x, f.top + o.y, f.right + o.x, f.bottom + o.y);
+    return SaturatedRect(f.left + o.x, f.top + o.y, f.right + o.x, f.bottom + o.y);
 }
 
 void TWinControl::Uncover(const TRect& was) {

@@ -63,7 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  c.SetParent(p.Parent());
                              },
                              true, false},
-                    FrameRow{"destroyed", [](auto& c, auto&) { delete &c; }, false, false}),
+                    FrameRow{"destroyed", [](auto& c, auto&) { delete &c; }, false, false},
+                    FrameRow{"widened_past_the_16_bit_limit",
+                             [](auto& c, auto&) {
+                                 c.SetVisible(false);
+                                 ProcessEvents();
+                                 c.SetBounds(c.Left(), c.Top(), 32767, c.Height());
+                                 c.SetVisible(true);
+                             },
+                             true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
