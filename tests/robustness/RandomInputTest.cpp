@@ -147,10 +147,12 @@ std::string DescribeEdits(const TRandomInput& input) {
     return all;
 }
 
-std::string BrokenPixels(const TRandomInput& input, uint64_t event, uint64_t& comparisons) {
+// every: with TAVIK_RANDOM_PIXEL_EVERY set, every window after every that many events, to find
+// the event that left a stale pixel (the comparisons change nothing of the run).
+std::string BrokenPixels(const TRandomInput& input, uint64_t event, uint64_t every, uint64_t& comparisons) {
     for (TWinControl* window : input.ShownWindows()) {
         const bool container = !dynamic_cast<TTavikSpinEdit*>(window);
-        if (event % (container ? kFormPixelsEvery : kEditPixelsEvery) != 0) continue;
+        if (event % (every ? every : container ? kFormPixelsEvery : kEditPixelsEvery) != 0) continue;
         ++comparisons;
         if (std::string stale = StalePixels(*window); !stale.empty()) return stale;
     }
@@ -160,6 +162,7 @@ std::string BrokenPixels(const TRandomInput& input, uint64_t event, uint64_t& co
 TEST(RandomInput, EveryEventLeavesTheDemoConsistentAndReportsOnlyWhatItDocuments) {
     const uint64_t seed = EnvironmentNumber("TAVIK_RANDOM_SEED", 20261222);
     const uint64_t events = EnvironmentNumber("TAVIK_RANDOM_EVENTS", 100000);
+    const uint64_t pixelEvery = EnvironmentNumber("TAVIK_RANDOM_PIXEL_EVERY", 0);
     std::printf("random input: seed %llu, %llu events (TAVIK_RANDOM_SEED replays a run)\n",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(events));
     testing::Test::RecordProperty("seed", std::to_string(seed));
@@ -189,7 +192,7 @@ TEST(RandomInput, EveryEventLeavesTheDemoConsistentAndReportsOnlyWhatItDocuments
         if (std::string notifications = input.Ledger().EventEnded(input.FocusedControl(), input.FocusWithPopup()); broken.empty())
             broken = notifications;
         if (broken.empty() && event.FromUser && !event.HandlersActed) broken = BrokenDisabled(input, disabledBefore);
-        if (broken.empty()) broken = BrokenPixels(input, i, figures.pixelChecks);
+        if (broken.empty()) broken = BrokenPixels(input, i, pixelEvery, figures.pixelChecks);
         if (!broken.empty()) {
             std::string log;
             for (const std::string& e : recent) log += "\n  " + e;
