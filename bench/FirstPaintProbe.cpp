@@ -13,12 +13,22 @@
 
 namespace {
 
+// The process's resident set in bytes, from /proc.
+long long ResidentBytes() {
+    long long size = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%lld %lld", &size, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
 void ReportAndEnd() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-    char text[32];
-    const int length = std::snprintf(text, sizeof text, "%lld\n", ns);
+    char text[64];
+    const int length = std::snprintf(text, sizeof text, "%lld %lld\n", ns, ResidentBytes());
     if (const char* fd = std::getenv("TAVIK_FIRST_PAINT_FD"))
         (void)!write(std::atoi(fd), text, size_t(length));
     else

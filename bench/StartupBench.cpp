@@ -1,7 +1,8 @@
 // Start-up to the first complete paint of the demo window, ours against the same window built
 // with Qt widgets, and of a window with N spin edits against one with N QDoubleSpinBoxes: each
-// iteration starts the program (beside this one) on the offscreen platform and takes the time
-// from the start to the moment the program reports its first complete paint.
+// iteration starts the program (beside this one) on the offscreen platform, or on the X server
+// that DISPLAY names with TAVIK_BENCH_PLATFORM=xcb, and takes the time from the start to the
+// moment the program reports its first complete paint.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -33,11 +34,18 @@ std::string BesideThisProgram(const std::string& name) {
     return self.substr(0, self.rfind('/') + 1) + name;
 }
 
+// The platform the programs run on: offscreen, or TAVIK_BENCH_PLATFORM (xcb, with the X server
+// that DISPLAY names).
+std::string Platform() {
+    const char* platform = std::getenv("TAVIK_BENCH_PLATFORM");
+    return platform && *platform ? platform : "offscreen";
+}
+
 // Seconds from the start of the program to its report of the first complete paint.
 double SecondsToFirstPaint(const std::string& program, const std::string& argument) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("no pipe");
-    std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "TAVIK_FIRST_PAINT_FD=" + std::to_string(fds[1])};
+    std::vector<std::string> env = {"QT_QPA_PLATFORM=" + Platform(), "TAVIK_FIRST_PAINT_FD=" + std::to_string(fds[1])};
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
         if (entry.rfind("QT_QPA_PLATFORM=", 0) != 0 && entry.rfind("TAVIK_FIRST_PAINT_FD=", 0) != 0) env.push_back(entry);

@@ -38,6 +38,26 @@ echo "Timing start-up ..." >&2
 "$bin/startup_bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true 2>/dev/null | medians | sed 's#/iterations:[0-9]*/manual_time##' \
   >"$work/startup"
+# The same start-up on a real X server, where the window is mapped and painted by the server.
+echo "Timing start-up on Xvfb ..." >&2
+: >"$work/startup.x"
+if command -v Xvfb >/dev/null; then
+  Xvfb -displayfd 3 -screen 0 4096x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb=$!
+  for _ in $(seq 100); do grep -q . "$work/display" && break; sleep 0.1; done
+  if grep -q . "$work/display"; then
+    DISPLAY=":$(head -1 "$work/display")" TAVIK_BENCH_PLATFORM=xcb XDG_RUNTIME_DIR="$work" "$bin/startup_bench" \
+      --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
+      --benchmark_report_aggregates_only=true 2>/dev/null | medians | sed 's#/iterations:[0-9]*/manual_time##' \
+      >"$work/startup.x"
+  fi
+  kill "$xvfb" 2>/dev/null || true
+fi
+# The whole process at its first complete paint: the demo against the peer's window.
+resident() { "$bin/$1" | awk '{ print $2; exit }'; }
+echo "Measuring the processes at their first paint ..." >&2
+process_ours=$(resident startup_ours)
+process_peer=$(resident startup_peer)
 echo "Timing the display text ..." >&2
 "$bin/displaytext_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_min_time=0.1 2>/dev/null | awk '$1 ~ /_median$/ { print }' >"$work/displaytext"
@@ -98,11 +118,20 @@ row "Start-up to first complete paint: time" "$(ms "$(lookup "$work/startup" Sta
   "$(ms "$(lookup "$work/startup" Startup/peer)")" ms "<= 1.0"
 row "Start-up to first complete paint: instructions" "$(steps_instr startup-ours)" \
   "$(steps_instr startup-peer)" "" ""
+row "Start-up to first complete paint on Xvfb: time" "$(ms "$(lookup "$work/startup.x" Startup/ours)")" \
+  "$(ms "$(lookup "$work/startup.x" Startup/peer)")" ms "<= 0.9"
+row "Resident memory of the whole process at its first paint" "$((process_ours / 1024))" \
+  "$((process_peer / 1024))" KB "<= 1.0"
 for n in $grid; do
   row "Start-up with $n spin edits on one window: time" "$(ms "$(lookup "$work/startup" StartupGrid/ours/$n)")" \
     "$(ms "$(lookup "$work/startup" StartupGrid/peer/$n)")" ms ""
   row "Start-up with $n spin edits on one window: instructions" "$(steps_instr grid-ours-$n)" \
     "$(steps_instr grid-peer-$n)" "" "linear in N"
+  goal=""
+  [ "$n" = 1000 ] && goal="<= 0.8"
+  row "Start-up with $n spin edits on one window, on Xvfb: time" \
+    "$(ms "$(lookup "$work/startup.x" StartupGrid/ours/$n)")" "$(ms "$(lookup "$work/startup.x" StartupGrid/peer/$n)")" \
+    ms "$goal"
 done
 further() {  # <side> <from> <to>: instructions per further control
   local a b
@@ -115,7 +144,7 @@ row "Start-up, each further control from 10 to 100: instructions" "$(further our
 row "Start-up, each further control from 100 to 1000: instructions" "$(further ours 100 1000)" \
   "$(further peer 100 1000)" "" ""
 row "Memory per control (1,000 shown)" "$(per_control "$work/memory.ours")" "$(per_control "$work/memory.peer")" \
-  bytes "<= 0.5"
+  bytes "<= 0.3"
 row "Timer events in 5 s idle, control focused" "$(timer_events "$work/idle.ours")" \
   "$(timer_events "$work/idle.peer")" "" "ours 0"
 for d in 0 8 18; do

@@ -67,7 +67,7 @@ void TTavikSpinEdit::HandleKeyPress(char& Key) {
             if (WorkText[size_t(i - 1)] != FThousandSeparator || i == point) kept.push_back(WorkText[size_t(i - 1)]);
         WorkText = kept;
     }
-    const double v = TextToNumber(WorkText);
+    const double v = TextToNumber(WorkText, FDecimalPoint);
     if (FActiveExponent > -FDecimals) SetActiveExponent(int16_t(FActiveExponent - 1));
     if (life.Alive()) SetValue(v);
 }

@@ -1,7 +1,6 @@
 #include "Accessibility.h"
 
 #include "Backend.h"
-#include "TLabel.h"
 #include "TWinControl.h"
 
 bool TWinControl::DescribeAccessible(TAccessibleDescription&) const { return false; }
@@ -15,10 +14,10 @@ void NotifyAccessible(const TWinControl& control, TAccessibleChange change) {
 std::string CaptionAbove(const TControl& control) {
     const TWinControl* parent = control.Parent();
     if (!parent) return {};
-    const TLabel* nearest = nullptr;
+    const TControl* nearest = nullptr;
     for (int i = 0; i < parent->ControlCount(); ++i) {
-        const auto* label = dynamic_cast<const TLabel*>(parent->Controls(i));
-        if (!label || !label->Visible() || label->Caption().empty()) continue;
+        const TControl* label = parent->Controls(i);
+        if (!label->IsCaption() || !label->Visible() || label->Caption().empty()) continue;
         const bool above = label->Top() + label->Height() <= control.Top();
         const bool overlaps = label->Left() < control.Left() + control.Width() && control.Left() < label->Left() + label->Width();
         if (above && overlaps && (!nearest || label->Top() + label->Height() > nearest->Top() + nearest->Height()))

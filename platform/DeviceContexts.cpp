@@ -50,14 +50,14 @@ void TControlCanvas::CreateHandle() {
         clip.Intersect(Rect(origin.x, origin.y, origin.x + FControl->Width(), origin.y + FControl->Height()));
     }
     clip.Intersect(root->Drawable());
-    FWindowDC = TDeviceContext{};
-    FWindowDC.Surface = &root->Surface();
-    FWindowDC.OriginX = origin.x;
-    FWindowDC.OriginY = origin.y;
-    FWindowDC.SetClipRegion(clip);
+    FWindowDC = std::make_unique<TDeviceContext>();
+    FWindowDC->Surface = &root->Surface();
+    FWindowDC->OriginX = origin.x;
+    FWindowDC->OriginY = origin.y;
+    FWindowDC->SetClipRegion(clip);
     FRoot = root;
     FOwnsWindowDC = true;
-    SetHandle(&FWindowDC);
+    SetHandle(FWindowDC.get());
     ActiveCanvases().push_back(this);
     if (!InDelivery() && !gIdleFreePosted && BackendInstalled()) {
         gIdleFreePosted = true;
@@ -72,6 +72,7 @@ void TControlCanvas::FreeHandle() {
     if (!FOwnsWindowDC) return;
     FOwnsWindowDC = false;
     SetHandle(nullptr);
+    FWindowDC.reset();
     auto& canvases = ActiveCanvases();
     canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
     TWindowRoot* root = FRoot;

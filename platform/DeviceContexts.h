@@ -4,6 +4,8 @@
 // loop is next idle, or when any window moves. Freeing hands what was drawn to the screen.
 #pragma once
 
+#include <memory>
+
 #include "TCanvas.h"
 
 class TControl;
@@ -24,7 +26,8 @@ protected:
 
 private:
     TControl* FControl;
-    TDeviceContext FWindowDC;
+    // Only while the canvas holds a context of its own: most canvases are idle most of the time.
+    std::unique_ptr<TDeviceContext> FWindowDC;
     TWindowRoot* FRoot = nullptr;  // whose drawing session the context belongs to
     bool FOwnsWindowDC = false;
 };

@@ -3,23 +3,68 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "Types.h"
 
 class TObject;
 
-using TNotifyEvent = std::function<void(TObject* Sender)>;
-using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
-using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
-using TMouseEvent =
-    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y)>;
-using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int16_t X, int16_t Y)>;
+// An event property: a callback held like std::function, but one pointer wide while unassigned.
+// Every control has a dozen or more event properties and most of them stay unassigned, so the
+// callback itself is kept apart, only when one is assigned.
+template <class Signature>
+class TEvent;
+
+template <class R, class... Args>
+class TEvent<R(Args...)> {
+public:
+    using Function = std::function<R(Args...)>;
+
+    TEvent() = default;
+    TEvent(std::nullptr_t) {}
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TEvent> &&
+                                                std::is_invocable_r_v<R, F&, Args...>>>
+    TEvent(F&& f) {
+        Function function(std::forward<F>(f));
+        if (function) function_ = std::make_unique<Function>(std::move(function));
+    }
+    TEvent(const TEvent& other) : function_(other.function_ ? std::make_unique<Function>(*other.function_) : nullptr) {}
+    TEvent(TEvent&&) noexcept = default;
+    TEvent& operator=(const TEvent& other) {
+        if (this != &other) function_ = other.function_ ? std::make_unique<Function>(*other.function_) : nullptr;
+        return *this;
+    }
+    TEvent& operator=(TEvent&&) noexcept = default;
+    TEvent& operator=(std::nullptr_t) {
+        function_.reset();
+        return *this;
+    }
+
+    explicit operator bool() const { return function_ != nullptr; }
+    R operator()(Args... args) const {
+        if (!function_) throw std::bad_function_call();
+        return (*function_)(std::forward<Args>(args)...);
+    }
+
+private:
+    std::unique_ptr<Function> function_;
+};
+
+using TNotifyEvent = TEvent<void(TObject* Sender)>;
+using TKeyEvent = TEvent<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
+using TKeyPressEvent = TEvent<void(TObject* Sender, char& Key)>;
+using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y)>;
+using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int16_t X, int16_t Y)>;
+using TMouseWheelEvent =
+    TEvent<void(TObject* Sender, TShiftState Shift, int Delta, int16_t X, int16_t Y, bool& Handled)>;
 
 enum TDragState : uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
-using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int16_t X, int16_t Y)>;
-using TDragOverEvent = std::function<void(TObject* Sender, TObject* Source, int16_t X, int16_t Y,
-                                          TDragState State, bool& Accept)>;
-using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int16_t X, int16_t Y)>;
+using TDragDropEvent = TEvent<void(TObject* Sender, TObject* Source, int16_t X, int16_t Y)>;
+using TDragOverEvent =
+    TEvent<void(TObject* Sender, TObject* Source, int16_t X, int16_t Y, TDragState State, bool& Accept)>;
+using TEndDragEvent = TEvent<void(TObject* Sender, TObject* Target, int16_t X, int16_t Y)>;
 
 // Binds a method of an object as a notify event: Method(this, &TForm1::Button1Click).
 template <class C>

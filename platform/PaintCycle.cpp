@@ -28,27 +28,49 @@ TRect Offset(const TRect& r, TPoint by) { return Rect(r.left + by.x, r.top + by.
 
 }  // namespace
 
+bool TWinControl::ChildrenOverlap() const {
+    const TWindowRoot* root = Root();
+    const unsigned generation = root ? root->Generation() : 0;
+    if (FOverlapKnown && FOverlapGeneration == generation) return FChildrenOverlap;
+    // Sorted by their left edges, a window can only overlap those that start before it ends.
+    std::vector<TRect> bounds;
+    for (const TControl* c : FControls)
+        if (Covers(c)) bounds.push_back(c->BoundsRect());
+    std::sort(bounds.begin(), bounds.end(), [](const TRect& a, const TRect& b) { return a.left < b.left; });
+    bool overlap = false;
+    for (size_t i = 0; i < bounds.size() && !overlap; ++i)
+        for (size_t j = i + 1; j < bounds.size() && bounds[j].left < bounds[i].right && !overlap; ++j)
+            overlap = !IntersectRect(bounds[i], bounds[j]).IsEmpty();
+    FChildrenOverlap = overlap;
+    FOverlapGeneration = generation;
+    FOverlapKnown = true;
+    return overlap;
+}
+
 TRegion TWinControl::VisibleRegion(bool clientOnly) const {
     if (!FHandleAllocated || !Showing()) return TRegion{};
     TRegion region(clientOnly ? SurfaceClientRect() : SurfaceWindowRect());
-    // Cuts out the covering windows among `controls` (from `first` on), whose bounds are in the
-    // client coordinates of a window whose client origin is `origin`.
-    const auto cutOut = [&region](const std::vector<TControl*>& controls, size_t first, TPoint origin) {
+    std::vector<TRect> holes;
+    // The covering windows among `controls` (from `first` on) near the region, whose bounds are
+    // in the client coordinates of a window whose client origin is `origin`.
+    const auto collect = [&region, &holes](const std::vector<TControl*>& controls, size_t first, TPoint origin) {
         const TRect b = region.Bounds();
         const TRect near = Rect(b.left - origin.x, b.top - origin.y, b.right - origin.x, b.bottom - origin.y);
-        for (size_t i = first; i < controls.size() && !region.Empty(); ++i)
+        for (size_t i = first; i < controls.size(); ++i)
             if (Covers(controls[i]) && !IntersectRect(controls[i]->BoundsRect(), near).IsEmpty())
-                region.Subtract(Offset(controls[i]->BoundsRect(), origin));
+                holes.push_back(Offset(controls[i]->BoundsRect(), origin));
     };
     for (const TWinControl* w = this; w->Parent() && !region.Empty(); w = w->Parent()) {
         const TWinControl* p = w->Parent();
         region.Intersect(p->SurfaceClientRect());
-        // The windows above w among its siblings.
+        // The windows above w among its siblings, where any of them overlap at all.
+        if (!p->ChildrenOverlap()) continue;
         const auto& siblings = p->FControls;
         const size_t at = size_t(std::find(siblings.begin(), siblings.end(), w) - siblings.begin());
-        cutOut(siblings, at + 1, p->ClientOrigin());
+        collect(siblings, at + 1, p->ClientOrigin());
     }
-    if (clientOnly) cutOut(FControls, 0, ClientOrigin());
+    if (clientOnly && !region.Empty()) collect(FControls, 0, ClientOrigin());
+    region.Subtract(holes);
     return region;
 }
 
@@ -159,6 +181,7 @@ void TWinControl::PaintControls(HDC dc) {
 
 bool TWindowRoot::BeginDraw() {
     if (depth_++ == 0) {
+        outerScheme_ = SetCurrentColorScheme(&scheme_);
         drawable_ = TRegion{};
         drawable_ok_ = peer_.BeginDraw(surface_, drawable_);
         if (!drawable_ok_) {
@@ -174,6 +197,7 @@ void TWindowRoot::EndDraw() {
     if (depth_ == 0 || --depth_ > 0) return;
     const TRect drawn = surface_.TakeDirty();
     if (drawable_ok_) peer_.EndDraw(drawn);
+    SetCurrentColorScheme(outerScheme_);
     surface_.Detach();
     drawable_ = TRegion{};
     drawable_ok_ = false;
@@ -183,6 +207,26 @@ TSurface& TWindowRoot::ShownPixels() {
     if (depth_ > 0) return surface_;
     peer_.ReadPixels(shown_);
     return shown_;
+}
+
+void TWindowRoot::ColorsChanged() {
+    TColorScheme scheme = ClassicColorScheme();
+    if (!peer_.ReadColorScheme(scheme)) scheme = ClassicColorScheme();
+    if (scheme == scheme_) return;
+    scheme_ = scheme;
+    // Every window repaints in the new colours; a native one restyles itself.
+    std::vector<TWinControl*> stack{&top_};
+    while (!stack.empty()) {
+        TWinControl* w = stack.back();
+        stack.pop_back();
+        if (!w->HandleAllocated()) continue;
+        if (w != &top_) w->Perform(CM_SYSCOLORCHANGE);
+        w->InvalidateRect(w->ClientRect(), true);
+        w->FPaintPending = w->FPaintPending || !IsNative(w);
+        for (TControl* c : w->FControls)
+            if (TWinControl* child = c->AsWindow()) stack.push_back(child);
+    }
+    RequestPaint(Rect(0, 0, top_.Width(), top_.Height()));
 }
 
 void TWindowRoot::RequestPaint(const TRect& rect) {

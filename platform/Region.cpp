@@ -1,6 +1,8 @@
 #include "Region.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 
 TRect TRegion::Bounds() const {
     TRect b;
@@ -59,6 +61,65 @@ void TRegion::Subtract(const TRect& hole) {
         if (i.right < r.right) pieces.push_back(Rect(i.right, i.top, r.right, i.bottom));
     }
     if (touched) rects_.swap(pieces);
+}
+
+void TRegion::Subtract(const std::vector<TRect>& holes) {
+    const TRect bounds = Bounds();
+    std::vector<TRect> near;
+    for (const TRect& h : holes)
+        if (!IntersectRect(h, bounds).IsEmpty()) near.push_back(h);
+    if (near.size() <= 1) {
+        if (!near.empty()) Subtract(near.front());
+        return;
+    }
+    // Bands between the rows where any rectangle starts or ends; in each, the region's spans
+    // less the holes' spans. A span that goes on unchanged from the band above extends the
+    // rectangle it began.
+    std::vector<int> rows;
+    for (const auto* list : {&rects_, &near})
+        for (const TRect& r : *list) {
+            rows.push_back(std::clamp(int(r.top), int(bounds.top), int(bounds.bottom)));
+            rows.push_back(std::clamp(int(r.bottom), int(bounds.top), int(bounds.bottom)));
+        }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<TRect> result;
+    std::vector<size_t> open, next;  // the rectangles that reach the current band's top
+    std::vector<std::pair<int, int>> spans, cuts;
+    for (size_t b = 0; b + 1 < rows.size(); ++b) {
+        const int y0 = rows[b], y1 = rows[b + 1];
+        spans.clear();
+        cuts.clear();
+        for (const TRect& r : rects_)
+            if (r.top <= y0 && r.bottom >= y1) spans.emplace_back(r.left, r.right);
+        for (const TRect& h : near)
+            if (h.top <= y0 && h.bottom >= y1) cuts.emplace_back(h.left, h.right);
+        std::sort(spans.begin(), spans.end());
+        std::sort(cuts.begin(), cuts.end());
+        next.clear();
+        size_t c = 0;
+        for (auto [left, right] : spans) {
+            while (c < cuts.size() && cuts[c].second <= left) ++c;
+            for (size_t k = c; left < right; ++k) {
+                const int cutLeft = k < cuts.size() ? cuts[k].first : right;
+                const int piece = std::min(cutLeft, right);
+                if (piece > left) {
+                    size_t index = result.size();
+                    for (size_t o : open)
+                        if (result[o].left == left && result[o].right == piece && result[o].bottom == y0) index = o;
+                    if (index == result.size())
+                        result.push_back(Rect(left, y0, piece, y1));
+                    else
+                        result[index].bottom = int16_t(y1);
+                    next.push_back(index);
+                }
+                if (k >= cuts.size()) break;
+                left = std::max(left, int(cuts[k].second));
+            }
+        }
+        open.swap(next);
+    }
+    rects_.swap(result);
 }
 
 void TRegion::Unite(const TRect& r) {

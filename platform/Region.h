@@ -21,6 +21,8 @@ public:
     void Intersect(const TRect& r);
     void Intersect(const TRegion& other);
     void Subtract(const TRect& r);
+    // Many holes at once, in one sweep down the region: as cheap for a thousand as for a few.
+    void Subtract(const std::vector<TRect>& holes);
     void Unite(const TRect& r);
     void Offset(int dx, int dy);
 

@@ -6,11 +6,10 @@ const TClassInfo& TCanvas::StaticClassInfo() {
     return info;
 }
 
-TCanvas::TCanvas()
-    : FFont(std::make_unique<TFont>()), FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()) {
-    FFont->OnChange = [this] { FState &= ~FontValid; };
-    FPen->OnChange = [this] { FState &= ~PenValid; };
-    FBrush->OnChange = [this] { FState &= ~BrushValid; };
+TCanvas::TCanvas() {
+    FFont.OnChange = [this] { FState &= ~FontValid; };
+    FPen.OnChange = [this] { FState &= ~PenValid; };
+    FBrush.OnChange = [this] { FState &= ~BrushValid; };
 }
 
 TCanvas::~TCanvas() = default;
@@ -26,16 +25,16 @@ HDC TCanvas::RequiredState(uint8_t state) {
     if (!FHandle) return nullptr;
     const uint8_t missing = state & ~FState;
     if (missing & FontValid) {
-        SelectFont(FHandle, &FFont->Face());
-        SetTextColor(FHandle, ColorToRGB(FFont->Color()));
+        SelectFont(FHandle, &FFont.Face());
+        SetTextColor(FHandle, ColorToRGB(FFont.Color()));
     }
-    if (missing & PenValid) SelectPen(FHandle, TGdiPen{FPen->Style() == psClear, ColorToRGB(FPen->Color())});
+    if (missing & PenValid) SelectPen(FHandle, TGdiPen{FPen.Style() == psClear, ColorToRGB(FPen.Color())});
     if (missing & BrushValid) {
-        if (FBrush->Style() == bsClear) {
-            SelectBrush(FHandle, TGdiBrush{true, ColorToRGB(FBrush->Color())});
+        if (FBrush.Style() == bsClear) {
+            SelectBrush(FHandle, TGdiBrush{true, ColorToRGB(FBrush.Color())});
             SetBkMode(FHandle, TRANSPARENT);
         } else {
-            const TColorRef color = ColorToRGB(FBrush->Color());
+            const TColorRef color = ColorToRGB(FBrush.Color());
             SelectBrush(FHandle, TGdiBrush{false, color});
             SetBkColor(FHandle, color);
             SetBkMode(FHandle, OPAQUE);
@@ -72,17 +71,13 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     MoveTo(x + TextWidth(text), y);
 }
 
-int TCanvas::TextWidth(std::string_view text) const { return FFont->Face().TextWidth(text); }
+int TCanvas::TextWidth(std::string_view text) const { return FFont.Face().TextWidth(text); }
 
-int TCanvas::TextHeight(std::string_view) const { return FFont->Face().CellHeight(); }
+int TCanvas::TextHeight(std::string_view) const { return FFont.Face().CellHeight(); }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap, bool transparent) {
     HDC dc = RequiredState(0);
     if (!dc || bitmap.Empty()) return;
-    const TColorRef ground = bitmap.TransparentColor();
-    for (int by = 0; by < bitmap.Height(); ++by)
-        for (int bx = 0; bx < bitmap.Width(); ++bx) {
-            const TColorRef c = bitmap.Pixel(bx, by);
-            if (!transparent || c != ground) SetPixel(dc, x + bx, y + by, c);
-        }
+    DrawPixels(dc, x, y, bitmap.Width(), bitmap.Height(), bitmap.Pixels(),
+               transparent ? int64_t(bitmap.TransparentColor()) : -1);
 }

@@ -16,10 +16,12 @@ class TCanvas : public TPersistent {
 public:
     TCanvas();
     ~TCanvas() override;
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
 
-    TFont* Font() const { return FFont.get(); }
-    TPen* Pen() const { return FPen.get(); }
-    TBrush* Brush() const { return FBrush.get(); }
+    TFont* Font() const { return &FFont; }
+    TPen* Pen() const { return &FPen; }
+    TBrush* Brush() const { return &FBrush; }
 
     // The device context, with font, pen and brush selected into it.
     HDC Handle();
@@ -48,9 +50,10 @@ private:
     enum : uint8_t { FontValid = 1, PenValid = 2, BrushValid = 4 };
     HDC RequiredState(uint8_t state);
 
-    std::unique_ptr<TFont> FFont;
-    std::unique_ptr<TPen> FPen;
-    std::unique_ptr<TBrush> FBrush;
+    // Held in the canvas itself: their change handlers point back at it.
+    mutable TFont FFont;
+    mutable TPen FPen;
+    mutable TBrush FBrush;
     HDC FHandle = nullptr;
     uint8_t FState = 0;
 };

@@ -37,6 +37,8 @@ public:
 
     TWinControl* Parent() const { return FParent; }
     virtual void SetParent(TWinControl* parent);
+    // A caption that names the control below it (a label's), for assistive technology.
+    virtual bool IsCaption() const { return false; }
     // The control as a windowed control, or null for a control without a window of its own.
     virtual TWinControl* AsWindow() { return nullptr; }
     virtual const TWinControl* AsWindow() const { return nullptr; }
@@ -114,7 +116,7 @@ public:
     TDragDropEvent OnDragDrop;
     TDragOverEvent OnDragOver;
     TEndDragEvent OnEndDrag;
-    std::function<void(TObject* Sender, TShiftState Shift, int Delta, int16_t X, int16_t Y, bool& Handled)> OnMouseWheel;
+    TMouseWheelEvent OnMouseWheel;
 
     // The one dispatch entry for messages.
     intptr_t Perform(uint32_t msg, uintptr_t wParam = 0, intptr_t lParam = 0);

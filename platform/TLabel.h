@@ -11,6 +11,8 @@ class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent* AOwner);
 
+    bool IsCaption() const override { return true; }
+
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment alignment);
     bool AutoSize() const { return FAutoSize; }

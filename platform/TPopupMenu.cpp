@@ -17,7 +17,7 @@ void TPopupMenu::PopupAt(TControl* control, int16_t x, int16_t y) {
     const TLiveGuard life(this), controlLife(control);
     Fire(OnPopup, this);
     if (!life.Alive() || !controlLife.Alive()) return;
-    TWinControl* window = dynamic_cast<TWinControl*>(control);
+    TWinControl* window = control ? control->AsWindow() : nullptr;
     int wx = x, wy = y;
     if (!window && control) {
         window = control->Parent();

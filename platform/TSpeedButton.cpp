@@ -1,5 +1,7 @@
 #include "TSpeedButton.h"
 
+#include <vector>
+
 const TClassInfo& TSpeedButton::StaticClassInfo() {
     static const TClassInfo info =
         MakeClassInfo<TSpeedButton>("TSpeedButton", &TGraphicControl::StaticClassInfo(), [](auto& c) {
@@ -20,11 +22,11 @@ const TClassInfo& TSpeedButton::StaticClassInfo() {
     return info;
 }
 
-TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner), FGlyph(std::make_unique<TBitmap>()) {
+TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner) {
     SetControlStyle(csCaptureMouse | csDoubleClicks);
     FWidth = 25;
     FHeight = 25;
-    FGlyph->OnChange = [this] { Invalidate(); };
+    FGlyph.OnChange = [this] { Invalidate(); };
 }
 
 void TSpeedButton::SetState(TButtonState state) {
@@ -98,20 +100,31 @@ void TSpeedButton::HandlePaint() {
         line(clBtnShadow, 1, h - 2, w - 1, h - 2);
     }
     canvas.Pen()->SetColor(clBlack);
-    if (FGlyph->Empty()) return;
-    const int gx = (w - FGlyph->Width()) / 2 + (down ? 1 : 0);
-    const int gy = (h - FGlyph->Height()) / 2 + (down ? 1 : 0);
+    if (FGlyph.Empty()) return;
+    const int gx = (w - FGlyph.Width()) / 2 + (down ? 1 : 0);
+    const int gy = (h - FGlyph.Height()) / 2 + (down ? 1 : 0);
     if (FState != bsDisabled) {
-        canvas.Draw(gx, gy, *FGlyph);
+        // The glyph's black is the button's text colour, which only a scheme other than the
+        // classic one makes anything but black (light arrows on a dark face, say).
+        const TColorRef text = ColorToRGB(clBtnText);
+        if (text == 0) {
+            canvas.Draw(gx, gy, FGlyph);
+            return;
+        }
+        std::vector<TColorRef> pixels(FGlyph.Pixels(), FGlyph.Pixels() + size_t(FGlyph.Width()) * FGlyph.Height());
+        for (TColorRef& p : pixels)
+            if (p == 0) p = text;
+        DrawPixels(canvas.Handle(), gx, gy, FGlyph.Width(), FGlyph.Height(), pixels.data(),
+                   int64_t(FGlyph.TransparentColor()));
         return;
     }
     // Disabled: the glyph's shape embossed, white under grey.
-    const TColorRef ground = FGlyph->TransparentColor();
+    const TColorRef ground = FGlyph.TransparentColor();
     HDC dc = canvas.Handle();
-    for (int y = 0; y < FGlyph->Height(); ++y)
-        for (int x = 0; x < FGlyph->Width(); ++x)
-            if (FGlyph->Pixel(x, y) != ground) SetPixel(dc, gx + x + 1, gy + y + 1, ColorToRGB(clBtnHighlight));
-    for (int y = 0; y < FGlyph->Height(); ++y)
-        for (int x = 0; x < FGlyph->Width(); ++x)
-            if (FGlyph->Pixel(x, y) != ground) SetPixel(dc, gx + x, gy + y, ColorToRGB(clBtnShadow));
+    for (int y = 0; y < FGlyph.Height(); ++y)
+        for (int x = 0; x < FGlyph.Width(); ++x)
+            if (FGlyph.Pixel(x, y) != ground) SetPixel(dc, gx + x + 1, gy + y + 1, ColorToRGB(clBtnHighlight));
+    for (int y = 0; y < FGlyph.Height(); ++y)
+        for (int x = 0; x < FGlyph.Width(); ++x)
+            if (FGlyph.Pixel(x, y) != ground) SetPixel(dc, gx + x, gy + y, ColorToRGB(clBtnShadow));
 }

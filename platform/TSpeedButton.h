@@ -17,7 +17,7 @@ public:
     explicit TSpeedButton(TComponent* AOwner);
 
     // The glyph; the colour of its bottom-left pixel shows the face through.
-    TBitmap* Glyph() const { return FGlyph.get(); }
+    TBitmap* Glyph() const { return &FGlyph; }
     TButtonState State() const { return FState; }
     bool Dragging() const { return FDragging; }
 
@@ -31,7 +31,7 @@ protected:
 private:
     void SetState(TButtonState state);
 
-    std::unique_ptr<TBitmap> FGlyph;
+    mutable TBitmap FGlyph;
     TButtonState FState = bsUp;
     bool FDragging = false;
 };

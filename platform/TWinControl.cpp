@@ -144,6 +144,7 @@ void TWinControl::CreateWnd() {
         FRoot->SetFocus(this);
         FPeer = std::move(peer);
         FPeer->SetEnabled(Enabled());
+        FRoot->ColorsChanged();
     } else if (TWindowRoot* root = Root()) {
         FPeer = CreateNativePeer(root->Peer());
     }
@@ -344,6 +345,13 @@ void TWinControl::Dispatch(TMessage& m) {
             TopWindow()->ChildFocused(this);
             break;
         case WM_KILLFOCUS:
+            break;
+        case CM_SYSCOLORCHANGE:
+            if (!Parent()) {
+                if (TWindowRoot* root = Root()) root->ColorsChanged();
+            } else {
+                SystemColorsChanged();
+            }
             break;
         case WM_SIZE:
             // The toolkit sized a top-level window (its layout, say): the window takes that size.

@@ -186,6 +186,10 @@ protected:
     void EnabledChanged() override;
     void Ctl3DChanged() override;
 
+    // The system colours changed (CM_SYSCOLORCHANGE): a window that hands colours to the toolkit
+    // hands them again.
+    virtual void SystemColorsChanged() {}
+
     // Tells every child of a change it may follow (CM_PARENTFONTCHANGED and the like).
     void NotifyControls(uint32_t msg);
 
@@ -209,6 +213,10 @@ private:
     void PlacementChanged();
     void PlaceDescendants();
 
+    // Whether any two of the windowed children overlap, worked out once per geometry of the top
+    // level: where none do, a child's clip needs no look at its siblings.
+    bool ChildrenOverlap() const;
+
     std::unique_ptr<IWindowPeer> FPeer;
     std::unique_ptr<TWindowRoot> FRoot;  // a top-level window's composition
     std::vector<TControl*> FControls;    // children, bottom to top
@@ -221,4 +229,7 @@ private:
     bool FHasBorder = false;
     bool FTabStop = false;
     int16_t FStreamTabOrder = -1;  // the TabOrder a stream gave, applied once all siblings are read
+    mutable bool FOverlapKnown = false;
+    mutable bool FChildrenOverlap = false;
+    mutable unsigned FOverlapGeneration = 0;
 };

@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "Region.h"
 #include "Surface.h"
+#include "TColor.h"
 
 class TWinControl;
 
@@ -29,6 +30,11 @@ public:
     const TRegion& Drawable() const { return drawable_; }
     // The pixels as shown, for reading.
     TSurface& ShownPixels();
+
+    // The system colours of this top level: while it draws they are the current scheme.
+    const TColorScheme& ColorScheme() const { return scheme_; }
+    // Reads them from the toolkit again; when they changed, every window repaints.
+    void ColorsChanged();
 
     // Geometry: bumped whenever a window of this top level moves, shows, hides or goes, so that
     // clips worked out before are worked out again.
@@ -64,6 +70,8 @@ private:
 
     TWinControl& top_;
     ITopLevelPeer& peer_;
+    TColorScheme scheme_ = ClassicColorScheme();
+    const TColorScheme* outerScheme_ = nullptr;  // the current scheme before this one drew
     TSurface surface_;
     TSurface shown_;
     TRegion drawable_;
@@ -75,4 +83,21 @@ private:
     TWinControl* pressWindow_ = nullptr;      // the window a held mouse button was pressed on
     TWinControl* lastPressWindow_ = nullptr;  // the window of the last press, for double clicks
     uintptr_t buttonsHeld_ = 0;
+};
+
+// Resolves system colours with a window's scheme while it lives (outside drawing, as when the
+// colours of a native window are set).
+class TColorSchemeScope {
+public:
+    explicit TColorSchemeScope(const TWindowRoot* root)
+        : previous_(root ? SetCurrentColorScheme(&root->ColorScheme()) : nullptr), set_(root != nullptr) {}
+    ~TColorSchemeScope() {
+        if (set_) SetCurrentColorScheme(previous_);
+    }
+    TColorSchemeScope(const TColorSchemeScope&) = delete;
+    TColorSchemeScope& operator=(const TColorSchemeScope&) = delete;
+
+private:
+    const TColorScheme* previous_;
+    bool set_;
 };

@@ -15,7 +15,7 @@ function(tavik_add_unit_test name)
   set_tests_properties(${name} PROPERTIES LABELS unit ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-foreach(area platform controls demo embedding robustness)
+foreach(area platform controls demo embedding robustness hidpi)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/tests.cmake)
     include(${area}/tests.cmake)
   endif()

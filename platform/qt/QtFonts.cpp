@@ -1,8 +1,10 @@
 #include "QtFonts.h"
 
 #include <QFontMetrics>
+#include <QRawFont>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "../AnsiText.h"
@@ -30,10 +32,30 @@ QFont BaseFont(const TFontRequest& request, int pixelSize) {
     return f;
 }
 
-int CellHeightAt(const TFontRequest& request, int pixelSize) {
-    const QFontMetrics m(BaseFont(request, pixelSize));
-    return m.ascent() + m.descent();
-}
+// The cells of one face at other sizes. The face is set up once, at the first size asked for;
+// the other sizes are copies of it scaled, which spares a match of the font configuration for
+// each (the metrics come out the same as a font set up at that size has them).
+class TCellHeights {
+public:
+    explicit TCellHeights(const TFontRequest& request) : request_(request) {}
+
+    int At(int pixelSize) {
+        if (!face_.isValid()) {
+            face_ = QRawFont::fromFont(BaseFont(request_, pixelSize));
+            if (!face_.isValid()) {
+                const QFontMetrics m(BaseFont(request_, pixelSize));
+                return m.ascent() + m.descent();
+            }
+        }
+        QRawFont sized = face_;
+        sized.setPixelSize(pixelSize);
+        return qRound(sized.ascent()) + qRound(sized.descent());
+    }
+
+private:
+    const TFontRequest& request_;
+    QRawFont face_;
+};
 
 int PixelSizeFor(const TFontRequest& request) {
     const int height = std::clamp(request.Height, -MaxFontHeight, MaxFontHeight);
@@ -46,9 +68,10 @@ int PixelSizeFor(const TFontRequest& request) {
     const int limit = 4 * height;
     int lo = 1, hi = limit + 1;  // the answer lies in lo..hi, and hi = limit + 1 is none
     int probe = std::max(1, height * 7 / 8);
+    TCellHeights cells(request);
     for (int step = 0; lo < hi; ++step) {
         const int px = std::clamp(probe, lo, hi - 1);
-        const bool tallEnough = CellHeightAt(request, px) >= height;
+        const bool tallEnough = cells.At(px) >= height;
         if (tallEnough)
             hi = px;
         else
@@ -112,7 +135,12 @@ private:
 
 }  // namespace
 
-QFont MakeQFont(const TFontRequest& request) { return BaseFont(request, PixelSizeFor(request)); }
+QFont MakeQFont(const TFontRequest& request) {
+    // The size is chosen for the logical cell; a finer screen gets that size scaled, rounded down
+    // so that no glyph grows past the cell it was laid out in.
+    const int pixelSize = PixelSizeFor(request);
+    return BaseFont(request, request.Scale == 1.0 ? pixelSize : std::max(1, int(std::floor(pixelSize * request.Scale))));
+}
 
 std::unique_ptr<IFontPeer> CreateQtFont(const TFontRequest& request, TFontMetrics& metrics) {
     const QFont font = MakeQFont(request);
