@@ -131,7 +131,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
 }
 
 std::unique_ptr<ITopLevelPeer> TWinControl::CreateTopLevelPeer() {
-    return Backend().CreateTopLevel(this, Rect(FLeft, FTop, FLeft + FWidth, FTop + FHeight));
+    return Backend().CreateTopLevel(this, BoundsRect());
 }
 
 void TWinControl::CreateWnd() {
@@ -246,23 +246,23 @@ int16_t TWinControl::ClientHeight() const { return int16_t(std::max(0, FHeight -
 TPoint TWinControl::WindowOrigin() const {
     if (!Parent()) return TPoint{};
     const TPoint p = Parent()->ClientOrigin();
-    return TPoint{int16_t(p.x + FLeft), int16_t(p.y + FTop)};
+    return TPoint{ClampToInt16(p.x + FLeft), ClampToInt16(p.y + FTop)};
 }
 
 TPoint TWinControl::ClientOrigin() const {
     const TPoint o = WindowOrigin();
     const int b = FHasBorder ? 1 : 0;
-    return TPoint{int16_t(o.x + b), int16_t(o.y + b)};
+    return TPoint{ClampToInt16(o.x + b), ClampToInt16(o.y + b)};
 }
 
 TRect TWinControl::SurfaceClientRect() const {
     const TPoint o = ClientOrigin();
-    return Rect(o.x, o.y, o.x + ClientWidth(), o.y + ClientHeight());
+    return SaturatedRect(o.x, o.y, o.x + ClientWidth(), o.y + ClientHeight());
 }
 
 TRect TWinControl::SurfaceWindowRect() const {
     const TPoint o = WindowOrigin();
-    return Rect(o.x, o.y, o.x + FWidth, o.y + FHeight);
+    return SaturatedRect(o.x, o.y, o.x + FWidth, o.y + FHeight);
 }
 
 TPoint TWinControl::ClientToScreen(int x, int y) const {

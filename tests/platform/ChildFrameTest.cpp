@@ -43,6 +43,11 @@ TEST_P(ChildFrame, IsDrawnWhereTheChildIsAndNowhereElse) {
     ProcessEvents();
     EXPECT_EQ(ClientPixel(*form, 19, 19), Rgb(GetParam().frameOnTheForm ? clBtnShadow : clSilver)) << "on the form";
     EXPECT_EQ(ClientPixel(*p, 19, 19), Rgb(GetParam().frameInP ? clBtnShadow : clSilver)) << "in P";
+    form->Invalidate();  // a full repaint draws the same
+    p->Invalidate();
+    ProcessEvents();
+    EXPECT_EQ(ClientPixel(*form, 19, 19), Rgb(GetParam().frameOnTheForm ? clBtnShadow : clSilver)) << "on the form, repainted";
+    EXPECT_EQ(ClientPixel(*p, 19, 19), Rgb(GetParam().frameInP ? clBtnShadow : clSilver)) << "in P, repainted";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,7 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  c.SetBounds(c.Left(), c.Top(), 32767, c.Height());
                                  c.SetVisible(true);
                              },
-                             true, false}),
+                             true, false},
+                    FrameRow{"given_a_negative_width",
+                             [](auto& c, auto&) {
+                                 c.SetVisible(false);
+                                 ProcessEvents();
+                                 c.SetBounds(c.Left(), c.Top(), INT16_MIN, c.Height());
+                                 c.SetVisible(true);
+                             },
+                             false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
