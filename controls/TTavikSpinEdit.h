@@ -99,6 +99,8 @@ public:
     TTimerSpdBtn* DownButton() const { return FDownButton; }
 
     void SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t AHeight) override;
+    // A control taken out of its window loses the focus without an exit: its spin ends first.
+    void SetParent(TWinControl* parent) override;
 
     // A spin box: its name, the value as shown, its range and step, and the active digit.
     bool DescribeAccessible(TAccessibleDescription& description) const override;

@@ -24,7 +24,9 @@ TRegion ClipRegionOf(const TDeviceContext& dc) {
     return r;
 }
 
-TRect Offset(const TRect& r, TPoint by) { return Rect(r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y); }
+TRect Offset(const TRect& r, TPoint by) {
+    return SaturatedRect(r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y);
+}
 
 }  // namespace
 
@@ -154,9 +156,11 @@ void TWinControl::PaintControls(HDC dc) {
         if (!c->Visible()) continue;
         if (TWinControl* w = c->AsWindow()) {
             if ((w->ControlStyle() & csFramed) && w->Ctl3D()) {
-                // A one-pixel sunken frame just outside the child.
-                const int l = w->Left() - 1, t = w->Top() - 1, r = w->Left() + w->Width() + 1,
-                          b = w->Top() + w->Height() + 1;
+                // A one-pixel sunken frame just outside the child; none around a child of no
+                // size (a negative width or height), as none was invalidated for it.
+                const TRect f = w->FrameRect();
+                if (f.IsEmpty()) continue;
+                const int l = f.left, t = f.top, r = f.right, b = f.bottom;
                 const TGdiBrush shadow{false, ColorToRGB(clBtnShadow)};
                 const TGdiBrush light{false, ColorToRGB(clBtnHighlight)};
                 FillRect(dc, Rect(l, t, r - 1, t + 1), shadow);
@@ -235,6 +239,19 @@ void TWindowRoot::RequestPaint(const TRect& rect) {
 
 void TWindowRoot::Expose(const TRect& rect) {
     exposing_ = true;
+    InvalidateOver(rect);
+    exposing_ = false;
+    // The toolkit's pixels may have been replaced under any context taken before.
+    FreeDeviceContexts();
+    top_.PaintPendingWindows();
+}
+
+void TWindowRoot::Uncover(const TRect& rect) {
+    InvalidateOver(rect);
+    RequestPaint(rect);
+}
+
+void TWindowRoot::InvalidateOver(const TRect& rect) {
     std::vector<TWinControl*> stack{&top_};
     while (!stack.empty()) {
         TWinControl* w = stack.back();
@@ -249,8 +266,4 @@ void TWindowRoot::Expose(const TRect& rect) {
         for (TControl* c : w->FControls)
             if (TWinControl* child = c->AsWindow()) stack.push_back(child);
     }
-    exposing_ = false;
-    // The toolkit's pixels may have been replaced under any context taken before.
-    FreeDeviceContexts();
-    top_.PaintPendingWindows();
 }

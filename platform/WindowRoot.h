@@ -54,9 +54,14 @@ public:
     TDelivery RouteInput(TMessage& m);
     // The toolkit asks for these client pixels to be painted: every window over them paints.
     void Expose(const TRect& rect);
+    // A window went from these client pixels (hidden, moved, taken out): every window over them
+    // paints them when the loop is next idle, those that lay beneath it among them.
+    void Uncover(const TRect& rect);
     void RequestPaint(const TRect& rect);
 
 private:
+    // Every window over the client pixels is due to paint them.
+    void InvalidateOver(const TRect& rect);
     TDelivery RouteMouse(TMessage& m);
     TDelivery RouteWheel(TMessage& m);
     TDelivery RouteKey(TMessage& m);
