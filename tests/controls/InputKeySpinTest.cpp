@@ -2,6 +2,7 @@
 // OnChange is held back until a key is released.
 #include "Exceptions.h"
 #include "SpinEditFormFixture.h"
+#include "RowName.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ struct FocusLeaving {
     const char* name;
     void (*leave)(TTavikSpinEdit& e, TTavikSpinEdit& g);
 };
-void PrintTo(const FocusLeaving& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(FocusLeaving)
 
 class InputKeySpinFocusLeaves : public InputKeySpin, public testing::WithParamInterface<FocusLeaving> {};
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FocusLeaving{"hidden", [](auto& e, auto&) { e.SetVisible(false); }},
                     FocusLeaving{"disabled", [](auto& e, auto&) { e.SetEnabled(false); }},
                     FocusLeaving{"moved_into_another_window", [](auto& e, auto& g) { e.SetParent(&g); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(InputKeySpin, AMoveWhoseOwedChangeRaisesStillMoves) {
     E->SetTrackSpin(false);

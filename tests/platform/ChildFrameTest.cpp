@@ -7,6 +7,7 @@
 #include "Probes.h"
 #include "TApplication.h"
 #include "TestSupport.h"
+#include "RowName.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct FrameRow {
     bool frameOnTheForm;  // at the top-left corner of where C first was
     bool frameInP;        // at the top-left corner of C, moved into P at (20, 20)
 };
-void PrintTo(const FrameRow& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(FrameRow)
 
 class ChildFrame : public ProbeTest, public testing::WithParamInterface<FrameRow> {};
 
@@ -85,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  c.SetVisible(true);
                              },
                              false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace

@@ -131,7 +131,7 @@ struct LosingFocus {
     void (*act)(TProbeControl& focused, TProbeControl& other);
     const char* exits;  // the control whose OnExit must fire, or "" for none
 };
-void PrintTo(const LosingFocus& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(LosingFocus)
 
 class FocusLost : public Focus, public testing::WithParamInterface<LosingFocus> {};
 
@@ -168,14 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LosingFocus{"hidden", [](auto& b, auto&) { b.SetVisible(false); }, "B"},
                     LosingFocus{"disabled", [](auto& b, auto&) { b.SetEnabled(false); }, "B"},
                     LosingFocus{"moved_into_another_window", [](auto& b, auto& c) { b.SetParent(&c); }, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 struct ExitMovesFocus {
     const char* name;
     const char* movedTo;  // where C's OnExit sends the focus while it moves from C to B
     std::vector<std::string> log;
 };
-void PrintTo(const ExitMovesFocus& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(ExitMovesFocus)
 
 class FocusMovedByExit : public Focus, public testing::WithParamInterface<ExitMovesFocus> {};
 
@@ -207,6 +207,6 @@ INSTANTIATE_TEST_SUITE_P(
     Handlers, FocusMovedByExit,
     testing::Values(ExitMovesFocus{"to_a_third_control", "A", {"exit C", "enter A"}},
                     ExitMovesFocus{"back_to_the_control_left", "C", {"exit C", "enter C"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace

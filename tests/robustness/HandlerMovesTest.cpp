@@ -7,6 +7,7 @@
 
 #include "OneSpinEditForm.h"
 #include "TCustomControl.h"
+#include "RowName.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ struct MoveCase {
     std::function<void(OneSpinEditForm&, TTavikSpinEdit& g)> moveFocus;
 };
 
-std::ostream& operator<<(std::ostream& os, const MoveCase& c) { return os << c.name; }
+TAVIK_PRINTS_ITS_NAME(MoveCase)
 
 class HandlerMoves : public OneSpinEditForm, public testing::WithParamInterface<MoveCase> {};
 
@@ -41,8 +42,8 @@ TEST_P(HandlerMoves, TheControlGoesOnInItsNewParent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, HandlerMoves,
-    testing::Values(MoveCase{"OnEnter_of_the_control_given_the_focus", false, [](auto&, auto& g) { g.SetFocus(); }},
-                    MoveCase{"OnEnter_of_the_control_clicked",
+    testing::Values(MoveCase{"on_enter_of_the_control_given_the_focus", false, [](auto&, auto& g) { g.SetFocus(); }},
+                    MoveCase{"on_enter_of_the_control_clicked",
                              false,
                              [](auto&, auto& g) {
                                  TMessage press{WM_LBUTTONDOWN, MK_LBUTTON,
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  TMessage release{WM_LBUTTONUP, 0, press.LParam, 0};
                                  DeliverMessage(&g, release);
                              }},
-                    MoveCase{"OnExit_of_the_control_left", true, [](auto&, auto& g) { g.SetFocus(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    MoveCase{"on_exit_of_the_control_left", true, [](auto&, auto& g) { g.SetFocus(); }}),
+    RowName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "OneSpinEditForm.h"
 #include "ShownPixels.h"
 #include "TCustomControl.h"
+#include "RowName.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ struct UncoverCase {
     std::function<void(TTavikSpinEdit& g, TCustomControl& panel)> goAway;
 };
 
-std::ostream& operator<<(std::ostream& os, const UncoverCase& c) { return os << c.name; }
+TAVIK_PRINTS_ITS_NAME(UncoverCase)
 
 class UncoveredWindow : public OneSpinEditForm, public testing::WithParamInterface<UncoverCase> {};
 
@@ -38,6 +39,6 @@ INSTANTIATE_TEST_SUITE_P(
                     UncoverCase{"moved_away", [](auto& g, auto&) { g.SetLeft(int16_t(g.Left() + 150)); }},
                     UncoverCase{"moved_into_another_window", [](auto& g, auto& panel) { g.SetParent(&panel); }},
                     UncoverCase{"destroyed", [](auto& g, auto&) { delete &g; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace
