@@ -64,7 +64,7 @@ static char DigitOf(const DecimalDigits& d, int exponent)
     return index >= 0 && index < d.count ? d.digit[index] : '0';
 }
 
-int WriteFixedPoint(const DecimalDigits& d, int decimals, char separator, char* out)
+int WriteFixedPoint(const DecimalDigits& d, int decimals, char separator, char point, char* out)
 {
     char* p = out;
     const int top = d.count > 0 && d.exponent > 0 ? d.exponent : 0;
@@ -74,7 +74,7 @@ int WriteFixedPoint(const DecimalDigits& d, int decimals, char separator, char* 
             *p++ = separator;
     }
     if (decimals > 0) {
-        *p++ = '.';
+        *p++ = point;
         for (int place = 1; place <= decimals; ++place) {
             *p++ = DigitOf(d, -place);
             if (separator != '\0' && place % 3 == 0 && place < decimals)

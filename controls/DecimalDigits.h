@@ -32,4 +32,4 @@ inline constexpr int FixedPointCapacity = 512;
 // Writes the fixed-point form of d (no sign) with `decimals` fraction digits, "." as the point and
 // `separator` ('\0' for none) between groups of three digits on both sides of the point, never
 // after the last fraction digit. Returns the number of characters written.
-int WriteFixedPoint(const DecimalDigits& d, int decimals, char separator, char* out);
+int WriteFixedPoint(const DecimalDigits& d, int decimals, char separator, char point, char* out);

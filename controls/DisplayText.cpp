@@ -22,7 +22,7 @@ double ClampToDisplayRange(double v)
     return std::fabs(v) > max ? std::copysign(max, v) : v;
 }
 
-void FormatDisplayText(double value, int decimals, char separator, std::string& out)
+void FormatDisplayText(double value, int decimals, char separator, std::string& out, char point)
 {
     decimals = std::clamp(decimals, 0, 18);
     value = ClampToDisplayRange(value);
@@ -33,7 +33,7 @@ void FormatDisplayText(double value, int decimals, char separator, std::string& 
     int length = 0;
     if (std::signbit(value))
         text[length++] = '-';
-    length += WriteFixedPoint(digits, decimals, separator, text + length);
+    length += WriteFixedPoint(digits, decimals, separator, point, text + length);
     out.assign(text, static_cast<size_t>(length));
 }
 

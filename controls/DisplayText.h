@@ -24,10 +24,14 @@ double ClampToDisplayRange(double v);
 // Writes into `out` the display text of `value` with `decimals` (0..18) fraction digits and the
 // thousand separator `separator` ('\0' for none): the 18 significant digits of the correctly
 // rounded decimal expansion, rounded again to `decimals` with ties away from zero; "-" whenever
-// the sign bit is set; "." as decimal point; separators between groups of three digits on both
-// sides of the point. Values outside ClampToDisplayRange are formatted as clamped, decimals
-// outside 0..18 as the nearer bound.
-void FormatDisplayText(double value, int decimals, char separator, std::string& out);
+// the sign bit is set; `point` ("." unless a locale asks for another) as decimal point;
+// separators between groups of three digits on both sides of the point. Values outside
+// ClampToDisplayRange are formatted as clamped, decimals outside 0..18 as the nearer bound.
+void FormatDisplayText(double value, int decimals, char separator, std::string& out, char point = '.');
+
+// Whether a character can be a decimal point: printable, and neither a digit, a sign, a blank,
+// the exponent's letter nor the placeholder digit.
+bool IsValidDecimalPoint(char point);
 
 // Writes into `out` the text that zeroing the digits right of the active digit yields: `value`
 // in fixed-point form without separators, rounded (ties away from zero) to the smaller of 12
@@ -37,11 +41,12 @@ void FormatDisplayText(double value, int decimals, char separator, std::string& 
 // FormatDisplayText; a magnitude just below MaxDisplayMagnitude can round up to 10^173.
 void FormatZeroedText(double value, int decimals, int activeExponent, std::string& out);
 
-// Converts a text of the form  blanks [sign] digits [. digits] [(E|e) [sign] digits] blanks
-// into the nearest double. Raises EConvertError "'<text>' is not a valid floating point value"
-// for anything else, including separators, placeholder digits, an empty text, a lone sign and a
-// magnitude beyond the double range. The whole text is read.
-double TextToNumber(const std::string& text);
+// Converts a text of the form  blanks [sign] digits [point digits] [(E|e) [sign] digits] blanks
+// into the nearest double, `point` being "." unless a locale asks for another. Raises
+// EConvertError "'<text>' is not a valid floating point value" for anything else, including
+// separators, placeholder digits, an empty text, a lone sign and a magnitude beyond the double
+// range. The whole text is read.
+double TextToNumber(const std::string& text, char point = '.');
 
 // Shortens `s` to its first n characters (n held within 0..MaxTextLength; a longer s is cut, a
 // shorter one left as it is).

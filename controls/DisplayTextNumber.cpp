@@ -57,8 +57,28 @@ int64_t LeadingPowerOfTen(const char* number, const char* end)
 
 } // namespace
 
-double TextToNumber(const std::string& text)
+bool IsValidDecimalPoint(char point)
 {
+    const auto c = static_cast<unsigned char>(point);
+    return c > ' ' && c != 127 && !IsDigit(point) && point != '+' && point != '-' && point != 'e' && point != 'E' &&
+           point != PlaceholderDigit;
+}
+
+double TextToNumber(const std::string& text, char point)
+{
+    if (point != '.') {
+        // The grammar below knows the point "."; another point stands for it, and a "." is then
+        // no point at all.
+        if (!IsValidDecimalPoint(point) || text.find('.') != std::string::npos)
+            RejectText(text);
+        std::string standard = text;
+        std::replace(standard.begin(), standard.end(), point, '.');
+        try {
+            return TextToNumber(standard, '.');
+        } catch (const EConvertError&) {
+            RejectText(text);
+        }
+    }
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p < end && *p == ' ')

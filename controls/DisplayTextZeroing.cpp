@@ -21,7 +21,7 @@ void FormatZeroedText(double value, int decimals, int activeExponent, std::strin
     int length = 0;
     if (std::signbit(value) && digits.count > 0)
         text[length++] = '-';
-    length += WriteFixedPoint(digits, decimals, '\0', text + length);
+    length += WriteFixedPoint(digits, decimals, '\0', '.', text + length);
 
     int zeroed;
     if (activeExponent < 0) {

@@ -19,20 +19,37 @@ std::string ShownValue(const std::string& text, char separator) {
 }
 
 // The English name of the digit at power `exponent`: "units", "hundreds", "ten thousands",
-// "hundredths", "ten-thousandths"; beyond the sextillions, the power itself.
-std::string DigitWeightName(int exponent) {
-    static constexpr std::array<const char*, 8> groups = {"",         "thousand",    "million",     "billion",
-                                                          "trillion", "quadrillion", "quintillion", "sextillion"};
-    const int n = std::abs(exponent);
-    const size_t group = size_t(n / 3);
-    if (group >= groups.size()) return "ten to the power of " + std::to_string(exponent);
-    const int place = n % 3;
-    if (exponent >= 0) {
-        if (group == 0) return std::array{"units", "tens", "hundreds"}[size_t(place)];
-        return std::string(std::array{"", "ten ", "hundred "}[size_t(place)]) + groups[group] + "s";
-    }
-    if (group == 0) return place == 1 ? "tenths" : "hundredths";
-    return std::string(std::array{"", "ten-", "hundred-"}[size_t(place)]) + groups[group] + "ths";
+// "hundredths", "ten-thousandths"; beyond the sextillions, null (the power itself is named).
+const char* DigitWeightName(int exponent) {
+    static constexpr std::array<const char*, 24> whole = {
+        TAVIK_TR_NOOP("Tavik", "units"), TAVIK_TR_NOOP("Tavik", "tens"), TAVIK_TR_NOOP("Tavik", "hundreds"),
+        TAVIK_TR_NOOP("Tavik", "thousands"), TAVIK_TR_NOOP("Tavik", "ten thousands"),
+        TAVIK_TR_NOOP("Tavik", "hundred thousands"), TAVIK_TR_NOOP("Tavik", "millions"),
+        TAVIK_TR_NOOP("Tavik", "ten millions"), TAVIK_TR_NOOP("Tavik", "hundred millions"),
+        TAVIK_TR_NOOP("Tavik", "billions"), TAVIK_TR_NOOP("Tavik", "ten billions"),
+        TAVIK_TR_NOOP("Tavik", "hundred billions"), TAVIK_TR_NOOP("Tavik", "trillions"),
+        TAVIK_TR_NOOP("Tavik", "ten trillions"), TAVIK_TR_NOOP("Tavik", "hundred trillions"),
+        TAVIK_TR_NOOP("Tavik", "quadrillions"), TAVIK_TR_NOOP("Tavik", "ten quadrillions"),
+        TAVIK_TR_NOOP("Tavik", "hundred quadrillions"), TAVIK_TR_NOOP("Tavik", "quintillions"),
+        TAVIK_TR_NOOP("Tavik", "ten quintillions"), TAVIK_TR_NOOP("Tavik", "hundred quintillions"),
+        TAVIK_TR_NOOP("Tavik", "sextillions"), TAVIK_TR_NOOP("Tavik", "ten sextillions"),
+        TAVIK_TR_NOOP("Tavik", "hundred sextillions")};
+    static constexpr std::array<const char*, 24> fraction = {
+        "", TAVIK_TR_NOOP("Tavik", "tenths"), TAVIK_TR_NOOP("Tavik", "hundredths"),
+        TAVIK_TR_NOOP("Tavik", "thousandths"), TAVIK_TR_NOOP("Tavik", "ten-thousandths"),
+        TAVIK_TR_NOOP("Tavik", "hundred-thousandths"), TAVIK_TR_NOOP("Tavik", "millionths"),
+        TAVIK_TR_NOOP("Tavik", "ten-millionths"), TAVIK_TR_NOOP("Tavik", "hundred-millionths"),
+        TAVIK_TR_NOOP("Tavik", "billionths"), TAVIK_TR_NOOP("Tavik", "ten-billionths"),
+        TAVIK_TR_NOOP("Tavik", "hundred-billionths"), TAVIK_TR_NOOP("Tavik", "trillionths"),
+        TAVIK_TR_NOOP("Tavik", "ten-trillionths"), TAVIK_TR_NOOP("Tavik", "hundred-trillionths"),
+        TAVIK_TR_NOOP("Tavik", "quadrillionths"), TAVIK_TR_NOOP("Tavik", "ten-quadrillionths"),
+        TAVIK_TR_NOOP("Tavik", "hundred-quadrillionths"), TAVIK_TR_NOOP("Tavik", "quintillionths"),
+        TAVIK_TR_NOOP("Tavik", "ten-quintillionths"), TAVIK_TR_NOOP("Tavik", "hundred-quintillionths"),
+        TAVIK_TR_NOOP("Tavik", "sextillionths"), TAVIK_TR_NOOP("Tavik", "ten-sextillionths"),
+        TAVIK_TR_NOOP("Tavik", "hundred-sextillionths")};
+    const size_t n = size_t(std::abs(exponent));
+    if (n >= whole.size()) return nullptr;
+    return exponent >= 0 ? whole[n] : fraction[n];
 }
 
 }  // namespace
@@ -43,12 +60,19 @@ bool TTavikSpinEdit::DescribeAccessible(TAccessibleDescription& d) const {
     if (d.Name.empty()) d.Name = Name();
     d.Value = ShownValue(Text(), FThousandSeparator);
     const std::string& text = Text();
-    std::string digit = "not shown";  // an increment below the last decimal
+    d.DigitValue = TAVIK_TR_NOOP("Tavik", "not shown");  // an increment below the last decimal
     if (FActiveIndex >= 1 && FActiveIndex <= int(text.size())) {
         const char ch = text[size_t(FActiveIndex - 1)];
-        digit = ch == PlaceholderDigit ? "blank" : ch == '-' ? "minus" : std::string(1, ch);
+        d.DigitValue = ch == PlaceholderDigit ? TAVIK_TR_NOOP("Tavik", "blank")
+                       : ch == '-'            ? TAVIK_TR_NOOP("Tavik", "minus")
+                                              : std::string(1, ch);
     }
-    d.Description = DigitWeightName(FActiveExponent) + ", " + digit;
+    d.DigitPower = FActiveExponent;
+    const char* weight = DigitWeightName(FActiveExponent);
+    d.DigitWeight = weight ? weight : TAVIK_TR_NOOP("Tavik", "ten to the power of %1");
+    std::string named = d.DigitWeight;
+    if (!weight) named.replace(named.find("%1"), 2, std::to_string(FActiveExponent));
+    d.Description = named + ", " + d.DigitValue;
     d.CurrentValue = FValue;
     if (FMinValue != FMaxValue) {
         d.MinimumValue = std::min(FMinValue, FMaxValue);

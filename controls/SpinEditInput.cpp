@@ -6,6 +6,7 @@
 #include "DisplayText.h"
 #include "FirstException.h"
 #include "TTavikSpinEdit.h"
+#include "TTimerSpdBtn.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void TTavikSpinEdit::HandleKeyPress(char& Key) {
             if (WorkText[size_t(i - 1)] != FThousandSeparator || i == point) kept.push_back(WorkText[size_t(i - 1)]);
         WorkText = kept;
     }
-    const double v = TextToNumber(WorkText);
+    const double v = TextToNumber(WorkText, FDecimalPoint);
     if (FActiveExponent > -FDecimals) SetActiveExponent(int16_t(FActiveExponent - 1));
     if (life.Alive()) SetValue(v);
 }
@@ -161,9 +162,21 @@ void TTavikSpinEdit::HandleExit() {
     if (life.Alive()) {
         PaintDigits();
         // A key's release will reach the control that has the focus now: without this a key
-        // spin would never end, and OnChange would stay held back for good.
-        if (!FButtonSpin) failure.Run([this] { EndSpin(); });
+        // spin would never end, and OnChange would stay held back for good. A spin button still
+        // held ends the spin at its own release, whatever started the spin.
+        const bool buttonHeld = FButtonSpin || FUpButton->Dragging() || FDownButton->Dragging();
+        if (!buttonHeld) failure.Run([this] { EndSpin(); });
     }
+    failure.RaiseKept();
+}
+
+void TTavikSpinEdit::SetParent(TWinControl* parent) {
+    // Neither the key's release nor the focus's exit will reach it in its new place. The move
+    // is made even when the owed OnChange raises.
+    const TLiveGuard life(this);
+    TFirstException failure;
+    if (parent != Parent()) failure.Run([this] { EndSpin(); });
+    if (life.Alive()) TCustomControl::SetParent(parent);
     failure.RaiseKept();
 }
 

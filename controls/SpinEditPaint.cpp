@@ -51,10 +51,10 @@ void TTavikSpinEdit::PaintDigits() {
     canvas.Brush()->SetStyle(bsClear);
     const bool disabled = !Enabled();
     const TColor penColor = canvas.Pen()->Color();
-    if (disabled) {
-        canvas.Font()->SetColor(clGrayText);
-        canvas.Pen()->SetColor(clGrayText);
-    }
+    if (disabled) canvas.Font()->SetColor(clGrayText);
+    // The placeholder boxes and the underline: the canvas's own pen, unless asked otherwise.
+    const TColor mark = disabled ? clGrayText : FMarkColor;
+    if (mark != penColor) canvas.Pen()->SetColor(mark);
     HDC dc = canvas.Handle();
     // Nothing lands where the next clearing of the band would not reach: not glyph ink above or
     // below the cells, not a mark in column 0 or under the buttons.
@@ -80,9 +80,9 @@ void TTavikSpinEdit::PaintDigits() {
     canvas.Brush()->SetStyle(bsSolid);
     const bool inText = FActiveIndex >= 1 && FActiveIndex <= int(length);
     if (Focused()) {
-        canvas.Brush()->SetColor(clBlue);
+        canvas.Brush()->SetColor(FActiveDigitColor);
         canvas.FillRect(FActiveRect);
-        canvas.Font()->SetColor(clWhite);
+        canvas.Font()->SetColor(FActiveDigitTextColor);
         MoveToEx(dc, FActiveRect.left, FTextTop, nullptr);
         if (inText && WorkText[size_t(FActiveIndex - 1)] != PlaceholderDigit) {
             canvas.TextOut(FActiveRect.left, FTextTop, std::string_view(WorkText).substr(size_t(FActiveIndex - 1), 1));
@@ -96,10 +96,8 @@ void TTavikSpinEdit::PaintDigits() {
         canvas.MoveTo(FActiveRect.left, FActiveRect.bottom);
         canvas.LineTo(FActiveRect.right, FActiveRect.bottom);
     }
-    if (disabled) {
-        canvas.Font()->Assign(*Font());
-        canvas.Pen()->SetColor(penColor);
-    }
+    if (disabled) canvas.Font()->Assign(*Font());
+    if (mark != penColor) canvas.Pen()->SetColor(penColor);
 }
 
 void TTavikSpinEdit::EnabledChanged() {
@@ -109,3 +107,16 @@ void TTavikSpinEdit::EnabledChanged() {
 }
 
 void TTavikSpinEdit::HandleEraseBackground(TMessage& message) { message.Result = 0; }
+
+void TTavikSpinEdit::SetMarkColor(TColor color) {
+    if (color == FMarkColor) return;
+    FMarkColor = color;
+    if (HandleAllocated()) PaintDigits();
+}
+
+void TTavikSpinEdit::SetActiveDigitColors(TColor box, TColor digit) {
+    if (box == FActiveDigitColor && digit == FActiveDigitTextColor) return;
+    FActiveDigitColor = box;
+    FActiveDigitTextColor = digit;
+    if (HandleAllocated()) PaintDigits();
+}

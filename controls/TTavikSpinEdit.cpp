@@ -234,7 +234,20 @@ void TTavikSpinEdit::SetThousandSeparator(char c) {
     // The placeholder digit would be taken for padding and corrupt typed values.
     if (c == '+' || c == '-' || (c >= '0' && c <= '9') || c == PlaceholderDigit)
         throw ERangeError("Invalid thousand separator");
+    // A text with the same character for both could not be read back. (The point "." with the
+    // separator "." is the one pair that stored forms may hold, and is read from the right.)
+    if (c != 0 && c == FDecimalPoint && c != '.') throw ERangeError("The thousand separator cannot be the decimal point");
     FThousandSeparator = c;
+    FormatText();
+    UpdateLayout();
+    if (HandleAllocated()) PaintDigits();
+}
+
+void TTavikSpinEdit::SetDecimalPoint(char c) {
+    if (c == FDecimalPoint) return;
+    if (!IsValidDecimalPoint(c)) throw ERangeError("Invalid decimal point");
+    if (c == FThousandSeparator) throw ERangeError("The decimal point cannot be the thousand separator");
+    FDecimalPoint = c;
     FormatText();
     UpdateLayout();
     if (HandleAllocated()) PaintDigits();
@@ -272,10 +285,10 @@ void TTavikSpinEdit::EndSpin() {
     }
 }
 
-void TTavikSpinEdit::SetText(const std::string& text) { SetValue(TextToNumber(text)); }
+void TTavikSpinEdit::SetText(const std::string& text) { SetValue(TextToNumber(text, FDecimalPoint)); }
 
 void TTavikSpinEdit::FormatText() {
-    FormatDisplayText(FValue, FDecimals, FThousandSeparator, WorkText);
+    FormatDisplayText(FValue, FDecimals, FThousandSeparator, WorkText, FDecimalPoint);
     ShowDisplayText(WorkText);
 }
 

@@ -42,6 +42,11 @@ public:
     void SetValue(double v);
     void SetEditorEnabled(bool value) { FEditorEnabled = value; }
     void SetThousandSeparator(char c);
+    // The decimal point of the display text, typed digits and pasted text: "." (as every stored
+    // form has it) unless a locale asks for another, such as ",". Neither a digit, a sign, a
+    // blank nor the thousand separator.
+    char DecimalPoint() const { return FDecimalPoint; }
+    void SetDecimalPoint(char c);
     void SetTrackSpin(bool value) { FTrackSpin = value; }
 
     // A handler that destroys the control (or its form) does best to call Release() instead,
@@ -49,6 +54,16 @@ public:
     TNotifyEvent OnChange;
     TNotifyEvent OnSetIncrement;
     TPasteRefusedEvent OnPasteRefused;
+
+    // The active digit's box and the digit in it while focused: blue and white, or any colour,
+    // such as the system's highlight (clHighlight, clHighlightText) inside a Qt program.
+    TColor ActiveDigitColor() const { return FActiveDigitColor; }
+    TColor ActiveDigitTextColor() const { return FActiveDigitTextColor; }
+    void SetActiveDigitColors(TColor box, TColor digit);
+    // The placeholder boxes' outlines and the underline: the canvas pen's black, or any colour,
+    // such as the window text colour (clWindowText) inside a Qt program.
+    TColor MarkColor() const { return FMarkColor; }
+    void SetMarkColor(TColor color);
 
     // The value model
     void SetActiveExponent(int16_t n);
@@ -103,6 +118,8 @@ public:
     // the width is estimated from the font's height.
     int16_t FittingHeight() const;
     int16_t FittingWidth(double widest) const;
+    // A control taken out of its window loses the focus without an exit: its spin ends first.
+    void SetParent(TWinControl* parent) override;
 
     // A spin box: its name, the value as shown, its range and step, and the active digit.
     bool DescribeAccessible(TAccessibleDescription& description) const override;
@@ -154,6 +171,7 @@ private:
     bool FEditorEnabled = false;
     TBorderStyle FBorderStyle = bsNone;
     char FThousandSeparator = 0;
+    char FDecimalPoint = '.';
     int16_t FDigitWidth = 0;
     int16_t FDigitHeight = 0;
     int16_t FTextLeft = 0;
@@ -168,7 +186,10 @@ private:
     // The spin is a spin button's: it ends at the button's release (or cancellation), not when
     // the focus moves, because that release still comes to the button.
     bool FButtonSpin = false;
-    int FWheelDelta = 0;  // the part of a wheel turn not yet taken as a step (120 a notch)
+    int FWheelDelta = 0;
+    TColor FMarkColor = clBlack;
+    TColor FActiveDigitColor = clBlue;
+    TColor FActiveDigitTextColor = clWhite;  // the part of a wheel turn not yet taken as a step (120 a notch)
     // What assistive technology was last told: the text shown and the active digit's exponent.
     std::string FAnnouncedText;
     int16_t FAnnouncedExponent = 0;

@@ -16,6 +16,12 @@ struct TAccessibleDescription {
     std::string Name;
     std::string Value;        // as the control shows it
     std::string Description;  // what is current inside the control, such as its active digit
+    // The parts of the description, in English, for the toolkit to translate: the weight of the
+    // active digit ("hundredths", or "ten to the power of %1" with DigitPower) and its value ("4",
+    // "blank", "minus", "not shown"). The description is the two joined by ", ".
+    std::string DigitWeight;
+    int DigitPower = 0;
+    std::string DigitValue;
     double CurrentValue = 0;
     double MinimumValue = 0;  // the range in force; without limits, the widest that can be shown
     double MaximumValue = 0;
@@ -29,6 +35,10 @@ enum class TAccessibleChange : uint8_t { Value, Description, Focus, Destroyed };
 // Tells assistive technology that part of a window's description changed. Does nothing while
 // the window does not exist.
 void NotifyAccessible(const TWinControl& control, TAccessibleChange change);
+
+// Marks an English text that the toolkit translates where it shows it (the translation tools
+// find it by this name).
+#define TAVIK_TR_NOOP(context, text) text
 
 // The caption of the nearest label that stands above the control and overlaps it horizontally,
 // inside the same parent; empty when there is none.

@@ -75,6 +75,9 @@ public:
     virtual void ReadPixels(TSurface& surface) const = 0;
     // Asks for an exposure of these client rectangles (DeliverExpose) soon.
     virtual void RequestPaint(const TRect& rect) = 0;
+    // The system colours of this window, from the toolkit's palette; false to keep the classic
+    // scheme.
+    virtual bool ReadColorScheme(TColorScheme& /*scheme*/) const { return false; }
 
     // What a layout of the toolkit should give a hosting window.
     virtual void SetSizeHints(const TLayoutHints& /*hints*/) {}

@@ -1,5 +1,6 @@
 #include "FontFace.h"
 
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -34,7 +35,18 @@ const TGlyph& TFontFace::Glyph(unsigned char ch) {
     return *slot;
 }
 
-using FaceKey = std::tuple<std::string, int, TFontStyles>;
+TFontFace& TFontFace::Scaled(double scale) {
+    if (scale == request_.Scale) return *this;
+    if (!scaled_ || scaled_->request_.Scale != scale) {
+        TFontRequest request = request_;
+        request.Scale = scale;
+        scaled_ = &GetFontFace(request);
+    }
+    return *scaled_;
+}
+
+// Scales by thousandths.
+using FaceKey = std::tuple<std::string, int, TFontStyles, long>;
 
 // Never destroyed by itself: faces hold toolkit objects that must go before the toolkit does.
 static std::map<FaceKey, std::unique_ptr<TFontFace>>& FaceCache() {
@@ -47,7 +59,7 @@ void ReleaseFontFaces() { FaceCache().clear(); }
 TFontFace& GetFontFace(const TFontRequest& request) {
     using Key = FaceKey;
     auto& cache = FaceCache();
-    Key key{request.Name, request.Height, request.Style};
+    Key key{request.Name, request.Height, request.Style, std::lround(request.Scale * 1000)};
     auto it = cache.find(key);
     if (it != cache.end()) return *it->second;
     TFontMetrics metrics;

@@ -23,6 +23,9 @@ struct TFontRequest {
     std::string Name;
     int Height = 0;  // > 0: cell height in pixels; < 0: character (em) height in pixels; 0: default
     TFontStyles Style = 0;
+    // Device pixels to a pixel: a face of the same font for a finer screen, whose glyphs are that
+    // much larger (its metrics are in device pixels too).
+    double Scale = 1.0;
     bool operator==(const TFontRequest&) const = default;
 };
 
@@ -70,6 +73,8 @@ public:
     }
     int TextWidth(std::string_view text) const;
     const TGlyph& Glyph(unsigned char ch);
+    // The same font on a screen of that many device pixels to a pixel.
+    TFontFace& Scaled(double scale);
 
 private:
     void MeasureAdvance(unsigned char ch) const;
@@ -79,6 +84,7 @@ private:
     mutable std::array<bool, 256> measured_{};
     std::unique_ptr<IFontPeer> peer_;
     std::array<std::unique_ptr<TGlyph>, 256> glyphs_;
+    TFontFace* scaled_ = nullptr;  // the last face asked for at another scale
 };
 
 // The cached face for a request, realised through the backend at its first use.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 
 void TDeviceContext::ResetAttributes() {
@@ -43,8 +44,28 @@ void Clipped(const TDeviceContext& dc, int l, int t, int r, int b, Draw draw) {
     for (const TRect& c : dc.ClipRects) one(IntersectRect(c, bounds));
 }
 
+// Fills device pixels [l, r) x [t, b), within the surface.
+void FillDevice(TSurface& surface, int l, int t, int r, int b, uint32_t pixel) {
+    if (l >= r || t >= b) return;
+    uint32_t* first = surface.Row(t) + l;
+    std::fill(first, first + (r - l), pixel);
+    const bool copy = r - l >= 32;
+    for (int y = t + 1; y < b; ++y) {
+        if (copy)
+            std::memcpy(surface.Row(y) + l, first, size_t(r - l) * sizeof(uint32_t));
+        else
+            std::fill(surface.Row(y) + l, surface.Row(y) + r, pixel);
+    }
+}
+
 // Fills surface [l, r) x [t, b), already clipped, and marks it dirty.
 void FillSurface(TDeviceContext& dc, int l, int t, int r, int b, uint32_t pixel) {
+    TSurface& s = *dc.Surface;
+    if (s.Scale() != 1.0) {
+        FillDevice(s, s.Device(l), s.Device(t), s.Device(r), s.Device(b), pixel);
+        s.MarkDirty(Rect(l, t, r, b));
+        return;
+    }
     uint32_t* first = dc.Surface->Row(t) + l;
     std::fill(first, first + (r - l), pixel);
     // Wide rows copy the first one: the C library's copy moves more at a time than a fill loop.
@@ -69,8 +90,33 @@ void PlotPixel(TDeviceContext& dc, int x, int y, uint32_t pixel) {
     FillPixels(dc, x, y, x + 1, y + 1, pixel);
 }
 
+// A glyph of a face at the surface's scale, its cell's top-left at logical (x, y): its ink lands on
+// device pixels, clipped to the device pixels of the clip.
+void DrawDeviceGlyph(TDeviceContext& dc, const TGlyph& g, int x, int y, uint32_t pixel) {
+    TSurface& s = *dc.Surface;
+    const double scale = s.Scale();
+    const int dx0 = s.Device(x + dc.OriginX) + g.Left;
+    const int dy0 = s.Device(y + dc.OriginY) + g.Top;
+    const int dx1 = dx0 + int(g.Width), dy1 = dy0 + int(g.Height);
+    // The logical pixels the ink touches, to clip with.
+    const int l = int(std::floor(dx0 / scale)), t = int(std::floor(dy0 / scale));
+    const int r = int(std::ceil(dx1 / scale)), b = int(std::ceil(dy1 / scale));
+    Clipped(dc, l, t, r, b, [&](int cl, int ct, int cr, int cb) {
+        const int left = std::max(dx0, s.Device(cl)), right = std::min(dx1, s.Device(cr));
+        const int top = std::max(dy0, s.Device(ct)), bottom = std::min(dy1, s.Device(cb));
+        for (int sy = top; sy < bottom; ++sy) {
+            const uint8_t* mask = g.Mask.data() + size_t(sy - dy0) * g.Width;
+            uint32_t* row = s.Row(sy);
+            for (int sx = left; sx < right; ++sx)
+                if (mask[sx - dx0]) row[sx] = pixel;
+        }
+        s.MarkDirty(Rect(cl, ct, cr, cb));
+    });
+}
+
 void DrawGlyph(TDeviceContext& dc, const TGlyph& g, int x, int y, uint32_t pixel) {
     if (!dc.Surface || g.Mask.empty()) return;
+    if (dc.Surface->Scale() != 1.0) return DrawDeviceGlyph(dc, g, x, y, pixel);
     const int sx0 = x + g.Left + dc.OriginX;
     const int sy0 = y + g.Top + dc.OriginY;
     Clipped(dc, sx0, sy0, sx0 + int(g.Width), sy0 + int(g.Height), [&](int l, int t, int r, int b) {
@@ -138,10 +184,13 @@ bool TextOut(HDC dc, int x, int y, const char* text, int count) {
     if (dc->BkMode == OPAQUE)
         FillPixels(*dc, x, y, x + width, y + font.CellHeight(), ColorRefToPixel(dc->BkColor));
     const uint32_t ink = ColorRefToPixel(dc->TextColor);
+    // The glyphs come from the face at the screen's scale, set at the logical advances.
+    const double scale = dc->Surface ? dc->Surface->Scale() : 1.0;
+    TFontFace& glyphs = scale == 1.0 ? font : font.Scaled(scale);
     int pen = x;
     for (int i = 0; i < count; ++i) {
         const unsigned char ch = uint8_t(text[i]);
-        DrawGlyph(*dc, font.Glyph(ch), pen, y, ink);
+        DrawGlyph(*dc, glyphs.Glyph(ch), pen, y, ink);
         pen += font.Advance(ch);
     }
     if (font.Request().Style & (fsUnderline | fsStrikeOut)) {
@@ -186,6 +235,33 @@ int FillRect(HDC dc, const TRect& rect, const TGdiBrush& brush) {
     if (!brush.Null)
         FillPixels(*dc, rect.left, rect.top, rect.right, rect.bottom, ColorRefToPixel(brush.Color));
     return 1;
+}
+
+bool DrawPixels(HDC dc, int x, int y, int width, int height, const TColorRef* pixels, int64_t transparent) {
+    if (!dc || !dc->Surface || !pixels) return false;
+    TSurface& s = *dc->Surface;
+    // On a finer screen each pixel of the image is a block of whole device pixels.
+    const int k = std::max(1, int(std::lround(s.Scale())));
+    const int dx0 = s.Device(x + dc->OriginX) + (s.Device(width) - k * width) / 2;
+    const int dy0 = s.Device(y + dc->OriginY) + (s.Device(height) - k * height) / 2;
+    for (int by = 0; by < height; ++by)
+        for (int bx = 0; bx < width; ++bx) {
+            const TColorRef c = pixels[size_t(by) * size_t(width) + size_t(bx)];
+            if (transparent >= 0 && c == TColorRef(transparent)) continue;
+            if (s.Scale() == 1.0) {
+                PlotPixel(*dc, x + bx, y + by, ColorRefToPixel(c));
+                continue;
+            }
+            const int l = dx0 + bx * k, t = dy0 + by * k;
+            const int ll = int(std::floor(l / s.Scale())), lt = int(std::floor(t / s.Scale()));
+            Clipped(*dc, ll, lt, int(std::ceil((l + k) / s.Scale())), int(std::ceil((t + k) / s.Scale())),
+                    [&](int cl, int ct, int cr, int cb) {
+                        FillDevice(s, std::max(l, s.Device(cl)), std::max(t, s.Device(ct)),
+                                   std::min(l + k, s.Device(cr)), std::min(t + k, s.Device(cb)), ColorRefToPixel(c));
+                        s.MarkDirty(Rect(cl, ct, cr, cb));
+                    });
+        }
+    return true;
 }
 
 bool SetPixel(HDC dc, int x, int y, TColorRef color) {

@@ -68,6 +68,9 @@ bool GetCurrentPositionEx(HDC dc, TPoint* point);
 bool Rectangle(HDC dc, int left, int top, int right, int bottom);
 int FillRect(HDC dc, const TRect& rect, const TGdiBrush& brush);
 bool SetPixel(HDC dc, int x, int y, TColorRef color);
+// An image's pixels at (x, y), leaving out those of the transparent colour (-1: none). On a finer
+// screen the image is scaled by the nearest whole factor, centred on the place it would take.
+bool DrawPixels(HDC dc, int x, int y, int width, int height, const TColorRef* pixels, int64_t transparent);
 int SetBkMode(HDC dc, int mode);
 TColorRef SetBkColor(HDC dc, TColorRef color);
 TColorRef SetTextColor(HDC dc, TColorRef color);

@@ -61,6 +61,9 @@ inline constexpr uint32_t CM_TEXTCHANGED = CM_BASE + 11;
 // From the toolkit to a top-level window: the top-level window itself got (WParam 1) or lost
 // (WParam 0) the keyboard focus; LParam is the TFocusReason.
 inline constexpr uint32_t CM_TOPLEVELFOCUS = CM_BASE + 12;
+// The toolkit's colours for a top-level window changed (its palette, say): the system colours
+// resolve anew and every window repaints; sent on to every window.
+inline constexpr uint32_t CM_SYSCOLORCHANGE = CM_BASE + 13;
 
 // WM_GETDLGCODE answers
 inline constexpr intptr_t DLGC_WANTARROWS = 0x0001;
@@ -107,9 +110,34 @@ inline constexpr uint16_t VK_RIGHT = 39;
 inline constexpr uint16_t VK_DOWN = 40;
 inline constexpr uint16_t VK_INSERT = 45;
 inline constexpr uint16_t VK_DELETE = 46;
+inline constexpr uint16_t VK_PAUSE = 19;
+inline constexpr uint16_t VK_CAPITAL = 20;
+inline constexpr uint16_t VK_SNAPSHOT = 44;
+inline constexpr uint16_t VK_LWIN = 91;
+inline constexpr uint16_t VK_RWIN = 92;
+inline constexpr uint16_t VK_APPS = 93;
 inline constexpr uint16_t VK_NUMPAD0 = 96;
+inline constexpr uint16_t VK_MULTIPLY = 106;
+inline constexpr uint16_t VK_ADD = 107;
+inline constexpr uint16_t VK_SUBTRACT = 109;
+inline constexpr uint16_t VK_DECIMAL = 110;
+inline constexpr uint16_t VK_DIVIDE = 111;
 inline constexpr uint16_t VK_F1 = 112;
 inline constexpr uint16_t VK_F4 = 115;
+inline constexpr uint16_t VK_NUMLOCK = 144;
+inline constexpr uint16_t VK_SCROLL = 145;
+// The punctuation keys of a US keyboard, by the characters they bear.
+inline constexpr uint16_t VK_OEM_1 = 186;       // ; :
+inline constexpr uint16_t VK_OEM_PLUS = 187;    // = +
+inline constexpr uint16_t VK_OEM_COMMA = 188;   // , <
+inline constexpr uint16_t VK_OEM_MINUS = 189;   // - _
+inline constexpr uint16_t VK_OEM_PERIOD = 190;  // . >
+inline constexpr uint16_t VK_OEM_2 = 191;       // / ?
+inline constexpr uint16_t VK_OEM_3 = 192;       // ` ~
+inline constexpr uint16_t VK_OEM_4 = 219;       // [ {
+inline constexpr uint16_t VK_OEM_5 = 220;       // \ |
+inline constexpr uint16_t VK_OEM_6 = 221;       // ] }
+inline constexpr uint16_t VK_OEM_7 = 222;       // ' "
 
 // Packing of client coordinates into a mouse message's LParam, 16 bits each, signed.
 inline intptr_t PointToLParam(int x, int y) {

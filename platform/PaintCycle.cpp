@@ -24,7 +24,9 @@ TRegion ClipRegionOf(const TDeviceContext& dc) {
     return r;
 }
 
-TRect Offset(const TRect& r, TPoint by) { return Rect(r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y); }
+TRect Offset(const TRect& r, TPoint by) {
+    return SaturatedRect(r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y);
+}
 
 }  // namespace
 
@@ -154,9 +156,11 @@ void TWinControl::PaintControls(HDC dc) {
         if (!c->Visible()) continue;
         if (TWinControl* w = c->AsWindow()) {
             if ((w->ControlStyle() & csFramed) && w->Ctl3D()) {
-                // A one-pixel sunken frame just outside the child.
-                const int l = w->Left() - 1, t = w->Top() - 1, r = w->Left() + w->Width() + 1,
-                          b = w->Top() + w->Height() + 1;
+                // A one-pixel sunken frame just outside the child; none around a child of no
+                // size (a negative width or height), as none was invalidated for it.
+                const TRect f = w->FrameRect();
+                if (f.IsEmpty()) continue;
+                const int l = f.left, t = f.top, r = f.right, b = f.bottom;
                 const TGdiBrush shadow{false, ColorToRGB(clBtnShadow)};
                 const TGdiBrush light{false, ColorToRGB(clBtnHighlight)};
                 FillRect(dc, Rect(l, t, r - 1, t + 1), shadow);
@@ -181,6 +185,7 @@ void TWinControl::PaintControls(HDC dc) {
 
 bool TWindowRoot::BeginDraw() {
     if (depth_++ == 0) {
+        outerScheme_ = SetCurrentColorScheme(&scheme_);
         drawable_ = TRegion{};
         drawable_ok_ = peer_.BeginDraw(surface_, drawable_);
         if (!drawable_ok_) {
@@ -196,6 +201,7 @@ void TWindowRoot::EndDraw() {
     if (depth_ == 0 || --depth_ > 0) return;
     const TRect drawn = surface_.TakeDirty();
     if (drawable_ok_) peer_.EndDraw(drawn);
+    SetCurrentColorScheme(outerScheme_);
     surface_.Detach();
     drawable_ = TRegion{};
     drawable_ok_ = false;
@@ -207,12 +213,45 @@ TSurface& TWindowRoot::ShownPixels() {
     return shown_;
 }
 
+void TWindowRoot::ColorsChanged() {
+    TColorScheme scheme = ClassicColorScheme();
+    if (!peer_.ReadColorScheme(scheme)) scheme = ClassicColorScheme();
+    if (scheme == scheme_) return;
+    scheme_ = scheme;
+    // Every window repaints in the new colours; a native one restyles itself.
+    std::vector<TWinControl*> stack{&top_};
+    while (!stack.empty()) {
+        TWinControl* w = stack.back();
+        stack.pop_back();
+        if (!w->HandleAllocated()) continue;
+        if (w != &top_) w->Perform(CM_SYSCOLORCHANGE);
+        w->InvalidateRect(w->ClientRect(), true);
+        w->FPaintPending = w->FPaintPending || !IsNative(w);
+        for (TControl* c : w->FControls)
+            if (TWinControl* child = c->AsWindow()) stack.push_back(child);
+    }
+    RequestPaint(Rect(0, 0, top_.Width(), top_.Height()));
+}
+
 void TWindowRoot::RequestPaint(const TRect& rect) {
     if (!exposing_) peer_.RequestPaint(rect);
 }
 
 void TWindowRoot::Expose(const TRect& rect) {
     exposing_ = true;
+    InvalidateOver(rect);
+    exposing_ = false;
+    // The toolkit's pixels may have been replaced under any context taken before.
+    FreeDeviceContexts();
+    top_.PaintPendingWindows();
+}
+
+void TWindowRoot::Uncover(const TRect& rect) {
+    InvalidateOver(rect);
+    RequestPaint(rect);
+}
+
+void TWindowRoot::InvalidateOver(const TRect& rect) {
     std::vector<TWinControl*> stack{&top_};
     while (!stack.empty()) {
         TWinControl* w = stack.back();
@@ -227,8 +266,4 @@ void TWindowRoot::Expose(const TRect& rect) {
         for (TControl* c : w->FControls)
             if (TWinControl* child = c->AsWindow()) stack.push_back(child);
     }
-    exposing_ = false;
-    // The toolkit's pixels may have been replaced under any context taken before.
-    FreeDeviceContexts();
-    top_.PaintPendingWindows();
 }

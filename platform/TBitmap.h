@@ -33,6 +33,8 @@ public:
     int Height() const { return FImage ? FImage->Height : 0; }
     bool Empty() const { return !FImage || FImage->Width == 0 || FImage->Height == 0; }
     TColorRef Pixel(int x, int y) const;
+    // Rows top to bottom, or null when empty.
+    const TColorRef* Pixels() const { return Empty() ? nullptr : FImage->Pixels->data(); }
     // The colour that shows the ground: that of the bottom-left pixel.
     TColorRef TransparentColor() const { return Pixel(0, Height() - 1); }
 

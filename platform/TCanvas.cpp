@@ -78,10 +78,6 @@ int TCanvas::TextHeight(std::string_view) const { return FFont.Face().CellHeight
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap, bool transparent) {
     HDC dc = RequiredState(0);
     if (!dc || bitmap.Empty()) return;
-    const TColorRef ground = bitmap.TransparentColor();
-    for (int by = 0; by < bitmap.Height(); ++by)
-        for (int bx = 0; bx < bitmap.Width(); ++bx) {
-            const TColorRef c = bitmap.Pixel(bx, by);
-            if (!transparent || c != ground) SetPixel(dc, x + bx, y + by, c);
-        }
+    DrawPixels(dc, x, y, bitmap.Width(), bitmap.Height(), bitmap.Pixels(),
+               transparent ? int64_t(bitmap.TransparentColor()) : -1);
 }

@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-TColorRef GetSysColor(int index) {
-    static constexpr std::array<TColorRef, 21> scheme = {
+const TColorScheme& ClassicColorScheme() {
+    static constexpr TColorScheme scheme = {
         RGB(192, 192, 192),  // scroll bar
         RGB(0, 128, 128),    // desktop
         RGB(0, 0, 128),      // active caption
@@ -27,8 +27,22 @@ TColorRef GetSysColor(int index) {
         RGB(0, 0, 0),        // inactive caption text
         RGB(255, 255, 255),  // button highlight
     };
-    if (index < 0 || index >= int(scheme.size())) return 0;
-    return scheme[index];
+    return scheme;
+}
+
+static const TColorScheme* gCurrentScheme = nullptr;
+
+const TColorScheme& CurrentColorScheme() { return gCurrentScheme ? *gCurrentScheme : ClassicColorScheme(); }
+
+const TColorScheme* SetCurrentColorScheme(const TColorScheme* scheme) {
+    const TColorScheme* previous = gCurrentScheme;
+    gCurrentScheme = scheme;
+    return previous;
+}
+
+TColorRef GetSysColor(int index) {
+    if (index < 0 || index >= SystemColorCount) return 0;
+    return CurrentColorScheme()[size_t(index)];
 }
 
 TColorRef ColorToRGB(TColor color) {

@@ -2,6 +2,7 @@
 // is system colour n, resolved through GetSysColor.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -59,7 +60,19 @@ inline constexpr TColor clBtnText = SystemColor(COLOR_BTNTEXT);
 inline constexpr TColor clInactiveCaptionText = SystemColor(19);
 inline constexpr TColor clBtnHighlight = SystemColor(COLOR_BTNHIGHLIGHT);
 
-// The classic desktop scheme: white windows, black text, silver buttons.
+// The system colours, by index. The classic desktop scheme has white windows, black text and
+// silver buttons; a top-level window inside a toolkit program takes its scheme from the
+// program's palette.
+inline constexpr int SystemColorCount = 21;
+using TColorScheme = std::array<TColorRef, SystemColorCount>;
+const TColorScheme& ClassicColorScheme();
+
+// The scheme system colours resolve to: the classic one, or that of the top-level window that
+// draws (it sets it for the time it draws, and the previous one back afterwards).
+const TColorScheme& CurrentColorScheme();
+const TColorScheme* SetCurrentColorScheme(const TColorScheme* scheme);
+
+// Of the current scheme; 0 for an unknown index.
 TColorRef GetSysColor(int index);
 
 TColorRef ColorToRGB(TColor color);

@@ -114,7 +114,7 @@ void TControl::SetVisible(bool visible) {
 }
 
 void TControl::VisibleChanged() {
-    if (FParent) FParent->InvalidateRect(BoundsRect(), true);
+    if (FParent) FParent->InvalidateRect(FrameRect(), true);
 }
 
 void TControl::SetEnabled(bool enabled) {
@@ -178,7 +178,7 @@ void TControl::SetCtl3D(bool value) {
 
 void TControl::Ctl3DChanged() {
     // The frame of a framed control lies just outside it, on the parent.
-    if (FParent) FParent->InvalidateRect(Rect(FLeft - 1, FTop - 1, FLeft + FWidth + 1, FTop + FHeight + 1), true);
+    if (FParent) FParent->InvalidateRect(FrameRect(), true);
     Invalidate();
 }
 

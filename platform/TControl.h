@@ -53,7 +53,10 @@ public:
     void SetHeight(int16_t v) { SetBounds(FLeft, FTop, FWidth, v); }
     // Every change of bounds comes here; windowed controls move their window.
     virtual void SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t AHeight);
-    TRect BoundsRect() const { return Rect(FLeft, FTop, FLeft + FWidth, FTop + FHeight); }
+    TRect BoundsRect() const { return SaturatedRect(FLeft, FTop, FLeft + FWidth, FTop + FHeight); }
+    // The bounds and the ring one pixel outside them, where the parent draws the frame of a
+    // framed window: what the parent repaints when the control comes or goes.
+    TRect FrameRect() const { return SaturatedRect(FLeft - 1, FTop - 1, FLeft + FWidth + 1, FTop + FHeight + 1); }
     virtual int16_t ClientWidth() const { return FWidth; }
     virtual int16_t ClientHeight() const { return FHeight; }
     TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "Backend.h"
+#include "Dispatch.h"
 #include "FirstException.h"
 #include "TApplication.h"
 #include "TReader.h"
@@ -148,14 +149,19 @@ void TForm::ChildFocused(TWinControl* control) {
     }
     if (control == FFocusedControl) return;
     TWinControl* old = FFocusedControl;
-    FFocusedControl = control;
+    // While the old control exits no control is the focused one: an exit handler that moves the
+    // focus on enters its own choice, and the control passed by is neither entered nor exited.
+    FFocusedControl = nullptr;
     FActiveControl = control;
     // The window focus has moved already: an exit that raises must not leave the new control
     // focused but never entered.
     const TLiveGuard life(this);
     TFirstException failure;
     if (old) failure.Run([old] { old->Perform(CM_EXIT); });
-    if (life.Alive() && FFocusedControl == control) failure.Run([control] { control->Perform(CM_ENTER); });
+    if (life.Alive() && !FFocusedControl && FActiveControl == control) {
+        FFocusedControl = control;
+        failure.Run([control] { control->Perform(CM_ENTER); });
+    }
     failure.RaiseKept();
 }
 
@@ -167,6 +173,17 @@ void TForm::ChildDefocused(TWinControl* control) {
     };
     if (inside(FActiveControl)) FActiveControl = nullptr;
     if (inside(FFocusedControl)) FFocusedControl = nullptr;
+}
+
+void TForm::ChildCannotFocus(TWinControl* control) {
+    TWinControl* exiting = nullptr;
+    for (const TControl* c = FFocusedControl; c; c = c->Parent())
+        if (c == control) exiting = FFocusedControl;
+    TCustomControl::ChildCannotFocus(control);
+    // It has stopped being the active control, as when the focus moves on; the exit comes as a
+    // focus change's does, a delivery of its own, so a handler that raises is reported and the
+    // hiding or disabling goes on.
+    if (exiting) RunGuarded([exiting] { exiting->Perform(CM_EXIT); });
 }
 
 bool TForm::HandleDialogKey(TWinControl* target, uint16_t key, TShiftState shift) {

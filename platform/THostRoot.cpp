@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Dispatch.h"
 #include "WindowRoot.h"
 
 namespace {
@@ -114,13 +115,26 @@ TWinControl* THostRoot::FocusTarget(TFocusReason reason) {
 void THostRoot::ChildFocused(TWinControl* control) {
     if (control == this || control == FFocusedControl) return;
     TWinControl* old = FFocusedControl;
-    FFocusedControl = control;
+    // While the old control exits no control is the focused one: an exit handler that moves the
+    // focus on enters its own choice, and the control passed by is neither entered nor exited.
+    FFocusedControl = nullptr;
     if (old) old->Perform(CM_EXIT);
-    if (FFocusedControl == control) control->Perform(CM_ENTER);
+    if (FFocusedControl || !control->Focused()) return;
+    FFocusedControl = control;
+    control->Perform(CM_ENTER);
 }
 
 void THostRoot::ChildDefocused(TWinControl* control) {
     if (Inside(FFocusedControl, control)) FFocusedControl = nullptr;
+}
+
+void THostRoot::ChildCannotFocus(TWinControl* control) {
+    TWinControl* exiting = Inside(FFocusedControl, control) ? FFocusedControl : nullptr;
+    TWinControl::ChildCannotFocus(control);
+    // It has stopped being the active control, as when the focus moves on; the exit comes as a
+    // focus change's does, a delivery of its own, so a handler that raises is reported and the
+    // hiding or disabling goes on.
+    if (exiting) RunGuarded([exiting] { exiting->Perform(CM_EXIT); });
 }
 
 void THostRoot::ToolkitFocusLost(TFocusReason reason) {

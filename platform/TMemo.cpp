@@ -1,5 +1,7 @@
 #include "TMemo.h"
 
+#include "WindowRoot.h"
+
 static const TNameList& BorderStyleNames() {
     static const TNameList names = {"bsNone", "bsSingle"};
     return names;
@@ -102,6 +104,7 @@ void TMemo::SetScrollBars(TScrollStyle style) {
 void TMemo::ApplyStyle() {
     IMemoPeer* peer = MemoPeer();
     if (!peer) return;
+    const TColorSchemeScope colours(Root());
     TMemoStyle style;
     style.Font = Font()->Request();
     style.TextColor = ColorToRGB(Font()->Color());

@@ -35,6 +35,7 @@ protected:
     void HandleFontChanged(TMessage& message) override;
     void ColorChanged() override;
     void Ctl3DChanged() override;
+    void SystemColorsChanged() override { ApplyStyle(); }
 
 private:
     IMemoPeer* MemoPeer() const;

@@ -1,5 +1,7 @@
 #include "TSpeedButton.h"
 
+#include <vector>
+
 const TClassInfo& TSpeedButton::StaticClassInfo() {
     static const TClassInfo info =
         MakeClassInfo<TSpeedButton>("TSpeedButton", &TGraphicControl::StaticClassInfo(), [](auto& c) {
@@ -102,7 +104,18 @@ void TSpeedButton::HandlePaint() {
     const int gx = (w - FGlyph.Width()) / 2 + (down ? 1 : 0);
     const int gy = (h - FGlyph.Height()) / 2 + (down ? 1 : 0);
     if (FState != bsDisabled) {
-        canvas.Draw(gx, gy, FGlyph);
+        // The glyph's black is the button's text colour, which only a scheme other than the
+        // classic one makes anything but black (light arrows on a dark face, say).
+        const TColorRef text = ColorToRGB(clBtnText);
+        if (text == 0) {
+            canvas.Draw(gx, gy, FGlyph);
+            return;
+        }
+        std::vector<TColorRef> pixels(FGlyph.Pixels(), FGlyph.Pixels() + size_t(FGlyph.Width()) * FGlyph.Height());
+        for (TColorRef& p : pixels)
+            if (p == 0) p = text;
+        DrawPixels(canvas.Handle(), gx, gy, FGlyph.Width(), FGlyph.Height(), pixels.data(),
+                   int64_t(FGlyph.TransparentColor()));
         return;
     }
     // Disabled: the glyph's shape embossed, white under grey.

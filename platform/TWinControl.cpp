@@ -52,6 +52,7 @@ void TWinControl::InsertControl(TControl* control) {
     if (TWinControl* w = control->AsWindow()) {
         FTabList.push_back(w);
         if (FHandleAllocated && !control->IsLoading()) w->HandleNeeded();
+        if (control->Visible()) InvalidateRect(control->FrameRect(), true);  // its frame, if framed
     }
     if (control->Align() != alNone) Realign();
     control->Invalidate();
@@ -60,10 +61,9 @@ void TWinControl::InsertControl(TControl* control) {
 void TWinControl::RemoveControl(TControl* control) {
     auto it = std::find(FControls.begin(), FControls.end(), control);
     if (it == FControls.end()) return;
-    if (control->Visible()) {
-        const TRect b = control->BoundsRect();
-        InvalidateRect(Rect(b.left - 1, b.top - 1, b.right + 1, b.bottom + 1), true);  // its frame too
-    }
+    if (control->Visible()) InvalidateRect(control->FrameRect(), true);  // its frame too
+    TWinControl* leaving = control->AsWindow();
+    const TRect was = leaving ? leaving->WhereSeen() : TRect{};
     FControls.erase(it);
     if (TWinControl* w = control->AsWindow()) {
         TWinControl* top = TopWindow();
@@ -71,6 +71,7 @@ void TWinControl::RemoveControl(TControl* control) {
         if (TWindowRoot* root = top->Root()) root->Forget(w);
         FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), w), FTabList.end());
         w->DestroyHandle();
+        if (TWindowRoot* root = Root()) root->Uncover(was);
     }
     control->FParent = nullptr;
     GeometryChanged();
@@ -130,7 +131,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
 }
 
 std::unique_ptr<ITopLevelPeer> TWinControl::CreateTopLevelPeer() {
-    return Backend().CreateTopLevel(this, Rect(FLeft, FTop, FLeft + FWidth, FTop + FHeight));
+    return Backend().CreateTopLevel(this, BoundsRect());
 }
 
 void TWinControl::CreateWnd() {
@@ -143,6 +144,7 @@ void TWinControl::CreateWnd() {
         FRoot->SetFocus(this);
         FPeer = std::move(peer);
         FPeer->SetEnabled(Enabled());
+        FRoot->ColorsChanged();
     } else if (TWindowRoot* root = Root()) {
         FPeer = CreateNativePeer(root->Peer());
     }
@@ -182,21 +184,33 @@ void TWinControl::RecreateWnd() {
 void TWinControl::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t AHeight) {
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
     const bool resized = AWidth != FWidth || AHeight != FHeight;
-    if (Parent() && Visible())  // our frame, if any, lies one pixel outside us
-        Parent()->InvalidateRect(Rect(FLeft - 1, FTop - 1, FLeft + FWidth + 1, FTop + FHeight + 1), true);
+    const TRect was = WhereSeen();
+    if (Parent() && Visible()) Parent()->InvalidateRect(FrameRect(), true);  // our frame, if any, too
     FLeft = ALeft;
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
-    if (Parent() && Visible())
-        Parent()->InvalidateRect(Rect(FLeft - 1, FTop - 1, FLeft + FWidth + 1, FTop + FHeight + 1), true);
+    if (Parent() && Visible()) Parent()->InvalidateRect(FrameRect(), true);
     if (FHandleAllocated) {
         if (!Parent()) FPeer->SetBounds(FLeft, FTop, FWidth, FHeight);
         GeometryChanged();
+        Uncover(was);
         // A window inside a top level keeps no pixels of its own: where it now lies, it paints.
         if (Parent() || resized) InvalidateRect(ClientRect(), !(ControlStyle() & csOpaque));
     }
     if (resized) Realign();
+}
+
+TRect TWinControl::WhereSeen(bool evenIfHidden) const {
+    if (!FHandleAllocated || !Parent() || !(evenIfHidden ? Parent()->Showing() : Showing())) return {};
+    const TPoint o = Parent()->ClientOrigin();
+    const TRect f = FrameRect();
+    return SaturatedRect(f.left + o.x, f.top + o.y, f.right + o.x, f.bottom + o.y);
+}
+
+void TWinControl::Uncover(const TRect& was) {
+    if (was.IsEmpty()) return;
+    if (TWindowRoot* root = Root()) root->Uncover(was);
 }
 
 void TWinControl::GeometryChanged() {
@@ -232,23 +246,23 @@ int16_t TWinControl::ClientHeight() const { return int16_t(std::max(0, FHeight -
 TPoint TWinControl::WindowOrigin() const {
     if (!Parent()) return TPoint{};
     const TPoint p = Parent()->ClientOrigin();
-    return TPoint{int16_t(p.x + FLeft), int16_t(p.y + FTop)};
+    return TPoint{ClampToInt16(p.x + FLeft), ClampToInt16(p.y + FTop)};
 }
 
 TPoint TWinControl::ClientOrigin() const {
     const TPoint o = WindowOrigin();
     const int b = FHasBorder ? 1 : 0;
-    return TPoint{int16_t(o.x + b), int16_t(o.y + b)};
+    return TPoint{ClampToInt16(o.x + b), ClampToInt16(o.y + b)};
 }
 
 TRect TWinControl::SurfaceClientRect() const {
     const TPoint o = ClientOrigin();
-    return Rect(o.x, o.y, o.x + ClientWidth(), o.y + ClientHeight());
+    return SaturatedRect(o.x, o.y, o.x + ClientWidth(), o.y + ClientHeight());
 }
 
 TRect TWinControl::SurfaceWindowRect() const {
     const TPoint o = WindowOrigin();
-    return Rect(o.x, o.y, o.x + FWidth, o.y + FHeight);
+    return SaturatedRect(o.x, o.y, o.x + FWidth, o.y + FHeight);
 }
 
 TPoint TWinControl::ClientToScreen(int x, int y) const {
@@ -332,6 +346,13 @@ void TWinControl::Dispatch(TMessage& m) {
             break;
         case WM_KILLFOCUS:
             break;
+        case CM_SYSCOLORCHANGE:
+            if (!Parent()) {
+                if (TWindowRoot* root = Root()) root->ColorsChanged();
+            } else {
+                SystemColorsChanged();
+            }
+            break;
         case WM_SIZE:
             // The toolkit sized a top-level window (its layout, say): the window takes that size.
             if (!Parent()) {
@@ -414,8 +435,8 @@ void TWinControl::VisibleChanged() {
         if (Visible()) {
             Invalidate();
         } else {
-            TopWindow()->ChildDefocused(this);
-            if (TWindowRoot* root = Root()) root->Forget(this);
+            Uncover(WhereSeen(true));
+            TopWindow()->ChildCannotFocus(this);
         }
     }
 }
@@ -423,11 +444,13 @@ void TWinControl::VisibleChanged() {
 void TWinControl::EnabledChanged() {
     if (FPeer && !Parent()) FPeer->SetEnabled(Enabled());
     PlaceDescendants();
-    if (!Enabled() && FHandleAllocated && Parent()) {
-        TopWindow()->ChildDefocused(this);
-        if (TWindowRoot* root = Root()) root->Forget(this);
-    }
+    if (!Enabled() && FHandleAllocated && Parent()) TopWindow()->ChildCannotFocus(this);
     TControl::EnabledChanged();
+}
+
+void TWinControl::ChildCannotFocus(TWinControl* control) {
+    ChildDefocused(control);
+    if (TWindowRoot* root = Root()) root->Forget(control);
 }
 
 void TWinControl::NotifyControls(uint32_t msg) {

@@ -141,6 +141,9 @@ public:
     virtual void ChildFocused(TWinControl* control) { (void)control; }
     // A window of this top-level window is going away or can no longer take the focus.
     virtual void ChildDefocused(TWinControl* control) { (void)control; }
+    // A window of this top-level window was hidden or disabled: the focus leaves it. Forms and
+    // hosts also let the control that had it exit, as it has stopped being the active one.
+    virtual void ChildCannotFocus(TWinControl* control);
     // The toolkit took the focus away from this top-level window.
     virtual void ToolkitFocusLost(TFocusReason reason) { (void)reason; }
     // A window of this top-level window moved, appeared or went.
@@ -183,11 +186,20 @@ protected:
     void EnabledChanged() override;
     void Ctl3DChanged() override;
 
+    // The system colours changed (CM_SYSCOLORCHANGE): a window that hands colours to the toolkit
+    // hands them again.
+    virtual void SystemColorsChanged() {}
+
     // Tells every child of a change it may follow (CM_PARENTFONTCHANGED and the like).
     void NotifyControls(uint32_t msg);
 
 private:
     friend class TWindowRoot;
+    // Where the window and its frame lie in the top level's client area while it is shown (or,
+    // evenIfHidden, would be): empty otherwise.
+    TRect WhereSeen(bool evenIfHidden = false) const;
+    // The window went from there: the windows beneath it paint what it covered.
+    void Uncover(const TRect& was);
     void CreateHandle();
     void PaintCycle();
     void DrawBorder(TWindowRoot& root);

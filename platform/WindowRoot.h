@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "Region.h"
 #include "Surface.h"
+#include "TColor.h"
 
 class TWinControl;
 
@@ -30,6 +31,11 @@ public:
     // The pixels as shown, for reading.
     TSurface& ShownPixels();
 
+    // The system colours of this top level: while it draws they are the current scheme.
+    const TColorScheme& ColorScheme() const { return scheme_; }
+    // Reads them from the toolkit again; when they changed, every window repaints.
+    void ColorsChanged();
+
     // Geometry: bumped whenever a window of this top level moves, shows, hides or goes, so that
     // clips worked out before are worked out again.
     unsigned Generation() const { return generation_; }
@@ -48,9 +54,14 @@ public:
     TDelivery RouteInput(TMessage& m);
     // The toolkit asks for these client pixels to be painted: every window over them paints.
     void Expose(const TRect& rect);
+    // A window went from these client pixels (hidden, moved, taken out): every window over them
+    // paints them when the loop is next idle, those that lay beneath it among them.
+    void Uncover(const TRect& rect);
     void RequestPaint(const TRect& rect);
 
 private:
+    // Every window over the client pixels is due to paint them.
+    void InvalidateOver(const TRect& rect);
     TDelivery RouteMouse(TMessage& m);
     TDelivery RouteWheel(TMessage& m);
     TDelivery RouteKey(TMessage& m);
@@ -59,6 +70,8 @@ private:
 
     TWinControl& top_;
     ITopLevelPeer& peer_;
+    TColorScheme scheme_ = ClassicColorScheme();
+    const TColorScheme* outerScheme_ = nullptr;  // the current scheme before this one drew
     TSurface surface_;
     TSurface shown_;
     TRegion drawable_;
@@ -70,4 +83,21 @@ private:
     TWinControl* pressWindow_ = nullptr;      // the window a held mouse button was pressed on
     TWinControl* lastPressWindow_ = nullptr;  // the window of the last press, for double clicks
     uintptr_t buttonsHeld_ = 0;
+};
+
+// Resolves system colours with a window's scheme while it lives (outside drawing, as when the
+// colours of a native window are set).
+class TColorSchemeScope {
+public:
+    explicit TColorSchemeScope(const TWindowRoot* root)
+        : previous_(root ? SetCurrentColorScheme(&root->ColorScheme()) : nullptr), set_(root != nullptr) {}
+    ~TColorSchemeScope() {
+        if (set_) SetCurrentColorScheme(previous_);
+    }
+    TColorSchemeScope(const TColorSchemeScope&) = delete;
+    TColorSchemeScope& operator=(const TColorSchemeScope&) = delete;
+
+private:
+    const TColorScheme* previous_;
+    bool set_;
 };

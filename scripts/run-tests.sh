@@ -20,14 +20,15 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 step "Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ./scripts/build.sh build-asan -DTAVIK_SANITIZE=ON -DTAVIK_BENCH=OFF -DTAVIK_E2E=OFF
-# The random input test keeps its full 100,000 events here: a few seconds under the sanitizers.
+# The random input test keeps its full 100,000 events here: under a minute with the sanitizers.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   TAVIK_PROPERTY_CASES=100000 TAVIK_RANDOM_EVENTS=100000 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE e2e
 
 if [ -d tests/fuzz ]; then
   step "Fuzzers"
-  CXX=clang++ ./scripts/build.sh build-fuzz -DTAVIK_BASE_ONLY=ON -DTAVIK_FUZZ=ON -DTAVIK_TESTS=OFF -DTAVIK_BENCH=OFF
+  # With Qt: the form reader's fuzzer builds real components (the others need none of it).
+  CXX=clang++ ./scripts/build.sh build-fuzz -DTAVIK_FUZZ=ON -DTAVIK_TESTS=OFF -DTAVIK_BENCH=OFF -DTAVIK_E2E=OFF
   ./tests/fuzz/run-fuzzers.sh build-fuzz "${TAVIK_FUZZ_SECONDS:-60}"
 fi
 

@@ -4,18 +4,20 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
 add_library(tavik_test_support STATIC support/TestSupport.cpp support/TestMain.cpp support/WindowInput.cpp)
 target_include_directories(tavik_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/support)
 # Qt's window-system interface (a private header) delivers a wheel turn as the platform does.
-target_link_libraries(tavik_test_support PUBLIC kelvor GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test
+target_link_libraries(tavik_test_support PUBLIC tavik_test_rows kelvor GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test
                       PRIVATE Qt6::GuiPrivate)
 
-# tavik_add_unit_test(<name> <sources>...): a test program run on Qt's offscreen platform.
+# tavik_add_unit_test(<name>_tests <sources>... [ENVIRONMENT <variable>=<value>...]): a test
+# program run on Qt's offscreen platform; its cases are the tests "<name>.<suite>.<case>".
 function(tavik_add_unit_test name)
-  add_executable(${name} ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ENVIRONMENT")
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE tavik_test_support)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS unit ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  string(REGEX REPLACE "_tests$" "" prefix ${name})
+  tavik_discover_tests(${name} ${prefix} ENVIRONMENT ${arg_ENVIRONMENT})
 endfunction()
 
-foreach(area platform controls demo embedding robustness qtwidget)
+foreach(area platform controls demo embedding robustness hidpi qtwidget)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/tests.cmake)
     include(${area}/tests.cmake)
   endif()

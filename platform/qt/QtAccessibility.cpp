@@ -1,6 +1,7 @@
 #include "QtAccessibility.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QLabel>
@@ -24,6 +25,17 @@ bool Describe(const TWinControl* control, TAccessibleDescription& description) {
     } catch (...) {
         return false;
     }
+}
+
+// The description in the program's language: its parts go through Qt's translation.
+QString TranslatedDescription(const TAccessibleDescription& d) {
+    if (d.DigitWeight.empty()) return ToQString(d.Description);
+    QString weight = QCoreApplication::translate("Tavik", d.DigitWeight.c_str());
+    if (weight.contains(QLatin1String("%1"))) weight = weight.arg(d.DigitPower);
+    const bool digit = d.DigitValue.size() == 1 && d.DigitValue[0] >= '0' && d.DigitValue[0] <= '9';
+    const QString value = digit ? ToQString(d.DigitValue) : QCoreApplication::translate("Tavik", d.DigitValue.c_str());
+    return QCoreApplication::translate("Tavik", "%1, %2", "the weight of the active digit, then its value")
+        .arg(weight, value);
 }
 
 QAccessible::Role RoleOf(TAccessibleRole role) {
@@ -87,7 +99,7 @@ public:
         switch (t) {
             case QAccessible::Name: return ToQString(d.Name);
             case QAccessible::Value: return ToQString(d.Value);
-            case QAccessible::Description: return ToQString(d.Description);
+            case QAccessible::Description: return TranslatedDescription(d);
             default: return QString();
         }
     }

@@ -18,17 +18,17 @@ uint16_t SymbolKey(int key) {
         case Qt::Key_Asterisk: return '8';
         case Qt::Key_ParenLeft: return '9';
         case Qt::Key_ParenRight: return '0';
-        case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
-        case Qt::Key_Equal: case Qt::Key_Plus: return 187;
-        case Qt::Key_Comma: case Qt::Key_Less: return 188;
-        case Qt::Key_Minus: case Qt::Key_Underscore: return 189;
-        case Qt::Key_Period: case Qt::Key_Greater: return 190;
-        case Qt::Key_Slash: case Qt::Key_Question: return 191;
-        case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 192;
-        case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
-        case Qt::Key_Backslash: case Qt::Key_Bar: return 220;
-        case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
-        case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+        case Qt::Key_Semicolon: case Qt::Key_Colon: return VK_OEM_1;
+        case Qt::Key_Equal: case Qt::Key_Plus: return VK_OEM_PLUS;
+        case Qt::Key_Comma: case Qt::Key_Less: return VK_OEM_COMMA;
+        case Qt::Key_Minus: case Qt::Key_Underscore: return VK_OEM_MINUS;
+        case Qt::Key_Period: case Qt::Key_Greater: return VK_OEM_PERIOD;
+        case Qt::Key_Slash: case Qt::Key_Question: return VK_OEM_2;
+        case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return VK_OEM_3;
+        case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return VK_OEM_4;
+        case Qt::Key_Backslash: case Qt::Key_Bar: return VK_OEM_5;
+        case Qt::Key_BracketRight: case Qt::Key_BraceRight: return VK_OEM_6;
+        case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return VK_OEM_7;
         default: return 0;
     }
 }
@@ -43,11 +43,11 @@ uint16_t VirtualKeyOf(const QKeyEvent* event) {
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return uint16_t(VK_F1 + (key - Qt::Key_F1));
     if (keypad) {
         switch (key) {
-            case Qt::Key_Asterisk: return 106;
-            case Qt::Key_Plus: return 107;
-            case Qt::Key_Minus: return 109;
-            case Qt::Key_Period: case Qt::Key_Comma: return 110;
-            case Qt::Key_Slash: return 111;
+            case Qt::Key_Asterisk: return VK_MULTIPLY;
+            case Qt::Key_Plus: return VK_ADD;
+            case Qt::Key_Minus: return VK_SUBTRACT;
+            case Qt::Key_Period: case Qt::Key_Comma: return VK_DECIMAL;
+            case Qt::Key_Slash: return VK_DIVIDE;
             default: break;
         }
     }
@@ -58,8 +58,8 @@ uint16_t VirtualKeyOf(const QKeyEvent* event) {
         case Qt::Key_Shift: return VK_SHIFT;
         case Qt::Key_Control: return VK_CONTROL;
         case Qt::Key_Alt: case Qt::Key_AltGr: return VK_MENU;
-        case Qt::Key_Pause: return 19;
-        case Qt::Key_CapsLock: return 20;
+        case Qt::Key_Pause: return VK_PAUSE;
+        case Qt::Key_CapsLock: return VK_CAPITAL;
         case Qt::Key_Escape: return VK_ESCAPE;
         case Qt::Key_Space: return VK_SPACE;
         case Qt::Key_PageUp: return VK_PRIOR;
@@ -70,14 +70,14 @@ uint16_t VirtualKeyOf(const QKeyEvent* event) {
         case Qt::Key_Up: return VK_UP;
         case Qt::Key_Right: return VK_RIGHT;
         case Qt::Key_Down: return VK_DOWN;
-        case Qt::Key_Print: return 44;
+        case Qt::Key_Print: return VK_SNAPSHOT;
         case Qt::Key_Insert: return VK_INSERT;
         case Qt::Key_Delete: return VK_DELETE;
-        case Qt::Key_Meta: case Qt::Key_Super_L: return 91;
-        case Qt::Key_Super_R: return 92;
-        case Qt::Key_Menu: return 93;
-        case Qt::Key_NumLock: return 144;
-        case Qt::Key_ScrollLock: return 145;
+        case Qt::Key_Meta: case Qt::Key_Super_L: return VK_LWIN;
+        case Qt::Key_Super_R: return VK_RWIN;
+        case Qt::Key_Menu: return VK_APPS;
+        case Qt::Key_NumLock: return VK_NUMLOCK;
+        case Qt::Key_ScrollLock: return VK_SCROLL;
         default: return SymbolKey(key);
     }
 }

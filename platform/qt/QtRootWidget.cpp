@@ -1,5 +1,6 @@
 #include "QtRootWidget.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -30,7 +31,7 @@ TFocusReason ReasonOf(Qt::FocusReason reason) {
 }
 
 bool Drawable(const QImage* image) {
-    return image && image->depth() == 32 && image->devicePixelRatio() == 1.0 &&
+    return image && image->depth() == 32 &&
            (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
             image->format() == QImage::Format_ARGB32_Premultiplied);
 }
@@ -69,16 +70,19 @@ QImage* TQtRootWidget::BackingImage(QPoint& offset) const {
     if (!device || device->devType() != QInternal::Image) return nullptr;
     auto* image = static_cast<QImage*>(device);
     if (!Drawable(image)) return nullptr;
-    offset = mapTo(window(), QPoint(0, 0));
+    // Where the widget's top-left lies in the image, in the image's own (device) pixels.
+    const QPoint at = mapTo(window(), QPoint(0, 0));
+    const qreal ratio = image->devicePixelRatio();
+    offset = QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio));
     return image;
 }
 
 bool TQtRootWidget::BeginDraw(TSurface& surface, TRegion& drawable) {
     surface.Detach();
     if (render_) {
-        surface.Attach(reinterpret_cast<uint32_t*>(render_->bits()), render_->width(), render_->height(),
-                       int(render_->bytesPerLine() / 4));
-        drawable.Unite(ToRect(render_->rect()));
+        surface.Attach(reinterpret_cast<uint32_t*>(render_->bits()), width(), height(),
+                       int(render_->bytesPerLine() / 4), render_->devicePixelRatio());
+        drawable.Unite(ToRect(rect()));
         return true;
     }
     if (!root_ || !isVisible()) return false;
@@ -96,15 +100,16 @@ bool TQtRootWidget::BeginDraw(TSurface& surface, TRegion& drawable) {
         begun_ = false;
         return false;
     }
-    const int width = std::min(this->width(), image->width() - offset.x());
-    const int height = std::min(this->height(), image->height() - offset.y());
+    const qreal ratio = image->devicePixelRatio();
+    const int width = std::min(this->width(), int((image->width() - offset.x()) / ratio));
+    const int height = std::min(this->height(), int((image->height() - offset.y()) / ratio));
     if (width <= 0 || height <= 0) {
         if (begun_) store->endPaint();
         begun_ = false;
         return false;
     }
     auto* bits = reinterpret_cast<uint32_t*>(image->bits() + offset.y() * image->bytesPerLine()) + offset.x();
-    surface.Attach(bits, width, height, int(image->bytesPerLine() / 4));
+    surface.Attach(bits, width, height, int(image->bytesPerLine() / 4), ratio);
     for (const QRect& r : visibleRegion()) drawable.Unite(ToRect(r));
     return true;
 }
@@ -150,13 +155,46 @@ void TQtRootWidget::ReadPixels(TSurface& surface) {
         surface.Detach();
         return;
     }
-    const int width = std::min(this->width(), image->width() - offset.x());
-    const int height = std::min(this->height(), image->height() - offset.y());
+    const qreal ratio = image->devicePixelRatio();
+    const int width = std::min(this->width(), int((image->width() - offset.x()) / ratio));
+    const int height = std::min(this->height(), int((image->height() - offset.y()) / ratio));
     // Reading only: the image is not detached from what it shares.
     auto* bits = const_cast<uint32_t*>(reinterpret_cast<const uint32_t*>(image->constBits() +
                                                                           offset.y() * image->bytesPerLine())) +
                  offset.x();
-    surface.Attach(bits, std::max(width, 0), std::max(height, 0), int(image->bytesPerLine() / 4));
+    surface.Attach(bits, std::max(width, 0), std::max(height, 0), int(image->bytesPerLine() / 4), ratio);
+}
+
+bool TQtRootWidget::ReadColorScheme(TColorScheme& scheme) const {
+    if (!followsPalette_ && QApplication::palette().resolveMask() == 0 && palette().resolveMask() == 0) return false;
+    const QPalette p = palette();
+    const QPalette::ColorGroup group = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    const auto colour = [&](QPalette::ColorRole role, QPalette::ColorGroup g) {
+        const QColor c = p.color(g, role);
+        return RGB(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()));
+    };
+    const auto of = [&](QPalette::ColorRole role) { return colour(role, group); };
+    scheme[0] = of(QPalette::Button);                   // scroll bar
+    scheme[1] = of(QPalette::Window);                   // desktop
+    scheme[2] = of(QPalette::Highlight);                // active caption
+    scheme[3] = of(QPalette::Window);                   // inactive caption
+    scheme[4] = of(QPalette::Base);                     // menu
+    scheme[COLOR_WINDOW] = of(QPalette::Base);
+    scheme[COLOR_WINDOWFRAME] = of(QPalette::WindowText);
+    scheme[7] = of(QPalette::Text);                     // menu text
+    scheme[COLOR_WINDOWTEXT] = of(QPalette::Text);
+    scheme[9] = of(QPalette::HighlightedText);          // caption text
+    scheme[10] = scheme[11] = of(QPalette::Button);     // borders
+    scheme[12] = of(QPalette::Window);                  // application workspace
+    scheme[13] = of(QPalette::Highlight);
+    scheme[14] = of(QPalette::HighlightedText);
+    scheme[COLOR_BTNFACE] = of(QPalette::Button);
+    scheme[COLOR_BTNSHADOW] = of(QPalette::Dark);
+    scheme[COLOR_GRAYTEXT] = colour(QPalette::Text, QPalette::Disabled);
+    scheme[COLOR_BTNTEXT] = of(QPalette::ButtonText);
+    scheme[19] = of(QPalette::WindowText);              // inactive caption text
+    scheme[COLOR_BTNHIGHLIGHT] = of(QPalette::Light);
+    return true;
 }
 
 void TQtRootWidget::RequestPaint(const TRect& rect) {
@@ -204,13 +242,14 @@ void TQtRootWidget::paintEvent(QPaintEvent* e) {
 
 void TQtRootWidget::RenderInto(QPaintEvent* e) {
     // The library paints every window afresh into an image of its own, which is then drawn.
-    QImage image(size(), QImage::Format_RGB32);
+    QImage image(size() * devicePixelRatio(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio());
     image.fill(Qt::white);
     render_ = &image;
     DeliverExpose(root_, ToRect(rect()));
     render_ = nullptr;
     QPainter painter(this);
-    painter.drawImage(e->rect(), image, e->rect());
+    painter.drawImage(QPointF(0, 0), image);
 }
 
 bool TQtRootWidget::MouseEvent(QEvent* e) {
@@ -275,6 +314,16 @@ bool TQtRootWidget::event(QEvent* e) {
             TMessage m{WM_SIZE, 0, PointToLParam(width(), height()), 0};
             DeliverWindowInput(root_, m);
             return QWidget::event(e);
+        }
+        case QEvent::PaletteChange:
+        case QEvent::ApplicationPaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::ActivationChange: {
+            // A palette of the program's own (or a style sheet's) gives the system colours.
+            const bool result = QWidget::event(e);
+            TMessage m{CM_SYSCOLORCHANGE, 0, 0, 0};
+            if (root_) DeliverWindowInput(root_, m);
+            return result;
         }
         case QEvent::Close: {
             e->ignore();  // the form decides; closing the main form ends the loop

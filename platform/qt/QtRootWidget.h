@@ -10,6 +10,7 @@
 
 #include "../Region.h"
 #include "../Surface.h"
+#include "../TColor.h"
 
 class TWinControl;
 class QBackingStore;
@@ -28,6 +29,12 @@ public:
     void EndDraw(const TRect& drawn);
     void ReadPixels(TSurface& surface);
     void RequestPaint(const TRect& rect);
+
+    // The system colours from the widget's palette. A form's window on the default palette keeps
+    // the classic scheme (false): only a palette set by the program, or a hosting widget, gives
+    // colours of its own.
+    bool ReadColorScheme(TColorScheme& scheme) const;
+    void SetFollowsPalette(bool follows) { followsPalette_ = follows; }
 
     // What a layout should give the widget, as the hosted windows ask.
     void SetHintedSize(const QSize& size);
@@ -60,4 +67,5 @@ private:
     bool begun_ = false;
     bool flushPosted_ = false;
     bool disposed_ = false;
+    bool followsPalette_ = false;
 };

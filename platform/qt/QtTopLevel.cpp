@@ -89,6 +89,8 @@ public:
     void RequestPaint(const TRect& rect) override {
         if (widget_) widget_->RequestPaint(rect);
     }
+    bool ReadColorScheme(TColorScheme& scheme) const override { return widget_ && widget_->ReadColorScheme(scheme); }
+
     void SetSizeHints(const TLayoutHints& hints) override {
         if (!widget_) return;
         const QSizePolicy policy(hints.GrowsWidth ? QSizePolicy::Preferred : QSizePolicy::Fixed,

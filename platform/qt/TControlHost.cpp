@@ -12,6 +12,8 @@
 TControlHost::TControlHost(QWidget* parent) : TQtRootWidget(parent) {
     Application->Initialize();  // installs the library's backend over the program's qApp
     setFocusPolicy(Qt::TabFocus);
+    // Inside a Qt program the controls take the program's colours.
+    SetFollowsPalette(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     root_ = std::make_unique<THostRoot>([this](THostRoot& root) { return CreateQtTopLevel(this, &root, false); });
     FollowHostStyle();

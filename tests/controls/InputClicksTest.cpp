@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "RowName.h"
 #include "SpinEditFormFixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ struct ClickRow {
     int rightOfText;
 };
 
-std::ostream& operator<<(std::ostream& os, const ClickRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(ClickRow)
 
 class InputClicks : public SpinEditFormTest, public testing::WithParamInterface<ClickRow> {
 protected:
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                  3,
                  -2},
         ClickRow{"no_decimals", 0, ',', 12345, 0, "12,345", {4, 3, 2, 2, 1, 0}, 5, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 struct OtherButtonRow {
     const char* name;
@@ -78,7 +79,7 @@ struct OtherButtonRow {
     uintptr_t keys;
 };
 
-std::ostream& operator<<(std::ostream& os, const OtherButtonRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(OtherButtonRow)
 
 class InputOtherButtons : public SpinEditFormTest, public testing::WithParamInterface<OtherButtonRow> {};
 
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, InputOtherButtons,
                          testing::Values(OtherButtonRow{"right", WM_RBUTTONDOWN, MK_RBUTTON},
                                          OtherButtonRow{"middle", WM_MBUTTONDOWN, MK_MBUTTON},
                                          OtherButtonRow{"right_double", WM_RBUTTONDBLCLK, MK_RBUTTON}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(SpinEditFormTest, ALeftClickOnAnUnfocusedControlFocusesAndSelects) {
     Show(2, ',', 1234.56, -2);

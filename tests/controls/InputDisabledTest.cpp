@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RowName.h"
 #include "TTavikSpinEdit.h"
 #include "TTimerSpdBtn.h"
 #include "TestSupport.h"
@@ -26,7 +27,7 @@ struct DisabledRow {
     Disabled disabled;
 };
 
-std::ostream& operator<<(std::ostream& os, const DisabledRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(DisabledRow)
 
 class DisabledInput : public testing::TestWithParam<DisabledRow> {
 protected:
@@ -155,6 +156,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DisabledRow{"click_on_a_digit_in_a_disabled_parent", Gesture::ClickDigit, Disabled::ItsParent},
                     DisabledRow{"double_click_in_a_disabled_parent", Gesture::DoubleClickDigit, Disabled::ItsParent},
                     DisabledRow{"wheel_in_a_disabled_parent", Gesture::Wheel, Disabled::ItsParent}),
-    [](const testing::TestParamInfo<DisabledRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Exceptions.h"
+#include "RowName.h"
 #include "SpinEditFormFixture.h"
 
 namespace {
@@ -66,7 +67,7 @@ struct FailedExit {
     Move move;
 };
 
-std::ostream& operator<<(std::ostream& os, const FailedExit& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(FailedExit)
 
 class InputFocusFailedExit : public InputFocus, public testing::WithParamInterface<FailedExit> {};
 
@@ -117,6 +118,6 @@ INSTANTIATE_TEST_SUITE_P(Moves, InputFocusFailedExit,
                                                     Raising::OwedOnChange, Move::Tab},
                                          FailedExit{"owed_change_raises_at_a_click_while_up_is_held",
                                                     Raising::OwedOnChange, Move::Click}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Holding Up or Down spins: each key-down, repeated ones too, steps once; with TrackSpin off
 // OnChange is held back until a key is released.
+#include "Exceptions.h"
 #include "SpinEditFormFixture.h"
+#include "RowName.h"
 
 namespace {
 
@@ -60,6 +62,39 @@ TEST_F(InputKeySpin, LosingTheFocusDuringASpinEndsItAndDeliversTheOwedChange) {
     EXPECT_EQ(changes, 1);
     E->SetValue(100);
     EXPECT_EQ(changes, 2) << "later changes are reported at once again";
+}
+
+struct FocusLeaving {
+    const char* name;
+    void (*leave)(TTavikSpinEdit& e, TTavikSpinEdit& g);
+};
+TAVIK_PRINTS_ITS_NAME(FocusLeaving)
+
+class InputKeySpinFocusLeaves : public InputKeySpin, public testing::WithParamInterface<FocusLeaving> {};
+
+// However the control loses the focus, Up's release will not reach it.
+TEST_P(InputKeySpinFocusLeaves, TheSpinEndsWithTheOwedChange) {
+    E->SetTrackSpin(false);
+    HoldUp(2);
+    GetParam().leave(*E, *G);
+    EXPECT_FALSE(E->Spinning());
+    EXPECT_EQ(changes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, InputKeySpinFocusLeaves,
+    testing::Values(FocusLeaving{"hidden", [](auto& e, auto&) { e.SetVisible(false); }},
+                    FocusLeaving{"disabled", [](auto& e, auto&) { e.SetEnabled(false); }},
+                    FocusLeaving{"moved_into_another_window", [](auto& e, auto& g) { e.SetParent(&g); }}),
+    RowName());
+
+TEST_F(InputKeySpin, AMoveWhoseOwedChangeRaisesStillMoves) {
+    E->SetTrackSpin(false);
+    HoldUp(2);
+    E->OnChange = [](TObject*) { throw EConvertError("Change refused"); };
+    EXPECT_THROW(E->SetParent(G), EConvertError);
+    EXPECT_EQ(E->Parent(), G);
+    EXPECT_FALSE(E->Spinning());
 }
 
 TEST_F(InputKeySpin, ASpinDownThatChangesNothingFiresNothing) {

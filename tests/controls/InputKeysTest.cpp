@@ -1,6 +1,7 @@
 // Key-downs: Up and Down step and are consumed, Left and Right move the active digit within
 // their bounds, Ctrl+0 zeroes the digits right of the active one; an OnKeyDown handler sees
 // the key first.
+#include "RowName.h"
 #include "SpinEditFormFixture.h"
 
 namespace {
@@ -16,7 +17,7 @@ struct KeyRow {
     uintptr_t expectedKeyAfter;
 };
 
-std::ostream& operator<<(std::ostream& os, const KeyRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(KeyRow)
 
 class InputKeys : public SpinEditFormTest, public testing::WithParamInterface<KeyRow> {};
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyRow{"keypad_0_without_ctrl_zeroes_nothing", 1234.56, 2, VK_NUMPAD0, kShift, 1234.56, 2,
                            VK_NUMPAD0},
                     KeyRow{"other_key_does_nothing", 1234.56, 0, VK_HOME, kCtrl, 1234.56, 0, VK_HOME}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 struct LeftBoundRow {
     const char* name;
@@ -58,7 +59,7 @@ struct LeftBoundRow {
     bool moves;
 };
 
-std::ostream& operator<<(std::ostream& os, const LeftBoundRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(LeftBoundRow)
 
 class InputLeftBound : public SpinEditFormTest, public testing::WithParamInterface<LeftBoundRow> {};
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, InputLeftBound,
                          testing::Values(LeftBoundRow{"next_cell_whole", 0, true},
                                          LeftBoundRow{"next_cell_cut_by_one_pixel", 1, true},
                                          LeftBoundRow{"next_cell_cut_by_two_pixels", 2, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(SpinEditFormTest, LeftStopsAtTheControlsLeftEdge) {
     Show(2, '\0', 0, 0);

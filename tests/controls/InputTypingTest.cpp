@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "Exceptions.h"
+#include "RowName.h"
 #include "SpinEditFormFixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ struct TypingRow {
     int16_t expectedExponent;
 };
 
-std::ostream& operator<<(std::ostream& os, const TypingRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(TypingRow)
 
 class InputTyping : public SpinEditFormTest, public testing::WithParamInterface<TypingRow> {};
 
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypingRow{"blank_separator", 3, ' ', -1234.5, 0, '7', -1237.5, -1},
                     TypingRow{"long_text_read_whole", 2, '\0', 0, 70, '3', 3e70, 69},
                     TypingRow{"long_text_with_separators_read_whole", 2, ',', 0, 70, '3', 3e70, 69}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(SpinEditFormTest, PastTheTextAnIncrementBelowTheLastDecimalStaysPut) {
     Show(2, '\0', 1.23456, 0);

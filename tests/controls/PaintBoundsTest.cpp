@@ -2,6 +2,7 @@
 // buttons' column to the buttons, and the background erase draws nothing at all.
 #include <functional>
 
+#include "RowName.h"
 #include "SpinEditFormFixture.h"
 
 namespace {
@@ -27,7 +28,7 @@ struct ButtonColumnRow {
     std::function<void(SpinEditFormTest&, TTavikSpinEdit&, TTavikSpinEdit&)> act;
 };
 
-std::ostream& operator<<(std::ostream& os, const ButtonColumnRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(ButtonColumnRow)
 
 class PaintBoundsAtTheButtons : public PaintBounds, public testing::WithParamInterface<ButtonColumnRow> {};
 
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         e.Invalidate();
                                         e.Update();
                                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(PaintBounds, EraseBackgroundAnswersZeroAndDrawsNothing) {
     TSurface scratch;

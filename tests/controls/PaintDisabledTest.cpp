@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "FullRepaint.h"
+#include "RowName.h"
 #include "SpinEditFormFixture.h"
 
 namespace {
@@ -84,7 +85,7 @@ struct DisabledRedrawRow {
     std::function<void(TTavikSpinEdit&)> change;
 };
 
-std::ostream& operator<<(std::ostream& os, const DisabledRedrawRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(DisabledRedrawRow)
 
 class PaintDisabledRedraw : public PaintDisabled, public testing::WithParamInterface<DisabledRedrawRow> {};
 
@@ -103,6 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DisabledRedrawRow{"active_digit_to_a_placeholder", [](auto& e) { e.SetActiveExponent(2); }},
                     DisabledRedrawRow{"active_digit_to_a_decimal", [](auto& e) { e.SetActiveExponent(-2); }},
                     DisabledRedrawRow{"separator", [](auto& e) { e.SetThousandSeparator(' '); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace

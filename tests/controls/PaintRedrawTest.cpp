@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "RowName.h"
 #include "SpinEditFormFixture.h"
 
 namespace {
@@ -13,7 +14,7 @@ struct RedrawRow {
     std::function<void(TTavikSpinEdit&, TTavikSpinEdit&)> before = [](auto&, auto&) {};
 };
 
-std::ostream& operator<<(std::ostream& os, const RedrawRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(RedrawRow)
 
 class PaintRedraw : public SpinEditFormTest, public testing::WithParamInterface<RedrawRow> {
 protected:
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, PaintRedraw,
                                          RedrawRow{"focus_lost", [](auto&, auto& g) { g.SetFocus(); }},
                                          RedrawRow{"focus_regained", [](auto& e, auto&) { e.SetFocus(); },
                                                    [](auto&, auto& g) { g.SetFocus(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(SpinEditFormTest, SetDecimalsRunsOnePaintCycle) {
     Show(2, '\0', 1234.56, 0);

@@ -3,6 +3,7 @@
 // and cover the whole band, as a full repaint draws it.
 #include <vector>
 
+#include "RowName.h"
 #include "SpinEditFormFixture.h"
 
 namespace {
@@ -12,7 +13,7 @@ struct ResizeRow {
     TRect bounds;
 };
 
-std::ostream& operator<<(std::ostream& os, const ResizeRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(ResizeRow)
 
 class PaintResize : public SpinEditFormTest, public testing::WithParamInterface<ResizeRow> {
 protected:
@@ -43,6 +44,6 @@ TEST_P(PaintResize, DigitsDrawnRightAfterAResizeFillTheNewBand) {
 INSTANTIATE_TEST_SUITE_P(Sizes, PaintResize,
                          testing::Values(ResizeRow{"shrunk", Rect(1, 1, 112, 10)},
                                          ResizeRow{"grown", Rect(8, 8, 308, 38)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 }  // namespace

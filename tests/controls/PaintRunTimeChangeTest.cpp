@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "FullRepaint.h"
+#include "RowName.h"
 #include "SpinEditFormFixture.h"
 
 namespace {
@@ -15,10 +16,17 @@ struct RunTimeChangeRow {
     std::function<void(TTavikSpinEdit&)> change;
 };
 
-std::ostream& operator<<(std::ostream& os, const RunTimeChangeRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(RunTimeChangeRow)
+
+struct EnabledRow {
+    const char* name;
+    bool enabled;
+};
+
+TAVIK_PRINTS_ITS_NAME(EnabledRow)
 
 class PaintRunTimeChange : public SpinEditFormTest,
-                           public testing::WithParamInterface<std::tuple<RunTimeChangeRow, bool>> {
+                           public testing::WithParamInterface<std::tuple<RunTimeChangeRow, EnabledRow>> {
 protected:
     void SetUp() override {
         SpinEditFormTest::SetUp();
@@ -31,7 +39,8 @@ protected:
 };
 
 TEST_P(PaintRunTimeChange, ShowsAFullRepaintAfterTheChangeAndEveryRedraw) {
-    const auto& [row, enabled] = GetParam();
+    const auto& [row, state] = GetParam();
+    const bool enabled = state.enabled;
     const int16_t width = E->Width();
     if (!enabled) {
         G->SetFocus();
@@ -74,9 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                         RunTimeChangeRow{"narrower_range", [](auto& e) { e.SetMaxValue(100); }},
                         RunTimeChangeRow{"no_decimals", [](auto& e) { e.SetDecimals(0); }},
                         RunTimeChangeRow{"more_decimals", [](auto& e) { e.SetDecimals(5); }}),
-        testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_enabled" : "_disabled");
-    });
+        testing::Values(EnabledRow{"disabled", false}, EnabledRow{"enabled", true})),
+    RowName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "FullRepaint.h"
+#include "RowName.h"
 #include "SpinEditFormFixture.h"
 
 namespace {
@@ -14,10 +15,18 @@ struct WideGlyphRow {
     char separator;
 };
 
-std::ostream& operator<<(std::ostream& os, const WideGlyphRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(WideGlyphRow)
 
 // E's font height: the demo's 17, and its small 12, in which more glyphs overhang.
-class PaintWideGlyph : public SpinEditFormTest, public testing::WithParamInterface<std::tuple<WideGlyphRow, int>> {
+struct FontHeightRow {
+    const char* name;
+    int height;
+};
+
+TAVIK_PRINTS_ITS_NAME(FontHeightRow)
+
+class PaintWideGlyph : public SpinEditFormTest,
+                       public testing::WithParamInterface<std::tuple<WideGlyphRow, FontHeightRow>> {
 protected:
     // Pixels off the ground where only the ground belongs: above and below the band, and in
     // column 0, left of the buttons.
@@ -33,8 +42,8 @@ protected:
 };
 
 TEST_P(PaintWideGlyph, LeavesNoInkOutsideTheBand) {
-    const auto& [glyph, fontHeight] = GetParam();
-    E->Font()->SetHeight(fontHeight);
+    const auto& [glyph, font] = GetParam();
+    E->Font()->SetHeight(font.height);
     Show(2, glyph.separator, 1234567.89, 0);
     E->Invalidate();
     E->Update();
@@ -56,10 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Separators, PaintWideGlyph,
                          testing::Combine(testing::Values(WideGlyphRow{"c_cedilla_199", char(199)},
                                                           WideGlyphRow{"bar", '|'},
                                                           WideGlyphRow{"a_acute_193", char(193)}),
-                                          testing::Values(17, 12)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_height_" +
-                                    std::to_string(std::get<1>(info.param));
-                         });
+                                          testing::Values(FontHeightRow{"height_17", 17},
+                                                          FontHeightRow{"height_12", 12})),
+                         RowName());
 
 }  // namespace

@@ -3,6 +3,7 @@
 // press as a cancellation does.
 #include <functional>
 
+#include "RowName.h"
 #include "SpinButtonFixture.h"
 #include "TCustomControl.h"
 
@@ -42,6 +43,26 @@ TEST_F(SpinButtonTest, FocusMovedAwayDuringAButtonSpinLetsItRunToTheReleaseWithO
     EXPECT_FALSE(TimerRunning(up));
 }
 
+// A key released while the button is held ends the spin; a key spin started after it runs on
+// the button's press too: the focus moved away leaves it to the button's release as well.
+TEST_F(SpinButtonTest, FocusMovedAwayDuringAKeySpinOverAHeldButtonLetsItRunToTheRelease) {
+    auto* other = form->Find<TTavikSpinEdit>("Other");
+    edit->SetTrackSpin(false);
+    Press(up);
+    TMessage shiftUp{WM_KEYUP, VK_SHIFT, 1, 0};
+    DeliverMessage(edit, shiftUp);
+    const int afterKeyRelease = changes;
+    Key(edit, VK_UP);
+    Key(edit, VK_TAB);
+    ASSERT_TRUE(other->Focused());
+    EXPECT_TRUE(edit->Spinning()) << "the button is still held";
+    Tick(up);
+    EXPECT_EQ(changes, afterKeyRelease) << "nothing reported while the button is held";
+    Release(Inside(up));
+    EXPECT_EQ(changes, afterKeyRelease + 1) << "one OnChange, at the release";
+    EXPECT_FALSE(edit->Spinning());
+}
+
 TEST_F(SpinButtonTest, FocusMovedAwayDuringAKeySpinStillEndsIt) {
     auto* other = form->Find<TTavikSpinEdit>("Other");
     edit->SetTrackSpin(false);
@@ -60,7 +81,7 @@ struct Interruption {
     TButtonState state;  // of the button once interrupted
 };
 
-void PrintTo(const Interruption& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(Interruption)
 
 class InterruptedPress : public SpinButtonTest, public testing::WithParamInterface<Interruption> {
 public:
@@ -150,4 +171,4 @@ const Interruption kInterruptions[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Interruptions, InterruptedPress, testing::ValuesIn(kInterruptions),
-                         [](const testing::TestParamInfo<Interruption>& info) { return std::string(info.param.name); });
+                         RowName());

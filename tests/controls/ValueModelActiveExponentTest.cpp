@@ -3,6 +3,7 @@
 // digit, and within the double range when there is no limit.
 #include <cmath>
 
+#include "RowName.h"
 #include "ValueModelFixture.h"
 
 namespace {

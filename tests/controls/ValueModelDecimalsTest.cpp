@@ -1,5 +1,6 @@
 // SetDecimals: held within 0..18, and every assignment, even of the current count, reformats,
 // resizes, lays out and repaints the whole control.
+#include "RowName.h"
 #include "ValueModelFixture.h"
 
 namespace {

@@ -1,12 +1,11 @@
 // What the value model's tests share: a shown form with the spin edit under test (focused) and a
-// second one to take the focus away, a log of the spin edit's events, key messages as the
-// keyboard sends them, and table rows that carry their own names.
+// second one to take the focus away, a log of the spin edit's events, and key messages as the
+// keyboard sends them.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,13 +36,3 @@ protected:
 // A spin edit of its own, without a form or a window.
 std::unique_ptr<TTavikSpinEdit> LooseSpinEdit();
 
-// Rows of the tables name themselves; the name becomes the test's name.
-struct RowName {
-    template <class Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        return info.param.name;
-    }
-};
-
-#define TAVIK_PRINTS_ITS_NAME(Row) \
-    inline std::ostream& operator<<(std::ostream& os, const Row& row) { return os << row.name; }

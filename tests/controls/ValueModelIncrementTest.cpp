@@ -1,6 +1,7 @@
 // SetIncrement: the magnitude is stored as given, the active digit goes to the largest power of
 // ten not above 1.0001 times it (one place right of the last decimal for 0), and OnSetIncrement
 // fires once, after the layout, whenever the increment is replaced.
+#include "RowName.h"
 #include "ValueModelFixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // value (an exact power of ten keeps its exponent, a double just below one does not).
 #include <cfloat>
 
+#include "RowName.h"
 #include "ValueModelFixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Exceptions.h"
+#include "RowName.h"
 #include "ValueModelFixture.h"
 
 namespace {

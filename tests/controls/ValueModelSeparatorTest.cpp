@@ -1,6 +1,7 @@
 // SetThousandSeparator: a sign, a digit or the placeholder digit would make the text unreadable
 // and is refused before anything changes; every other character is taken.
 #include "Exceptions.h"
+#include "RowName.h"
 #include "ValueModelFixture.h"
 
 namespace {

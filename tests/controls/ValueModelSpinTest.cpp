@@ -2,6 +2,7 @@
 // once when a key is released; StepUp and StepDown take the focus first.
 #include <functional>
 
+#include "RowName.h"
 #include "ValueModelFixture.h"
 
 namespace {

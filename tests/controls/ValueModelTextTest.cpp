@@ -5,6 +5,7 @@
 
 #include "DisplayText.h"
 #include "Exceptions.h"
+#include "RowName.h"
 #include "ValueModelFixture.h"
 
 namespace {

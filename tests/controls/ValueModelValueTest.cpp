@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "DisplayText.h"
+#include "RowName.h"
 #include "ValueModelFixture.h"
 
 namespace {

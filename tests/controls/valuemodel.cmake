@@ -13,4 +13,5 @@ tavik_add_unit_test(valuemodel_tests
   ${CMAKE_CURRENT_LIST_DIR}/ValueModelSeparatorTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValueModelBorderStyleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValueModelTextTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ValueModelDecimalPointTest.cpp
 )

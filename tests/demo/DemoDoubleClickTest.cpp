@@ -2,6 +2,7 @@
 // the refusal reaches the application's report and nothing changes. Double clicks on a control
 // stay with that control.
 #include "DemoFormFixture.h"
+#include "RowName.h"
 #include <vector>
 
 #include "Dispatch.h"

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
 
 #include "Frmdemo.h"
 #include "TestSupport.h"
@@ -18,12 +16,3 @@ protected:
     TDemoForm* form = nullptr;
 };
 
-struct RowName {
-    template <class Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        return info.param.name;
-    }
-};
-
-#define TAVIK_PRINTS_ITS_NAME(Row) \
-    inline std::ostream& operator<<(std::ostream& os, const Row& row) { return os << row.name; }

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "../controls/FullRepaint.h"
 #include "DemoFormFixture.h"
+#include "FullRepaint.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The six spin edits as the stream configures them, what they keep from their construction,
 // and the size each takes once its window exists.
 #include "DemoFormFixture.h"
+#include "RowName.h"
 #include "TColor.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "Backend.h"
 #include "DemoFormFixture.h"
+#include "RowName.h"
 #include "TColor.h"
 
 namespace {

@@ -2,9 +2,11 @@
 // checked against the exact decimal expansion. TAVIK_PROPERTY_CASES sets the number of cases
 // (lower it for sanitizer builds), TAVIK_PROPERTY_SEED replays a run.
 #include "DisplayText.h"
+#include "DoubleBits.h"
 #include "ExactDecimal.h"
 #include "Exceptions.h"
-#include "RowName.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,5 @@
 #include "DisplayText.h"
+#include "DoubleBits.h"
 #include "RowName.h"
 
 #include <cfloat>

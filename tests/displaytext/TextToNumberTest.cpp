@@ -1,4 +1,5 @@
 #include "DisplayText.h"
+#include "DoubleBits.h"
 #include "Exceptions.h"
 #include "RowName.h"
 

@@ -4,11 +4,12 @@
 
 #include "DemoOnXvfb.h"
 #include "Polling.h"
+#include "RowName.h"
 
 namespace {
 
 struct TCloseCase {
-    const char* Name;
+    const char* name;
     std::function<void(const TXClient&, const TXInput&, TXWindow)> Close;
 };
 
@@ -30,4 +31,4 @@ TEST_P(TDemoClose, EndsTheProgramWithExitCodeZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, TDemoClose, ::testing::ValuesIn(CloseCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         RowName());

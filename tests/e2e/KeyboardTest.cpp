@@ -3,11 +3,12 @@
 #include <functional>
 
 #include "DemoOnXvfb.h"
+#include "RowName.h"
 
 namespace {
 
 struct TKeyboardCase {
-    const char* Name;
+    const char* name;
     std::function<void(const TXInput&)> Keys;
     TDemoState Expected;
 };
@@ -83,4 +84,4 @@ TEST_P(TDemoKeyboard, ShowsTheStateTheKeysLeave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TDemoKeyboard, ::testing::ValuesIn(KeyboardCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         RowName());

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "DemoOnXvfb.h"
+#include "RowName.h"
 #include "TTavikSpinEdit.h"
 
 class TDemoMouse : public TDemoOnXvfb {
@@ -30,7 +31,7 @@ public:
 namespace {
 
 struct TMouseCase {
-    const char* Name;
+    const char* name;
     std::function<void(TDemoMouse&)> Act;
     TDemoState Expected;
 };
@@ -76,4 +77,4 @@ TEST_P(TDemoMouseCase, ShowsTheStateTheClicksLeave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, TDemoMouseCase, ::testing::ValuesIn(MouseCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         RowName());

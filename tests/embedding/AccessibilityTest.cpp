@@ -10,6 +10,7 @@
 #include "AccessibilityRecorder.h"
 #include "EmbeddedWindowFixture.h"
 #include "Frmdemo.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TestSupport.h"
 
@@ -66,7 +67,7 @@ struct DigitRow {
     const char* description;
 };
 
-std::ostream& operator<<(std::ostream& os, const DigitRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(DigitRow)
 
 class AccessibleActiveDigit : public EmbeddedWindowTest, public testing::WithParamInterface<DigitRow> {};
 
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DigitRow{"the_sign_position", -5, 2, '\0', 1, "tens, minus"},
                     DigitRow{"millions", 7654321, 0, ' ', 6, "millions, 7"},
                     DigitRow{"beyond_the_named_weights", 1, 0, '\0', 24, "ten to the power of 24, blank"}),
-    [](const testing::TestParamInfo<DigitRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(AccessibleSpinEdit, AnIncrementBelowTheLastDecimalIsNotShown) {
     spin->SetIncrement(0.001);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "QtPrinters.h"
+#include "RowName.h"
 #include "TTavikSpinEdit.h"
 #include "TestSupport.h"
 #include "qt/TControlHost.h"
@@ -22,7 +23,7 @@ struct AlignRow {
     bool takesHeight;  // the host's whole height
 };
 
-std::ostream& operator<<(std::ostream& os, const AlignRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(AlignRow)
 
 // A dialog with nothing but the host, without margins: the host has the dialog's client area
 // wherever the host may grow.
@@ -114,6 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
                     AlignRow{"left_takes_its_height", alLeft, false, true},
                     AlignRow{"right_takes_its_height", alRight, false, true},
                     AlignRow{"none_keeps_the_controls_own_size", alNone, false, false}),
-    [](const testing::TestParamInfo<AlignRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "HostDialogFixture.h"
+#include "RowName.h"
 #include "TestSupport.h"
 
 namespace {
@@ -18,7 +19,7 @@ struct DialogKeyRow {
     bool accepts;  // else rejects
 };
 
-std::ostream& operator<<(std::ostream& os, const DialogKeyRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(DialogKeyRow)
 
 class DialogKeys : public HostDialogTest, public testing::WithParamInterface<DialogKeyRow> {};
 
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DialogKeyRow{"escape_on_ours_rejects", true, Qt::Key_Escape, Qt::NoModifier, false},
                     DialogKeyRow{"return_on_the_qt_spin_box_accepts", false, Qt::Key_Return, Qt::NoModifier, true},
                     DialogKeyRow{"escape_on_the_qt_spin_box_rejects", false, Qt::Key_Escape, Qt::NoModifier, false}),
-    [](const testing::TestParamInfo<DialogKeyRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 // Counts the key presses that reach a widget, on their way up from the focused one.
 class KeyPressCounter : public QObject {

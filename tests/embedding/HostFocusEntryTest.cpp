@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "HostDialogFixture.h"
+#include "RowName.h"
 #include "TestSupport.h"
 
 namespace {
@@ -15,7 +16,7 @@ struct EntryRow {
     void (HostEntry::*enter)();
 };
 
-std::ostream& operator<<(std::ostream& os, const EntryRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(EntryRow)
 
 class HostEntry : public HostDialogTest, public testing::WithParamInterface<EntryRow> {
 public:
@@ -46,6 +47,6 @@ INSTANTIATE_TEST_SUITE_P(Focus, HostEntry,
                                          EntryRow{"shift_tab_from_the_widget_after", &HostEntry::ShiftTabFromTheWidgetAfter},
                                          EntryRow{"the_shortcut_of_its_caption", &HostEntry::ShortcutOfTheCaption},
                                          EntryRow{"a_click", &HostEntry::Click}),
-                         [](const testing::TestParamInfo<EntryRow>& info) { return std::string(info.param.name); });
+                         RowName());
 
 }  // namespace

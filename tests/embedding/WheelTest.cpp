@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EmbeddedWindowFixture.h"
+#include "RowName.h"
 #include "TestSupport.h"
 
 namespace {
@@ -19,7 +20,7 @@ struct WheelRow {
     int changes;
 };
 
-std::ostream& operator<<(std::ostream& os, const WheelRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(WheelRow)
 
 class WheelSteps : public EmbeddedWindowTest, public testing::WithParamInterface<WheelRow> {
 protected:
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WheelRow{"turning_back_starts_afresh", true, true, {60, -120}, 9, 1},
                     WheelRow{"track_spin_off_still_reports_at_once", true, false, {120, 120}, 12, 2},
                     WheelRow{"an_unfocused_control_ignores_the_wheel", false, true, {120, -360}, 10, 0}),
-    [](const testing::TestParamInfo<WheelRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 using WheelEdges = EmbeddedWindowTest;
 

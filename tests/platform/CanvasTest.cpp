@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Probes.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TestSupport.h"
 
@@ -56,7 +57,7 @@ struct Drawing {
     std::function<void(TCanvas&)> draw;
     std::vector<PixelCheck> pixels;
 };
-void PrintTo(const Drawing& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(Drawing)
 
 class Drawings : public Canvas, public testing::WithParamInterface<Drawing> {};
 
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     c.TextOut(10, 2, " ");
                 },
                 {{10, 2, White}, {13, 18, White}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(Canvas, TextOutUnderUpdateCPDrawsAtTheCurrentPositionAndAdvancesIt) {
     HDC dc = C().Handle();
@@ -157,7 +158,7 @@ struct BrushSelection {
     int bkMode;
     TColorRef bkColor;  // checked for OPAQUE only
 };
-void PrintTo(const BrushSelection& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(BrushSelection)
 
 class BrushSelections : public Canvas, public testing::WithParamInterface<BrushSelection> {};
 
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        b.SetColor(clBlue);
                                    },
                                    OPAQUE, RGB(0, 0, 255)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(Brush, ClearMakesItWhiteAndAColourMakesItSolid) {
     TBrush brush;

@@ -7,6 +7,7 @@
 #include "Exceptions.h"
 #include "FormStream.h"
 #include "Probes.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TReader.h"
 #include "TestSupport.h"
@@ -18,7 +19,7 @@ struct DamagedForm {
     const char* body;  // children and properties of the form F
     const char* message;
 };
-void PrintTo(const DamagedForm& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(DamagedForm)
 
 class DamagedForms : public ProbeTest, public testing::WithParamInterface<DamagedForm> {};
 
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Error reading Good: A component named Good already exists"},
         DamagedForm{"children_in_a_graphic_control", "  object L: TLabel\n    object M: TLabel\n    end\n  end\n",
                     "L cannot hold other components"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 const char* const StreamedForm =
     "object F: TTestForm\n"

@@ -7,6 +7,7 @@
 #include "Dispatch.h"
 #include "Exceptions.h"
 #include "Probes.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TTimer.h"
 #include "TestSupport.h"
@@ -67,7 +68,7 @@ struct ReportText {
     const char* message;
     const char* shown;
 };
-void PrintTo(const ReportText& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(ReportText)
 
 class ReportTexts : public ExceptionReport, public testing::WithParamInterface<ReportText> {};
 
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "'1-' is not a valid floating point value."},
                     ReportText{"period_not_doubled", "Stream read error.", "Stream read error."},
                     ReportText{"empty_message_stays_empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(ExceptionReport, AnExceptionLeavingAMessageHandlerIsReportedOnceAndTheLoopGoesOn) {
     int clicks = 0;

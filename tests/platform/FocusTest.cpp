@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Dispatch.h"
+#include "Exceptions.h"
 #include "Probes.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TestSupport.h"
 
@@ -71,7 +73,7 @@ struct FocusMove {
     intptr_t keyData;
     std::vector<std::string> path;  // who has the focus after each press
 };
-void PrintTo(const FocusMove& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(FocusMove)
 
 class FocusMoves : public Focus, public testing::WithParamInterface<FocusMove> {};
 
@@ -98,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FocusMove{"arrows_stay_with_a_control_that_wants_them", "B", VK_RIGHT, 0, {"B", "B"}},
                     FocusMove{"tab_leaves_a_control_that_wants_arrows", "B", VK_TAB, 0, {"A"}},
                     FocusMove{"ctrl_tab_is_not_a_focus_key", "C", VK_TAB, KF_CTRLDOWN, {"C"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(Focus, AWantedArrowReachesTheControlAndAnUnwantedOneDoesNot) {
     FocusOn("B");
@@ -123,5 +125,88 @@ TEST_F(Focus, TheOldControlExitsThenTheNewOneEntersWithTheWindowFocusMoved) {
     EXPECT_THAT(log, ElementsAre("exit C, focus on B", "enter B, focus on B", "exit B, focus on A",
                                  "enter A, focus on A"));
 }
+
+struct LosingFocus {
+    const char* name;
+    void (*act)(TProbeControl& focused, TProbeControl& other);
+    const char* exits;  // the control whose OnExit must fire, or "" for none
+};
+TAVIK_PRINTS_ITS_NAME(LosingFocus)
+
+class FocusLost : public Focus, public testing::WithParamInterface<LosingFocus> {};
+
+// A control that can no longer have the focus has stopped being the active control: it exits,
+// and no control keeps the focus. One taken out of its form goes without an exit.
+TEST_P(FocusLost, TheFocusedControlExitsWhenItCanNoLongerHaveTheFocus) {
+    FocusOn("B");
+    std::vector<std::string> exits;
+    for (const char* name : {"A", "B", "C"})
+        Probe(name)->OnExit = [&exits](TObject* s) { exits.push_back(static_cast<TComponent*>(s)->Name()); };
+    GetParam().act(*Probe("B"), *Probe("C"));
+    ProcessEvents();
+    const std::string expected = GetParam().exits;
+    EXPECT_EQ(exits, expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
+    EXPECT_NE(FocusedName(), "B");
+    EXPECT_NE(form->ActiveControl(), Probe("B"));
+}
+
+// The exit comes as a focus change does, a delivery of its own: a handler that raises is
+// reported, and the hiding goes on.
+TEST_F(Focus, AnExitThatRaisesWhenTheFocusedControlIsHiddenIsReported) {
+    FocusOn("B");
+    Reports().clear();
+    Probe("B")->OnExit = [](TObject*) { throw EInvalidOperation("Exit refused"); };
+    EXPECT_NO_THROW(Probe("B")->SetVisible(false));
+    ASSERT_EQ(Reports().size(), 1u);
+    EXPECT_EQ(Reports()[0].Text, "Exit refused.");
+    EXPECT_NE(FocusedName(), "B");
+    Reports().clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, FocusLost,
+    testing::Values(LosingFocus{"hidden", [](auto& b, auto&) { b.SetVisible(false); }, "B"},
+                    LosingFocus{"disabled", [](auto& b, auto&) { b.SetEnabled(false); }, "B"},
+                    LosingFocus{"moved_into_another_window", [](auto& b, auto& c) { b.SetParent(&c); }, ""}),
+    RowName());
+
+struct ExitMovesFocus {
+    const char* name;
+    const char* movedTo;  // where C's OnExit sends the focus while it moves from C to B
+    std::vector<std::string> log;
+};
+TAVIK_PRINTS_ITS_NAME(ExitMovesFocus)
+
+class FocusMovedByExit : public Focus, public testing::WithParamInterface<ExitMovesFocus> {};
+
+// The control the exit handler chose gets the focus and is entered; the one the focus was going
+// to is passed by, neither entered nor exited.
+TEST_P(FocusMovedByExit, EntersTheHandlersChoiceOnly) {
+    std::vector<std::string> log;
+    for (const char* name : {"A", "B", "C"}) {
+        Probe(name)->OnExit = [&log](TObject* s) { log.push_back("exit " + static_cast<TComponent*>(s)->Name()); };
+        Probe(name)->OnEnter = [&log](TObject* s) { log.push_back("enter " + static_cast<TComponent*>(s)->Name()); };
+    }
+    const std::string movedTo = GetParam().movedTo;
+    bool moved = false;
+    Probe("C")->OnExit = [&](TObject*) {
+        log.push_back("exit C");
+        if (!moved) {
+            moved = true;
+            Probe(movedTo.c_str())->SetFocus();
+        }
+    };
+    Probe("B")->SetFocus();
+    ProcessEvents();
+    EXPECT_EQ(log, GetParam().log);
+    EXPECT_EQ(FocusedName(), movedTo);
+    EXPECT_EQ(form->ActiveControl(), Probe(movedTo.c_str()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, FocusMovedByExit,
+    testing::Values(ExitMovesFocus{"to_a_third_control", "A", {"exit C", "enter A"}},
+                    ExitMovesFocus{"back_to_the_control_left", "C", {"exit C", "enter C"}}),
+    RowName());
 
 }  // namespace

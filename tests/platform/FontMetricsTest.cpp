@@ -2,9 +2,8 @@
 // measures as the spin edit's layout expects.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "GraphicsObjects.h"
+#include "RowName.h"
 
 namespace {
 
@@ -16,17 +15,11 @@ TFont Arial(int height) {
 }
 
 struct TextWidth {
+    const char* name;
     const char* text;
     int width;
 };
 void PrintTo(const TextWidth& row, std::ostream* out) { *out << '"' << row.text << '"'; }
-
-std::string RowName(const testing::TestParamInfo<TextWidth>& info) {
-    static const std::map<std::string, std::string> names = {
-        {"0", "digit"}, {",", "comma"}, {".", "point"}, {" ", "blank"}, {"-", "minus"}, {"", "empty"}};
-    const auto it = names.find(info.param.text);
-    return it != names.end() ? it->second : std::string("worked_example");
-}
 
 class Arial17Widths : public testing::TestWithParam<TextWidth> {};
 
@@ -36,22 +29,30 @@ TEST_P(Arial17Widths, MeasureTheSumOfTheirAdvances) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fonts, Arial17Widths,
-    testing::Values(TextWidth{"0", 8}, TextWidth{",", 4}, TextWidth{".", 4}, TextWidth{" ", 4}, TextWidth{"-", 5},
-                    TextWidth{"-10,000.000,000,00", 125}, TextWidth{"", 0}),
-    RowName);
+    testing::Values(TextWidth{"digit", "0", 8}, TextWidth{"comma", ",", 4}, TextWidth{"point", ".", 4},
+                    TextWidth{"blank", " ", 4}, TextWidth{"minus", "-", 5},
+                    TextWidth{"worked_example", "-10,000.000,000,00", 125}, TextWidth{"empty", "", 0}),
+    RowName());
 
-class CellHeights : public testing::TestWithParam<int> {};
+struct CellHeight {
+    const char* name;
+    int height;
+};
+
+TAVIK_PRINTS_ITS_NAME(CellHeight)
+
+class CellHeights : public testing::TestWithParam<CellHeight> {};
 
 TEST_P(CellHeights, EqualThePositiveHeight) {
-    const TFont font = Arial(GetParam());
-    EXPECT_EQ(font.Face().CellHeight(), GetParam());
+    const TFont font = Arial(GetParam().height);
+    EXPECT_EQ(font.Face().CellHeight(), GetParam().height);
     EXPECT_GT(font.Face().TextWidth("0"), 0);
 }
 
 // A box as large as a digit's cell shows the digit in its own colour only where the ink leaves
 // the cell's edge columns free: every digit at the left, "0" at both sides.
 TEST_P(CellHeights, DigitsLeaveTheirCellsEdgeColumnsFree) {
-    TFont font = Arial(GetParam());
+    TFont font = Arial(GetParam().height);
     TFontFace& face = font.Face();
     for (char d = '0'; d <= '9'; ++d) {
         SCOPED_TRACE(std::string("digit ") + d);
@@ -64,8 +65,11 @@ TEST_P(CellHeights, DigitsLeaveTheirCellsEdgeColumnsFree) {
     EXPECT_LE(zero.Left + zero.Width, face.Advance('0') - 1) << "\"0\" leaves its cell's last column free";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, CellHeights, testing::Values(12, 15, 16, 17, 30),
-                         [](const auto& info) { return "height_" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Fonts, CellHeights,
+                         testing::Values(CellHeight{"height_12", 12}, CellHeight{"height_15", 15},
+                                         CellHeight{"height_16", 16}, CellHeight{"height_17", 17},
+                                         CellHeight{"height_30", 30}),
+                         RowName());
 
 TEST(Fonts, ADigitsInkLiesInsideItsCell) {
     TFont font = Arial(17);

@@ -7,6 +7,7 @@
 
 #include "Exceptions.h"
 #include "GraphicsObjects.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TLabel.h"
 #include "TestSupport.h"
@@ -19,7 +20,7 @@ struct StreamedFontSize {
     const char* property;
     const char* message;
 };
-void PrintTo(const StreamedFontSize& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(StreamedFontSize)
 
 class StreamedFontSizes : public testing::TestWithParam<StreamedFontSize> {};
 
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "Error reading L.Font.Size: Font size -2147483647 is outside -750..750"},
         StreamedFontSize{"size_just_above", "Font.Size = 751",
                          "Error reading L.Font.Size: Font size 751 is outside -750..750"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(FontSizeRange, SettersTakeTheLimitsAndRefuseBeyondThemLeavingTheFontAsItWas) {
     TFont font;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Probes.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TLabel.h"
 #include "TMemo.h"
@@ -60,7 +61,7 @@ struct ParentProperty {
     TColor color;
     bool ctl3D;
 };
-void PrintTo(const ParentProperty& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(ParentProperty)
 
 class ParentProperties : public ProbeTest, public testing::WithParamInterface<ParentProperty> {};
 
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                        16, clSilver, false},
         ParentProperty{"label_takes_font_colour_and_ctl3d", false,
                        "  object C: TLabel\n    Caption = 'x'\n  end\n", 17, clSilver, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // Controls listed out of their tab order take the order the stream gives them.
 TEST_F(FormReading, TabOrderIsTheStreamsWhateverOrderTheControlsComeIn) {

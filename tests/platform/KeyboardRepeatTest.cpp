@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "RowName.h"
 #include "SystemParameters.h"
 
 namespace {
@@ -21,7 +22,7 @@ struct RepeatSetting {
     unsigned delayMs, intervalMs;
     uint16_t delaySetting, speedSetting;
 };
-void PrintTo(const RepeatSetting& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(RepeatSetting)
 
 class KeyboardRepeat : public testing::TestWithParam<RepeatSetting> {
 protected:
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RepeatSetting{"sixteen_a_second", 750, 62, 2, 15},
                     RepeatSetting{"below_the_range_clamps", 100, 2000, 0, 0},
                     RepeatSetting{"above_the_range_clamps", 5000, 1, 3, 31}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(KeyboardRepeatFailure, AnUnreadableSourceReportsFailureAndWritesNothing) {
     SetKeyboardRepeatSource(SourceFails);

@@ -5,6 +5,7 @@
 
 #include "Dispatch.h"
 #include "Probes.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TestSupport.h"
 
@@ -73,7 +74,7 @@ struct DoubleClickRoute {
     std::vector<std::string> log;
     const char* disabled = nullptr;  // a control disabled first
 };
-void PrintTo(const DoubleClickRoute& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(DoubleClickRoute)
 
 class DoubleClicks : public Mouse, public testing::WithParamInterface<DoubleClickRoute> {};
 
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleClickRoute{"label_gets_it_not_the_form", "F", 20, 15, {"L OnClick", "L OnDblClick"}},
         DoubleClickRoute{"disabled_graphic_child_lets_it_through", "F", 65, 12, {"F OnClick", "F OnDblClick"}, "P"},
         DoubleClickRoute{"free_surface_of_the_form", "F", 200, 150, {"F OnClick", "F OnDblClick"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 struct ClickCase {
     const char* name;
@@ -107,7 +108,7 @@ struct ClickCase {
     int pressX, pressY, releaseX, releaseY;
     std::vector<std::string> clicks;
 };
-void PrintTo(const ClickCase& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(ClickCase)
 
 class Clicks : public Mouse, public testing::WithParamInterface<ClickCase> {};
 
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClickCase{"windowed_release_inside", "W", 5, 5, 39, 29, {"W OnClick"}},
                     ClickCase{"windowed_release_outside", "W", 5, 5, 5, -1, {}},
                     ClickCase{"form_surface", "F", 200, 150, 201, 151, {"F OnClick"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(Mouse, AGraphicChildHoldingTheCaptureGetsEveryMessageUntilTheRelease) {
     TWinControl* f = form.get();
@@ -148,7 +149,7 @@ struct CancelCase {
     int x, y;
     std::vector<std::string> log;
 };
-void PrintTo(const CancelCase& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(CancelCase)
 
 class CancelMode : public Mouse, public testing::WithParamInterface<CancelCase> {};
 
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     Holders, CancelMode,
     testing::Values(CancelCase{"graphic_child", "F", 65, 12, {"P down left 5,2", "P up left -1,-1"}},
                     CancelCase{"windowed_control", "W", 5, 6, {"W down left 5,6", "W up left -1,-1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(Mouse, CancelModeWithoutACaptureDoesNothing) {
     TMessage cancel{WM_CANCELMODE, 0, 0, 0};

@@ -8,6 +8,7 @@
 #include "Dispatch.h"
 #include "Exceptions.h"
 #include "Probes.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TPopupMenu.h"
 #include "TestSupport.h"
@@ -69,7 +70,7 @@ struct ClearedReference {
     enum Owner { FormOwner, ApplicationOwner, NoOwner } owner;
     bool removeByParentOnly;  // taken off the form instead of destroyed
 };
-void PrintTo(const ClearedReference& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(ClearedReference)
 
 class ClearedReferences : public ProbeTest, public testing::WithParamInterface<ClearedReference> {};
 
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClearedReference{"destroyed_control_owned_by_the_application", ClearedReference::ApplicationOwner, false},
                     ClearedReference{"destroyed_control_without_owner", ClearedReference::NoOwner, false},
                     ClearedReference{"control_taken_off_the_form", ClearedReference::NoOwner, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(Ownership, ADestroyedPopupMenuIsClearedFromTheControlsThatUseIt) {
     auto form = ShowTestForm(TwoProbesForm);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Probes.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TestSupport.h"
 
@@ -62,7 +63,7 @@ struct CycleTrigger {
     const char* name;
     void (*run)(TWinControl&);
 };
-void PrintTo(const CycleTrigger& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(CycleTrigger)
 
 class Invalidation : public PaintCycle, public testing::WithParamInterface<CycleTrigger> {};
 
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     PaintCycle, Invalidation,
     testing::Values(CycleTrigger{"at_update", [](TWinControl& c) { c.Update(); }},
                     CycleTrigger{"when_the_loop_runs", [](TWinControl&) { ProcessEvents(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(PaintCycle, OnlyANonOpaqueControlIsErased) {
     w->Invalidate();
@@ -120,7 +121,7 @@ struct ResizeUnderAContext {
     int16_t width, height;  // the new size; W's is 80 x 60
     bool inCycle;
 };
-void PrintTo(const ResizeUnderAContext& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(ResizeUnderAContext)
 
 class ResizedSurface : public PaintCycle, public testing::WithParamInterface<ResizeUnderAContext> {};
 
@@ -154,6 +155,6 @@ INSTANTIATE_TEST_SUITE_P(PaintCycle, ResizedSurface,
                          testing::Values(ResizeUnderAContext{"shrunk_outside_a_cycle", 30, 20, false},
                                          ResizeUnderAContext{"grown_outside_a_cycle", 85, 85, false},
                                          ResizeUnderAContext{"shrunk_inside_a_cycle", 30, 20, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 }  // namespace

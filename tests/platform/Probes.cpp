@@ -44,6 +44,7 @@ const TClassInfo& TProbeControl::StaticClassInfo() {
             c.Boolean("DoubleClicks", &TProbeControl::SetDoubleClicks);
             c.Boolean("Enabled", &TControl::SetEnabled);
             c.Object("Font", &TControl::Font);
+            c.Boolean("Framed", &TProbeControl::SetFramed);
             c.Boolean("Opaque", &TProbeControl::SetOpaque);
             c.Boolean("ParentColor", &TControl::SetParentColor);
             c.Boolean("ParentCtl3D", &TControl::SetParentCtl3D);
@@ -74,6 +75,10 @@ void TProbeControl::SetOpaque(bool value) {
 
 void TProbeControl::SetDoubleClicks(bool value) {
     SetControlStyle(value ? ControlStyle() | csDoubleClicks : ControlStyle() & ~csDoubleClicks);
+}
+
+void TProbeControl::SetFramed(bool value) {
+    SetControlStyle(value ? ControlStyle() | csFramed : ControlStyle() & ~csFramed);
 }
 
 void TProbeControl::SetBorder(bool value) {

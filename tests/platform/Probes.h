@@ -25,6 +25,8 @@ public:
     void SetWantArrows(bool value) { FWantArrows = value; }
     void SetOpaque(bool value);
     void SetDoubleClicks(bool value);
+    // The parent draws a sunken frame one pixel outside it while Ctl3D is on (csFramed).
+    void SetFramed(bool value);
     // A one-pixel window border (WS_BORDER).
     void SetBorder(bool value);
 
@@ -57,6 +59,8 @@ public:
     explicit TProbeGraphic(TComponent* AOwner);
 
     void SetDoubleClicks(bool value);
+    // The parent draws a sunken frame one pixel outside it while Ctl3D is on (csFramed).
+    void SetFramed(bool value);
 
     uint32_t PaintTextAlign = 0;
     TPoint PaintPenPos;

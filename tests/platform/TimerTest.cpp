@@ -4,6 +4,7 @@
 
 #include "Exceptions.h"
 #include "Probes.h"
+#include "RowName.h"
 #include "TTimer.h"
 #include "TestSupport.h"
 
@@ -28,7 +29,7 @@ struct RunCondition {
     bool handler;
     bool runs;
 };
-void PrintTo(const RunCondition& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(RunCondition)
 
 class RunConditions : public ProbeTest, public testing::WithParamInterface<RunCondition> {};
 
@@ -50,14 +51,14 @@ INSTANTIATE_TEST_SUITE_P(Timer, RunConditions,
                                          RunCondition{"disabled", false, 250, true, false},
                                          RunCondition{"interval_zero", true, 0, true, false},
                                          RunCondition{"no_handler", true, 250, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 struct Assignment {
     const char* name;
     void (*assign)(TTimer&);
     bool restarts;
 };
-void PrintTo(const Assignment& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(Assignment)
 
 class Assignments : public ProbeTest, public testing::WithParamInterface<Assignment> {};
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    t.SetEnabled(true);
                                },
                                true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(Timer, TicksCallTheHandlerOnlyWhileItRuns) {
     TTimer timer(nullptr);

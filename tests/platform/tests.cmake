@@ -9,6 +9,7 @@ tavik_add_unit_test(platform_tests
   ${CMAKE_CURRENT_LIST_DIR}/FocusTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MouseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaintCycleTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChildFrameTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CanvasTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontMetricsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontSizeRangeTest.cpp

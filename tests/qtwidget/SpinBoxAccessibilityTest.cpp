@@ -10,6 +10,7 @@
 
 #include "AccessibilitySwitch.h"
 #include "FormDialogFixture.h"
+#include "RowName.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ struct NameRow {
     const char* expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const NameRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(NameRow)
 
 class SpinBoxAccessibleName : public testing::TestWithParam<NameRow> {};
 
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "Quantity"},
         NameRow{"none", [](QWidget& w, Tavik::SpinBox* spin) { (new QVBoxLayout(&w))->addWidget(spin); }, ""}),
-    [](const testing::TestParamInfo<NameRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 class AccessibleSpinBox : public FormDialogTest {
 protected:

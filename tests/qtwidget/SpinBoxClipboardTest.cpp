@@ -8,6 +8,7 @@
 
 #include "FormDialogFixture.h"
 #include "ReportCatcher.h"
+#include "RowName.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ struct PasteRow {
     bool refused;
 };
 
-std::ostream& operator<<(std::ostream& os, const PasteRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(PasteRow)
 
 class SpinBoxPaste : public SpinBoxClipboard, public testing::WithParamInterface<PasteRow> {};
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteRow{"blanks_alone_are_refused", "   ", -1234.5, true},
                     PasteRow{"beyond_the_double_range_is_refused", "1e400", -1234.5, true},
                     PasteRow{"characters_beyond_the_code_page_are_refused", "\xe4\xb8\x80", -1234.5, true}),
-    [](const testing::TestParamInfo<PasteRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(SpinBoxClipboard, APasteIsRefusedWhileTheEditorIsOff) {
     spin->setEditorEnabled(false);

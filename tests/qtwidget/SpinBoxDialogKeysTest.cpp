@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "FormDialogFixture.h"
+#include "RowName.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct DialogKeyRow {
     const char* focusAfter;  // "name", "peer", "spin" or "buttons"
 };
 
-std::ostream& operator<<(std::ostream& os, const DialogKeyRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(DialogKeyRow)
 
 class DialogKeys : public FormDialogTest, public testing::WithParamInterface<DialogKeyRow> {
 protected:
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DialogKeyRow{"return_on_the_qt_spin_box_accepts", false, Qt::Key_Return, Qt::NoModifier, 1, 0, ""},
                     DialogKeyRow{"escape_on_the_qt_spin_box_rejects", false, Qt::Key_Escape, Qt::NoModifier, 0, 1, ""},
                     DialogKeyRow{"tab_from_the_qt_spin_box_comes_to_ours", false, Qt::Key_Tab, Qt::NoModifier, 0, 0, "spin"}),
-    [](const testing::TestParamInfo<DialogKeyRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 using DialogShortcuts = FormDialogTest;
 

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "ReportCatcher.h"
+#include "RowName.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ struct WriteRow {
     QVariant read;  // what the property holds afterwards
 };
 
-std::ostream& operator<<(std::ostream& os, const WriteRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(WriteRow)
 
 class SpinBoxPropertyWrites : public testing::TestWithParam<WriteRow> {
 protected:
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteRow{"separator_a_blank", "thousandSeparator", QChar(u' '), QChar(u' ')},
                     WriteRow{"editor_off", "editorEnabled", false, false},
                     WriteRow{"track_spin_off", "trackSpin", false, false}),
-    [](const testing::TestParamInfo<WriteRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(SpinBoxProperties, AnIncrementMovesTheActiveDigitToItsSize) {
     Tavik::SpinBox spin;
@@ -113,7 +114,7 @@ struct RefusedRow {
     QVariant written;
 };
 
-std::ostream& operator<<(std::ostream& os, const RefusedRow& row) { return os << row.name; }
+TAVIK_PRINTS_ITS_NAME(RefusedRow)
 
 class SpinBoxRefusedWrites : public testing::TestWithParam<RefusedRow> {};
 
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedRow{"separator_a_digit", "thousandSeparator", QChar(u'5')},
                     RefusedRow{"separator_a_minus", "thousandSeparator", QChar(u'-')},
                     RefusedRow{"separator_beyond_the_code_page", "thousandSeparator", QChar(u'\u4e00')}),
-    [](const testing::TestParamInfo<RefusedRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(SpinBoxProperties, EqualLimitsMeanNoLimit) {
     Tavik::SpinBox spin;

@@ -7,12 +7,12 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
 
 add_library(qtwidget_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/ReportCatcher.cpp)
 target_include_directories(qtwidget_test_support PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(qtwidget_test_support PUBLIC kelvor GTest::gtest)
+target_link_libraries(qtwidget_test_support PUBLIC tavik_test_rows kelvor GTest::gtest)
 
 function(tavik_add_qtwidget_test name)
   add_executable(${name} ${ARGN})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS unit ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  string(REGEX REPLACE "_tests$" "" prefix ${name})
+  tavik_discover_tests(${name} ${prefix})
 endfunction()
 
 tavik_add_qtwidget_test(qtwidget_tests

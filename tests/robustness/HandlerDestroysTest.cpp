@@ -13,6 +13,7 @@
 
 #include "Dispatch.h"
 #include "KeyboardRepeat.h"
+#include "RowName.h"
 #include "TApplication.h"
 #include "TTavikSpinEdit.h"
 #include "TTimerSpdBtn.h"
@@ -98,12 +99,18 @@ struct ChangePath {
 
 enum class Victim { SpinEdit, Form };
 
-using DestroyCase = std::tuple<ChangePath, Victim>;
+struct Destroyed {
+    const char* name;
+    Victim victim;
+};
+
+using DestroyCase = std::tuple<ChangePath, Destroyed>;
 
 class DestroyedByOnChange : public DestroyingHandler, public testing::WithParamInterface<DestroyCase> {};
 
 TEST_P(DestroyedByOnChange, LeavesNothingTouchedAndTheRestWorking) {
-    const auto& [path, victim] = GetParam();
+    const auto& [path, destroyed] = GetParam();
+    const Victim victim = destroyed.victim;
     E->SetTrackSpin(path.trackSpin);
     path.before(*this);
     bool armed = true;
@@ -161,18 +168,13 @@ const ChangePath kPaths[] = {
 std::vector<DestroyCase> DestroyCases() {
     std::vector<DestroyCase> cases;
     for (const ChangePath& path : kPaths) {
-        cases.emplace_back(path, Victim::SpinEdit);
-        if (!path.inToolkitFocusChange) cases.emplace_back(path, Victim::Form);
+        cases.emplace_back(path, Destroyed{"destroys_the_spin_edit", Victim::SpinEdit});
+        if (!path.inToolkitFocusChange) cases.emplace_back(path, Destroyed{"destroys_the_form", Victim::Form});
     }
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, DestroyedByOnChange, testing::ValuesIn(DestroyCases()),
-                         [](const testing::TestParamInfo<DestroyCase>& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == Victim::Form ? "_destroys_the_form"
-                                                                              : "_destroys_the_spin_edit");
-                         });
+INSTANTIATE_TEST_SUITE_P(Paths, DestroyedByOnChange, testing::ValuesIn(DestroyCases()), RowName());
 
 // Real input to the form's window, which the toolkit hands on to the window under it: the
 // toolkit's window for the destroyed control must not be touched once the handler is done.
@@ -203,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      const TPoint p = TopLevelPoint(*t.E, at.x, at.y);
                                      QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(p.x, p.y));
                                  }}),
-    [](const testing::TestParamInfo<ToolkitInput>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(DestroyingHandler, ReleaseFromAHandlerDestroysTheSpinEditOnceTheLoopIsIdle) {
     E->OnChange = [this](TObject*) {

@@ -6,6 +6,7 @@
 
 #include "Exceptions.h"
 #include "OneSpinEditForm.h"
+#include "RowName.h"
 #include "SpinEditInvariants.h"
 
 namespace {
@@ -22,46 +23,46 @@ struct FaultCase {
     std::function<void(OneSpinEditForm&)> release;  // letting go of everything
 };
 
-std::ostream& operator<<(std::ostream& os, const FaultCase& c) { return os << c.name; }
+TAVIK_PRINTS_ITS_NAME(FaultCase)
 
 class HandlerFault : public OneSpinEditForm, public testing::WithParamInterface<FaultCase> {};
 
 const FaultCase kCases[] = {
-    {"OnChange_in_a_key_spin_step", Handler::OnChange, true, 1, [](OneSpinEditForm&) {},
+    {"on_change_in_a_key_spin_step", Handler::OnChange, true, 1, [](OneSpinEditForm&) {},
      [](OneSpinEditForm& f) { f.Key(WM_KEYDOWN, VK_UP); },
      [](OneSpinEditForm& f) {
          f.Key(WM_KEYDOWN, VK_UP, KF_REPEAT);
          f.Key(WM_KEYUP, VK_UP);
      }},
-    {"OnChange_at_a_key_spin_release", Handler::OnChange, false, 1,
+    {"on_change_at_a_key_spin_release", Handler::OnChange, false, 1,
      [](OneSpinEditForm& f) {
          f.Key(WM_KEYDOWN, VK_UP);
          f.Key(WM_KEYDOWN, VK_UP, KF_REPEAT);
      },
      [](OneSpinEditForm& f) { f.Key(WM_KEYUP, VK_UP); }, [](OneSpinEditForm&) {}},
-    {"OnSetIncrement_on_a_digit_move_in_a_key_spin", Handler::OnSetIncrement, true, 1,
+    {"on_set_increment_on_a_digit_move_in_a_key_spin", Handler::OnSetIncrement, true, 1,
      [](OneSpinEditForm& f) { f.Key(WM_KEYDOWN, VK_UP); }, [](OneSpinEditForm& f) { f.Key(WM_KEYDOWN, VK_LEFT); },
      [](OneSpinEditForm& f) {
          f.Key(WM_KEYUP, VK_LEFT);
          f.Key(WM_KEYUP, VK_UP);
      }},
-    {"OnChange_in_a_button_tick", Handler::OnChange, true, 2, [](OneSpinEditForm& f) { f.PressUp(); },
+    {"on_change_in_a_button_tick", Handler::OnChange, true, 2, [](OneSpinEditForm& f) { f.PressUp(); },
      [](OneSpinEditForm& f) { f.Tick(); }, [](OneSpinEditForm& f) { f.ReleaseUp(); }},
-    {"OnChange_at_a_button_release", Handler::OnChange, false, 1,
+    {"on_change_at_a_button_release", Handler::OnChange, false, 1,
      [](OneSpinEditForm& f) {
          f.PressUp();
          f.Tick();
      },
      [](OneSpinEditForm& f) { f.ReleaseUp(); }, [](OneSpinEditForm&) {}},
-    {"OnSetIncrement_on_a_digit_move_in_a_button_spin", Handler::OnSetIncrement, true, 1,
+    {"on_set_increment_on_a_digit_move_in_a_button_spin", Handler::OnSetIncrement, true, 1,
      [](OneSpinEditForm& f) { f.PressUp(); }, [](OneSpinEditForm& f) { f.Key(WM_KEYDOWN, VK_RIGHT); },
      [](OneSpinEditForm& f) {
          f.Key(WM_KEYUP, VK_RIGHT);
          f.ReleaseUp();
      }},
-    {"OnChange_on_a_typed_digit", Handler::OnChange, true, 1, [](OneSpinEditForm&) {},
+    {"on_change_on_a_typed_digit", Handler::OnChange, true, 1, [](OneSpinEditForm&) {},
      [](OneSpinEditForm& f) { f.Type('7'); }, [](OneSpinEditForm&) {}},
-    {"OnSetIncrement_on_a_typed_digit", Handler::OnSetIncrement, true, 1, [](OneSpinEditForm&) {},
+    {"on_set_increment_on_a_typed_digit", Handler::OnSetIncrement, true, 1, [](OneSpinEditForm&) {},
      [](OneSpinEditForm& f) { f.Type('7'); }, [](OneSpinEditForm&) {}},
 };
 
@@ -102,6 +103,6 @@ TEST_P(HandlerFault, IsReportedOnceAndLeavesAConsistentWorkingControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, HandlerFault, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+                         RowName());
 
 }  // namespace

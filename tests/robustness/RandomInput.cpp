@@ -1,5 +1,6 @@
 #include "RandomInput.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -11,6 +12,8 @@
 #include "DisplayText.h"
 #include "Exceptions.h"
 #include "Frmdemo.h"
+#include "TColor.h"
+#include "TCustomControl.h"
 #include "TTimerSpdBtn.h"
 #include "TestSupport.h"
 
@@ -42,20 +45,15 @@ constexpr uint32_t kUpMessage[] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
 constexpr uint32_t kDoubleMessage[] = {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK};
 constexpr uintptr_t kButtonFlag[] = {MK_LBUTTON, MK_RBUTTON, MK_MBUTTON};
 
-std::string Number(double v) {
+}  // namespace
+
+std::string NumberText(double v) {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.17g", v);
     return buffer;
 }
 
-}  // namespace
-
-TRandomInput::TRandomInput(TDemoForm& form, uint64_t seed) : FForm(form), FRandom(seed) {
-    FEdits = {form.TavikSpinEdit1, form.TavikSpinEdit2, form.TavikSpinEdit3,
-              form.TavikSpinEdit4, form.TavikSpinEdit5, form.TavikSpinEdit6};
-    InstallHandlers();
-    FFocusable.assign(FEdits.begin(), FEdits.end());
-    FFocusable.push_back(form.Memo1);
+TRandomInput::TRandomInput(TDemoForm& form, uint64_t seed) : FForm(form), FRandom(seed), FQt(form) {
     for (int y = 2; y < form.ClientHeight(); y += 9)
         for (int x = 2; x < form.ClientWidth(); x += 9) {
             bool free = true;
@@ -64,28 +62,40 @@ TRandomInput::TRandomInput(TDemoForm& form, uint64_t seed) : FForm(form), FRando
                     free = false;
             if (free) FFreePoints.push_back(TPoint{int16_t(x), int16_t(y)});
         }
-}
-
-void TRandomInput::InstallHandlers() {
-    for (size_t i = 0; i < FEdits.size(); ++i) {
-        TTavikSpinEdit* edit = FEdits[i];
-        FReported.push_back(edit->Value());
-        edit->OnChange = [this, edit, i](TObject*) {
-            FReported[i] = edit->Value();
-            MaybeFault();
-        };
-        edit->OnSetIncrement = [this](TObject*) { MaybeFault(); };
-    }
-}
-
-void TRandomInput::MaybeFault() {
-    if (!Chance(1)) return;
-    ++FFaults;
-    throw EInjectedFault("Injected fault");
+    // In the free band above the memo, where the spin edits may be moved and back.
+    FPanel = new TCustomControl(&form);
+    FPanel->SetName("Panel");
+    FPanel->SetParent(&form);
+    FPanel->SetBounds(4, 228, 604, 34);
+    FPanel->SetColor(clBtnFace);
+    // A double click that reaches the form's own surface runs its OnDblClick, which refuses a
+    // separator on purpose.
+    form.OnDblClick = [this, demo = form.OnDblClick](TObject* sender) {
+        FFormDoubleClicked = true;
+        if (demo) demo(sender);
+    };
+    FFocusable.push_back(form.Memo1);
+    form.Memo1->OnEnter = [this](TObject*) {
+        FLedger.Entered(*FForm.Memo1);
+        MaybeFault(*FForm.Memo1, "OnEnter");
+    };
+    form.Memo1->OnExit = [this](TObject*) {
+        FLedger.Exited(*FForm.Memo1);
+        MaybeFault(*FForm.Memo1, "OnExit");
+    };
+    for (TTavikSpinEdit* edit : {form.TavikSpinEdit1, form.TavikSpinEdit2, form.TavikSpinEdit3, form.TavikSpinEdit4,
+                                 form.TavikSpinEdit5, form.TavikSpinEdit6})
+        Adopt(edit);
+    FLedger.AssumeEntered(FocusedControl());
 }
 
 TRandomEvent TRandomInput::Next() {
+    FActionLog.clear();
+    const uint64_t actionsBefore = FActions + FReplacements;
+    ReplaceDestroyed();
     TRandomEvent event;
+    FTypedInto = nullptr;
+    FFormDoubleClicked = false;
     const int faultsBefore = FFaults;
     const uint32_t roll = Below(100);
     if (roll < 12)
@@ -106,7 +116,7 @@ TRandomEvent TRandomInput::Next() {
         MoveMouse(event);
     else if (roll < 77)
         ChangeFocus(event);
-    else if (roll < 94)
+    else if (roll < 93)
         TickTimer(event);
     else if (roll < 99)
         WriteProperty(event);
@@ -115,13 +125,38 @@ TRandomEvent TRandomInput::Next() {
         ProcessEvents();
     }
     event.InjectedFaults = FFaults - faultsBefore;
+    event.MayRefuseSeparator = FFormDoubleClicked;
+    event.HandlersActed = FActions + FReplacements != actionsBefore;
+    event.Description += FActionLog;
+    if (event.TypedDigit) event.TextAfter = HasEdit(FTypedInto) ? FTypedInto->Text() : event.TextBefore;
     return event;
 }
 
-TWinControl* TRandomInput::FocusedWindow() const {
+std::vector<TWinControl*> TRandomInput::ShownWindows() const {
+    std::vector<TWinControl*> windows{&FForm, FPanel};
+    windows.insert(windows.end(), FEdits.begin(), FEdits.end());
+    return windows;
+}
+
+TWinControl* TRandomInput::FocusedControl() const {
     for (TWinControl* c : FFocusable)
         if (c->Focused()) return c;
-    return &FForm;
+    return nullptr;
+}
+
+TWinControl* TRandomInput::FocusedWindow() const {
+    TWinControl* focused = FocusedControl();
+    return focused ? focused : &FForm;
+}
+
+bool TRandomInput::HasEdit(const TTavikSpinEdit* edit) const {
+    return edit && std::find(FEdits.begin(), FEdits.end(), edit) != FEdits.end();
+}
+
+bool TRandomInput::ThroughQt() {
+    if (!Chance(30)) return false;
+    ++FQtEvents;
+    return true;
 }
 
 intptr_t TRandomInput::KeyFlags(bool repeat) const {
@@ -142,14 +177,45 @@ uintptr_t TRandomInput::MouseFlags() const {
     return flags;
 }
 
+TQtInputState TRandomInput::QtState() const {
+    TQtInputState state;
+    state.Shift = FHeldKeys.count(VK_SHIFT) > 0;
+    state.Ctrl = FHeldKeys.count(VK_CONTROL) > 0;
+    state.Alt = FHeldKeys.count(VK_MENU) > 0;
+    for (int b : FHeldButtons) state.Buttons[b] = true;
+    return state;
+}
+
+// A digit typed into a spin edit may be refused (left of a minus sign); what it met is kept.
+void TRandomInput::NoteTyping(TRandomEvent& event, TWinControl* target, char ch) {
+    auto* edit = dynamic_cast<TTavikSpinEdit*>(target);
+    if (!edit || ch < '0' || ch > '9') return;
+    event.TypedDigit = true;
+    event.TextBeforeKnown = true;
+    event.TextBefore = edit->Text();
+    FTypedInto = edit;
+}
+
 void TRandomInput::KeyDown(TRandomEvent& event, uint16_t key, bool repeat) {
     TWinControl* target = FocusedWindow();
     const intptr_t flags = KeyFlags(repeat);
     FHeldKeys.insert(key);
     FRepeatingKey = key;
+    event.FromUser = true;
     event.Description = "key down " + KeyName(key) + (repeat ? " (repeat)" : "") + " to " + target->Name();
+    if (ThroughQt()) {
+        event.Description = "Qt " + event.Description;
+        // The key types its digit too, unless Ctrl or Alt alone is held; with both, a 0 zeroes
+        // digits before it types.
+        const bool ctrl = FHeldKeys.count(VK_CONTROL) > 0, alt = FHeldKeys.count(VK_MENU) > 0;
+        const bool zero = key == '0' || key == VK_NUMPAD0;
+        if (ctrl == alt) NoteTyping(event, target, zero ? '0' : char(key));
+        if (ctrl && zero) event.TextBeforeKnown = false;
+        FQt.Key(key, true, repeat, QtState());
+        return;
+    }
     TMessage m{(flags & KF_ALTDOWN) ? WM_SYSKEYDOWN : WM_KEYDOWN, key, flags, 0};
-    DeliverMessage(target, m);
+    DeliverWindowInput(&FForm, m);
 }
 
 void TRandomInput::KeyUp(TRandomEvent& event, uint16_t key) {
@@ -157,9 +223,15 @@ void TRandomInput::KeyUp(TRandomEvent& event, uint16_t key) {
     FHeldKeys.erase(key);
     if (FRepeatingKey == key) FRepeatingKey = 0;
     const intptr_t flags = KeyFlags(false);
+    event.FromUser = true;
     event.Description = "key up " + KeyName(key) + " to " + target->Name();
+    if (ThroughQt()) {
+        event.Description = "Qt " + event.Description;
+        FQt.Key(key, false, false, QtState());
+        return;
+    }
     TMessage m{(flags & KF_ALTDOWN) || key == VK_MENU ? WM_SYSKEYUP : WM_KEYUP, key, flags, 0};
-    DeliverMessage(target, m);
+    DeliverWindowInput(&FForm, m);
 }
 
 void TRandomInput::PressNewKey(TRandomEvent& event) {
@@ -200,20 +272,29 @@ void TRandomInput::TypeCharacter(TRandomEvent& event) {
     else
         ch = char(Below(256));
     TWinControl* target = FocusedWindow();
-    if (auto* edit = dynamic_cast<TTavikSpinEdit*>(target); edit && ch >= '0' && ch <= '9') {
-        event.TypedInto = edit;
-        event.TextBefore = edit->Text();
-        event.ActiveIndexBefore = edit->ActiveIndex();
-    }
+    event.FromUser = true;
     event.Description = "character " + std::to_string(int(uint8_t(ch))) + " to " + target->Name();
+    // Printable characters come as the press and release of their key, as from a keyboard.
+    if (ch >= ' ' && ch <= '~' && ThroughQt()) {
+        event.Description = "Qt " + event.Description;
+        const bool ctrl = FHeldKeys.count(VK_CONTROL) > 0, alt = FHeldKeys.count(VK_MENU) > 0;
+        if (ctrl == alt) NoteTyping(event, target, ch);
+        if (ctrl && ch == '0') event.TextBeforeKnown = false;  // Ctrl+0 zeroes before it types
+        FQt.Type(ch, QtState());
+        return;
+    }
+    NoteTyping(event, target, ch);
     TMessage m{WM_CHAR, uint8_t(ch), 1, 0};
-    DeliverMessage(target, m);
+    DeliverWindowInput(&FForm, m);
 }
 
 TWinControl* TRandomInput::MouseTarget() {
     if (FMouseOwner) return FMouseOwner;
-    if (Chance(12) && !FFreePoints.empty()) return &FForm;
-    return FEdits[Below(uint32_t(FEdits.size()))];
+    std::vector<TTavikSpinEdit*> shown;
+    for (TTavikSpinEdit* edit : FEdits)
+        if (edit->Showing() && edit->HandleAllocated()) shown.push_back(edit);
+    if (shown.empty() || (Chance(12) && !FFreePoints.empty())) return &FForm;
+    return shown[Below(uint32_t(shown.size()))];
 }
 
 TPoint TRandomInput::PointIn(TWinControl* target) {
@@ -248,21 +329,36 @@ TPoint TRandomInput::PointIn(TWinControl* target) {
     }
 }
 
+TPoint TRandomInput::OnForm(const TWinControl* target, TPoint at) const {
+    const TPoint o = target->ClientOrigin();
+    return TPoint{int16_t(at.x + o.x), int16_t(at.y + o.y)};
+}
+
 void TRandomInput::SendMouse(TRandomEvent& event, uint32_t msg, TWinControl* target, TPoint at) {
     event.Description += " at (" + std::to_string(at.x) + "," + std::to_string(at.y) + ") of " + target->Name();
-    TMessage m{msg, MouseFlags(), PointToLParam(at.x, at.y), 0};
-    DeliverMessage(target, m);
+    const TPoint p = OnForm(target, at);
+    TMessage m{msg, MouseFlags(), PointToLParam(p.x, p.y), 0};
+    DeliverWindowInput(&FForm, m);
 }
 
 void TRandomInput::MouseButton(TRandomEvent& event, bool doubleClick) {
     int button = Chance(70) ? 0 : 1 + int(Below(2));
     if (FHeldButtons.count(button)) return ReleaseButton(event);
     TWinControl* target = MouseTarget();
-    const TPoint at = PointIn(target);
+    TPoint at = PointIn(target);
+    const bool first = FHeldButtons.empty();
+    if (first) FGestureThroughQt = !FQt.OverTextField(*target, at) && ThroughQt();
     FHeldButtons.insert(button);
+    event.FromUser = true;
+    event.Description = std::string(FGestureThroughQt ? "Qt " : "") + kButtonNames[button] +
+                        (doubleClick ? " double click" : " press");
+    if (FGestureThroughQt) {
+        FMouseOwner = target;
+        event.Description += " at (" + std::to_string(at.x) + "," + std::to_string(at.y) + ") of " + target->Name();
+        FQt.Press(*target, at, button, doubleClick, QtState());
+        return;
+    }
     FMouseOwner = target;
-    event.Description = std::string(kButtonNames[button]) + (doubleClick ? " double click" : " press");
-    event.MayRefuseSeparator = doubleClick && button == 0 && target == &FForm;
     SendMouse(event, doubleClick ? kDoubleMessage[button] : kDownMessage[button], target, at);
 }
 
@@ -274,30 +370,54 @@ void TRandomInput::ReleaseButton(TRandomEvent& event) {
     TWinControl* target = MouseTarget();
     const TPoint at = PointIn(target);
     FHeldButtons.erase(button);
-    event.Description = std::string(kButtonNames[button]) + " release";
-    SendMouse(event, kUpMessage[button], target, at);
+    event.FromUser = true;
+    event.Description = std::string(FGestureThroughQt ? "Qt " : "") + kButtonNames[button] + " release";
+    if (FGestureThroughQt) {
+        event.Description += " at (" + std::to_string(at.x) + "," + std::to_string(at.y) + ") of " + target->Name();
+        FQt.Release(*target, at, button, QtState());
+    } else {
+        SendMouse(event, kUpMessage[button], target, at);
+    }
     if (FHeldButtons.empty()) FMouseOwner = nullptr;
 }
 
 void TRandomInput::MoveMouse(TRandomEvent& event) {
     TWinControl* target = MouseTarget();
+    TPoint at = PointIn(target);
+    const bool qt = HoldingMouse() ? FGestureThroughQt : ThroughQt();
+    event.FromUser = true;
+    const std::string where = " at (" + std::to_string(at.x) + "," + std::to_string(at.y) + ") of " + target->Name();
     if (Chance(15)) {
         // Whole notches and the parts of one that high-resolution wheels send.
         static const int16_t kDeltas[] = {120, -120, 40, -40, 360};
         const int16_t delta = kDeltas[Below(std::size(kDeltas))];
-        event.Description = "wheel " + std::to_string(delta);
-        const TPoint at = PointIn(target);
-        event.Description += " at (" + std::to_string(at.x) + "," + std::to_string(at.y) + ") of " + target->Name();
-        TMessage m{WM_MOUSEWHEEL, (MouseFlags() & 0xFFFF) | (uintptr_t(uint16_t(delta)) << 16), PointToLParam(at.x, at.y), 0};
-        DeliverMessage(target, m);
+        event.Description = std::string(qt ? "Qt " : "") + "wheel " + std::to_string(delta);
+        if (qt) {
+            event.Description += where;
+            FQt.Wheel(*target, at, delta, QtState());
+            return;
+        }
+        event.Description += where;
+        const TPoint p = OnForm(target, at);
+        TMessage m{WM_MOUSEWHEEL, (MouseFlags() & 0xFFFF) | (uintptr_t(uint16_t(delta)) << 16), PointToLParam(p.x, p.y), 0};
+        DeliverWindowInput(&FForm, m);
+        return;
+    }
+    if (qt) {
+        event.Description = "Qt move" + where;
+        FQt.Move(*target, at, QtState());
         return;
     }
     event.Description = "move";
-    SendMouse(event, WM_MOUSEMOVE, target, PointIn(target));
+    SendMouse(event, WM_MOUSEMOVE, target, at);
 }
 
 void TRandomInput::ChangeFocus(TRandomEvent& event) {
-    TWinControl* target = FFocusable[Below(uint32_t(FFocusable.size()))];
+    std::vector<TWinControl*> focusable;
+    for (TWinControl* c : FFocusable)
+        if (c->CanFocus()) focusable.push_back(c);
+    if (focusable.empty()) return TickTimer(event);
+    TWinControl* target = focusable[Below(uint32_t(focusable.size()))];
     event.Description = "focus to " + target->Name();
     target->SetFocus();
 }
@@ -345,83 +465,8 @@ double TRandomInput::AnyDouble() {
     }
 }
 
-void TRandomInput::WriteProperty(TRandomEvent& event) {
-    TTavikSpinEdit* edit = FEdits[Below(uint32_t(FEdits.size()))];
-    if (auto* held = dynamic_cast<TTavikSpinEdit*>(FMouseOwner); held && Chance(50)) edit = held;
-    const double valueBefore = edit->Value();
-    const std::string textBefore = edit->Text();
-    std::string write;
-    bool mustRefuse = false;
-    const auto setDouble = [&](const char* name, void (TTavikSpinEdit::*setter)(double)) {
-        const double v = AnyDouble();
-        write = std::string(name) + " = " + Number(v);
-        mustRefuse = !std::isfinite(v);
-        (edit->*setter)(v);
-    };
-    try {
-        switch (Below(11)) {
-            case 0:
-                setDouble("Value", &TTavikSpinEdit::SetValue);
-                break;
-            case 1:
-                setDouble("MinValue", &TTavikSpinEdit::SetMinValue);
-                break;
-            case 2:
-                setDouble("MaxValue", &TTavikSpinEdit::SetMaxValue);
-                break;
-            case 3:
-                setDouble("Increment", &TTavikSpinEdit::SetIncrement);
-                break;
-            case 4: {
-                static const int16_t kDecimals[] = {-32768, -1, 19, 25, 32767};
-                const int16_t d = Chance(80) ? int16_t(Below(19)) : kDecimals[Below(std::size(kDecimals))];
-                write = "Decimals = " + std::to_string(d);
-                edit->SetDecimals(d);
-                break;
-            }
-            case 5: {
-                static const char kSeparators[] = {'\0', ',', ' ', '.', '\'', 'e', '0', '-', '+', PlaceholderDigit};
-                const char c = Chance(70) ? kSeparators[Below(std::size(kSeparators))] : char(Below(256));
-                write = "ThousandSeparator = " + std::to_string(int(uint8_t(c)));
-                mustRefuse = c != edit->ThousandSeparator() && (c == '+' || c == '-' || (c >= '0' && c <= '9') || c == PlaceholderDigit);
-                edit->SetThousandSeparator(c);
-                break;
-            }
-            case 6: {
-                const int16_t n = Chance(90) ? int16_t(int(Below(281)) - 25) : int16_t(FRandom());
-                write = "SetActiveExponent(" + std::to_string(n) + ")";
-                edit->SetActiveExponent(n);
-                break;
-            }
-            case 7:
-                write = "TrackSpin flipped";
-                edit->SetTrackSpin(!edit->TrackSpin());
-                break;
-            case 8:
-                write = "EditorEnabled flipped";
-                edit->SetEditorEnabled(!edit->EditorEnabled());
-                break;
-            case 9:
-                if (Chance(20)) {
-                    write = "BorderStyle flipped";
-                    edit->SetBorderStyle(edit->BorderStyle() == bsSingle ? bsNone : bsSingle);
-                } else {
-                    write = "AutoSize flipped";
-                    edit->SetAutoSize(!edit->AutoSize());
-                }
-                break;
-            default:
-                setDouble("Value", &TTavikSpinEdit::SetValue);
-                break;
-        }
-        if (mustRefuse) event.BrokenWrite = "was not refused";
-    } catch (const EInjectedFault&) {
-        // A handler's fault, after the write was taken.
-    } catch (const ERangeError& e) {
-        if (!mustRefuse) event.BrokenWrite = "raised ERangeError: " + e.Message;
-        if (edit->Value() != valueBefore || edit->Text() != textBefore) event.BrokenWrite += " and changed the control";
-    } catch (const std::exception& e) {
-        event.BrokenWrite = std::string("raised ") + e.what();
-    }
-    event.Description = edit->Name() + "." + write;
+
+double TRandomInput::AnyFiniteDouble() {
+    const double v = AnyDouble();
+    return std::isfinite(v) ? v : 0.5;
 }

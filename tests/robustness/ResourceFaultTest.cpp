@@ -5,6 +5,7 @@
 
 #include "OneSpinEditForm.h"
 #include "Resources.h"
+#include "RowName.h"
 #include "SpinEditInvariants.h"
 #include "TBitmap.h"
 
@@ -60,7 +61,7 @@ struct GlyphBytes {
     std::vector<unsigned char> bytes;
 };
 
-std::ostream& operator<<(std::ostream& os, const GlyphBytes& g) { return os << g.name; }
+TAVIK_PRINTS_ITS_NAME(GlyphBytes)
 
 class UnloadableGlyph : public OneSpinEditForm, public testing::WithParamInterface<GlyphBytes> {};
 
@@ -90,6 +91,6 @@ INSTANTIATE_TEST_SUITE_P(Glyphs, UnloadableGlyph,
                          testing::Values(GlyphBytes{"empty", {}},
                                          GlyphBytes{"not_a_bitmap", {'G', 'I', 'F', '8', '9', 'a', 0, 0}},
                                          GlyphBytes{"truncated_header", {'B', 'M', 0x46, 0, 0, 0, 0, 0, 0, 0}}),
-                         [](const testing::TestParamInfo<GlyphBytes>& info) { return std::string(info.param.name); });
+                         RowName());
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "BmpDecoder.h"
 #include "Resources.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +24,17 @@ Bytes EmbeddedBitmap(const char* name) {
 
 struct GlyphCase {
     const char* name;
+    const char* resource;
     int bitsPerPixel;
     std::vector<std::string> rows;  // top to bottom; '#' black, '.' olive
 };
-void PrintTo(const GlyphCase& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(GlyphCase)
 
 class Glyph : public testing::TestWithParam<GlyphCase> {};
 
 TEST_P(Glyph, DecodesToTheArrowPixelForPixel) {
-    const Bytes file = EmbeddedBitmap(GetParam().name);
-    ASSERT_GE(file.size(), 30u) << GetParam().name << " is not embedded";
+    const Bytes file = EmbeddedBitmap(GetParam().resource);
+    ASSERT_GE(file.size(), 30u) << GetParam().resource << " is not embedded";
     EXPECT_EQ(file[28] | (file[29] << 8), GetParam().bitsPerPixel) << "stored bits per pixel";
 
     TDecodedBitmap bitmap;
@@ -52,9 +54,9 @@ TEST_P(Glyph, DecodesToTheArrowPixelForPixel) {
 INSTANTIATE_TEST_SUITE_P(
     SpinButtons, Glyph,
     testing::Values(
-        GlyphCase{"SPUP", 8, {"...#...", "..###..", ".#####.", "#######", "......."}},
-        GlyphCase{"SPDOWN", 4, {".......", "#######", ".#####.", "..###..", "...#..."}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        GlyphCase{"up_arrow", "SPUP", 8, {"...#...", "..###..", ".#####.", "#######", "......."}},
+        GlyphCase{"down_arrow", "SPDOWN", 4, {".......", "#######", ".#####.", "..###..", "...#..."}}),
+    RowName());
 
 void PutU16(Bytes& b, std::size_t at, uint32_t v) {
     b[at] = uint8_t(v);
@@ -111,7 +113,7 @@ struct FormatCase {
     int bitsPerPixel;
     bool topDown;
 };
-void PrintTo(const FormatCase& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(FormatCase)
 
 class BmpFormat : public testing::TestWithParam<FormatCase> {};
 
@@ -137,13 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FormatCase{"1_bit_bottom_up", 1, false}, FormatCase{"4_bits_bottom_up", 4, false},
                     FormatCase{"8_bits_top_down", 8, true}, FormatCase{"24_bits_bottom_up", 24, false},
                     FormatCase{"24_bits_top_down", 24, true}, FormatCase{"32_bits_bottom_up", 32, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 struct DamageCase {
     const char* name;
     std::function<void(Bytes&)> damage;
 };
-void PrintTo(const DamageCase& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(DamageCase)
 
 class DamagedBmp : public testing::TestWithParam<DamageCase> {};
 
@@ -179,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"pixel_offset_at_the_end", [](Bytes& b) { PutU32(b, 10, uint32_t(b.size())); }},
         DamageCase{"pixel_offset_inside_the_palette", [](Bytes& b) { PutU32(b, 10, 60); }},
         DamageCase{"pixel_offset_near_4_gib", [](Bytes& b) { PutU32(b, 10, 0xFFFFFFFFu); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(DamagedBmp, EveryTruncationIsRejected) {
     for (const char* name : {"SPUP", "SPDOWN"}) {

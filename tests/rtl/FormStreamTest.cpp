@@ -1,6 +1,7 @@
 #include "Exceptions.h"
 #include "FormStream.h"
 #include "FormTreeText.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ struct EncodingCase {
     const char* valueText;
     std::string bytes;  // the encoding of the value
 };
-void PrintTo(const EncodingCase& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(EncodingCase)
 
 class BinaryFormEncoding : public testing::TestWithParam<EncodingCase> {};
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"empty_set", "[]", "\x09\x00"s},
         EncodingCase{"list", "( 1 'a' )", "\x0A\x01\x01\x06\x01" "a\x00"s},
         EncodingCase{"empty_list", "()", "\x0A\x00"s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(BinaryForm, WritesLongStringsWithAFourByteLength) {
     TFormObject form{"A", "TA", {}, {}};
@@ -119,7 +120,7 @@ struct DamageCase {
     std::string bytes;
     const char* expected;  // the beginning of the message
 };
-void PrintTo(const DamageCase& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(DamageCase)
 
 class DamagedBinaryForm : public testing::TestWithParam<DamageCase> {};
 
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Damaged form stream at byte offset 164: expected at most 32 levels of nested objects and lists"},
         DamageCase{"lists_nested_too_deep", NestedListStream(MaxFormDepth),
                    "Damaged form stream at byte offset 41: expected at most 32 levels"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 std::string EveryKindStream() { return WriteBinaryForm(ParseTextForm(EveryKindForm)); }
 
@@ -193,7 +194,7 @@ struct UnwritableCase {
     const char* name;
     TFormObject form;
 };
-void PrintTo(const UnwritableCase& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(UnwritableCase)
 
 TFormObject WithProperty(const std::string& name, TFormValue value) {
     TFormObject form{"A", "TA", {}, {}};
@@ -238,6 +239,6 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritableCase{"infinity", WithProperty("P", Float(std::numeric_limits<double>::infinity()))},
         UnwritableCase{"identifier_with_a_blank", WithProperty("P", Ident("a b"))},
         UnwritableCase{"objects_nested_too_deep", NestedTree(MaxFormDepth + 1)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Exceptions.h"
 #include "FormStream.h"
 #include "FormTreeText.h"
+#include "RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ struct ValueCase {
     const char* text;
     const char* expected;  // DescribeValue of the parsed value
 };
-void PrintTo(const ValueCase& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(ValueCase)
 
 class TextFormValue : public testing::TestWithParam<ValueCase> {};
 
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"empty_list", "()", "list ( )"},
         ValueCase{"nested_list_of_every_kind", "( ( 1 2.5 ) [x] id 'q' )",
                   "list ( list ( int 1 float 2.5 ) set [x] ident id string 'q' )"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(TextForm, ReadsNestedObjectsDottedNamesAndCommentsInStreamOrder) {
     const TFormObject form = ParseTextForm(
@@ -106,7 +107,7 @@ struct ErrorCase {
     std::string text;
     const char* expected;  // the whole message: "Line <n>: ..." (or its beginning)
 };
-void PrintTo(const ErrorCase& row, std::ostream* out) { *out << row.name; }
+TAVIK_PRINTS_ITS_NAME(ErrorCase)
 
 class TextFormError : public testing::TestWithParam<ErrorCase> {};
 
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"lists_nested_too_deep",
                   "object A: TA\n  L = " + std::string(MaxFormDepth, '(') + std::string(MaxFormDepth, ')') + "\nend",
                   "Line 2: objects and lists nest deeper than 32 levels"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(TextForm, AcceptsNestingUpToTheLimit) {
     EXPECT_NO_THROW(ParseTextForm(NestedObjects(MaxFormDepth)));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 
 #include "Dispatch.h"
@@ -86,6 +87,16 @@ TPoint TopLevelPoint(const TWinControl& control, int x, int y) {
 uint32_t ClientPixel(const TWinControl& control, int x, int y) {
     const TPoint o = control.ClientOrigin();
     return control.Surface().Pixel(x + o.x, y + o.y) & 0x00FFFFFF;
+}
+
+std::vector<uint32_t> ClientPixels(const TWinControl& control, const TRect& rect) {
+    const TSurface& surface = control.Surface();
+    const TPoint o = control.ClientOrigin();
+    std::vector<uint32_t> pixels;
+    pixels.reserve(size_t(std::max(0, rect.Width())) * size_t(std::max(0, rect.Height())));
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x) pixels.push_back(surface.Pixel(x + o.x, y + o.y) & 0x00FFFFFF);
+    return pixels;
 }
 
 uint32_t WindowPixel(const TWinControl& control, int x, int y) {

@@ -73,6 +73,9 @@ TPoint TopLevelPoint(const TWinControl& control, int x, int y);
 
 // A pixel of a window's client area as 0x00RRGGBB, as its top-level window shows it.
 uint32_t ClientPixel(const TWinControl& control, int x, int y);
+// The pixels of a rectangle of a window's client area, row by row, as ClientPixel reads each
+// (the top-level window's pixels are looked up once).
+std::vector<uint32_t> ClientPixels(const TWinControl& control, const TRect& rect);
 // A pixel of a window, border included (0, 0 is its top-left corner), as 0x00RRGGBB.
 uint32_t WindowPixel(const TWinControl& control, int x, int y);
 // The pixels of a window's whole area, border included, row by row, as 0x00RRGGBB.

@@ -1,0 +1,22 @@
+# Fails when a test program is added to ctest as one test: each program's cases are found by
+# tavik_discover_tests (or gtest_discover_tests), so that ctest lists, runs and reports them one by
+# one. A test added by hand runs a script or a tool given by its path, or a CMake script.
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/tests/CMakeLists.txt ${ROOT}/tests/*.cmake)
+set(offenders "")
+foreach(f IN LISTS files)
+  file(READ ${ROOT}/${f} text)
+  string(REGEX MATCHALL "(^|[^_A-Za-z])add_test[ \t]*\\([^)]*\\)" calls "${text}")
+  foreach(call IN LISTS calls)
+    string(REGEX REPLACE "[ \t\n]+" " " call "${call}")
+    string(REGEX MATCH "COMMAND ([^ )]+)" command "${call}")
+    set(program "${CMAKE_MATCH_1}")
+    if(NOT program STREQUAL "\${CMAKE_COMMAND}" AND NOT program MATCHES "/")
+      list(APPEND offenders "${f}: ${call}")
+    endif()
+  endforeach()
+endforeach()
+if(offenders)
+  string(REPLACE ";" "\n" offenders "${offenders}")
+  message(FATAL_ERROR "Test programs added as one test instead of case by case:\n${offenders}")
+endif()
+message(STATUS "Every test program's cases are discovered one by one")
