@@ -56,7 +56,7 @@ if [ -d examples/consumer ]; then
   cmake -S examples/dialog -B build-dialog -DCMAKE_PREFIX_PATH="$root/build/stage" >/dev/null
   cmake --build build-dialog -j "$jobs"
   # A form that uses the widget, loaded through the installed Designer plugin.
-  TAVIK_DESIGNER_PLUGIN_DIR="$(dirname "$(find build/stage -name 'libtavik_spinbox_designer.so')")" \
+  TAVIK_DESIGNER_PLUGIN_DIR="$(dirname "$(find "$root/build/stage" -name 'libtavik_spinbox_designer.so')")" \
     QT_QPA_PLATFORM=offscreen ./build/tests/qtwidget_designer_tests
 
   step "Shared libraries: the library alone, and the widget's programs against it"
