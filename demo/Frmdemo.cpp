@@ -26,5 +26,5 @@ TDemoForm::TDemoForm(TComponent* AOwner) : TForm(AOwner) { ReadFormResource(); }
 
 void TDemoForm::FormDblClick(TObject*) {
     // The control refuses a digit; the error goes to the application's report.
-    TavikSpinEdit1->SetThousandSeparator('0');
+    if (TavikSpinEdit1) TavikSpinEdit1->SetThousandSeparator('0');
 }

@@ -96,6 +96,9 @@ void TComponent::RemoveComponent(TComponent* component) {
     auto it = std::find(FComponents.begin(), FComponents.end(), component);
     if (it != FComponents.end()) FComponents.erase(it);
     component->FOwner = nullptr;
+    // The field the reader bound to it by name goes empty with it, instead of dangling.
+    if (!component->FName.empty())
+        if (const TFieldInfo* field = ClassInfo().FindField(component->FName)) field->Bind(*this, nullptr);
     // Tell the whole tree, so that no reference to the removed component outlives it.
     const TComponent* top = this;
     while (top->FOwner) top = top->FOwner;

@@ -41,4 +41,16 @@ TEST_F(DemoFormComponents, AreBoundToTheirFieldsInStreamOrder) {
     EXPECT_EQ(form->ControlCount(), 13);
 }
 
+// A component destroyed while its window lives leaves its field empty instead of dangling; the
+// window's double click, which reaches the first spin edit through its field, then does nothing.
+TEST_F(DemoFormComponents, ADestroyedComponentLeavesItsFieldEmpty) {
+    delete form->TavikSpinEdit1;
+    delete form->Memo1;
+    EXPECT_EQ(form->TavikSpinEdit1, nullptr);
+    EXPECT_EQ(form->Memo1, nullptr);
+    EXPECT_NE(form->TavikSpinEdit2, nullptr) << "the other fields stay";
+    form->FormDblClick(form);
+    EXPECT_TRUE(Reports().empty());
+}
+
 }  // namespace
