@@ -75,6 +75,15 @@ QChar SpinBox::thousandSeparator() const {
     return c == '\0' ? QChar() : QChar(char16_t(AnsiToUnicode(uint8_t(c))));
 }
 
+bool SpinBox::classicColors() const { return d->classicColours; }
+
+void SpinBox::setClassicColors(bool classic) {
+    if (classic == d->classicColours) return;
+    d->classicColours = classic;
+    d->ApplyColours();
+    emit classicColorsChanged(classic);
+}
+
 QString SpinBox::text() const { return d->spin ? ToQString(d->spin->ShownText()) : QString(); }
 
 void SpinBox::setValue(double value) {

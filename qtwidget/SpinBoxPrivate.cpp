@@ -25,6 +25,7 @@ SpinBoxPrivate::SpinBoxPrivate(SpinBox* box) : box_(box) {
     if (!spin) return;
     SetQtAccessibleStandIn(*spin, box);
     shownExponent_ = spin->ActiveExponent();
+    ApplyColours();
     Wire();
     host->SetControl(spin);
 }
@@ -46,6 +47,20 @@ void SpinBoxPrivate::LeaveLibrary() {
     }
     delete host;
     host = nullptr;
+}
+
+void SpinBoxPrivate::ApplyColours() {
+    // The system colours resolve from the host's palette at every paint, so a palette or style
+    // sheet set later is followed without a call here. clWindowFrame is the palette's WindowText.
+    Run([this](TTavikSpinEdit& s) {
+        if (classicColours) {
+            s.SetActiveDigitColors(clBlue, clWhite);
+            s.SetMarkColor(clBlack);
+        } else {
+            s.SetActiveDigitColors(clHighlight, clHighlightText);
+            s.SetMarkColor(clWindowFrame);
+        }
+    });
 }
 
 void SpinBoxPrivate::Run(const std::function<void(TTavikSpinEdit&)>& f) const {

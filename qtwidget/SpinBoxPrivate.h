@@ -25,9 +25,13 @@ public:
     // nothing once the library has stopped.
     void Run(const std::function<void(TTavikSpinEdit&)>& f) const;
 
+    // The active digit's and the marks' colours: the palette's roles, or the classic fixed ones.
+    void ApplyColours();
+
     // The control; null once the library has stopped.
     TTavikSpinEdit* spin = nullptr;
     TSpinBoxHost* host = nullptr;
+    bool classicColours = false;
 
 private:
     void Wire();

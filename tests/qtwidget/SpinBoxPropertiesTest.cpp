@@ -23,7 +23,7 @@ QMetaProperty PropertyOf(const QObject& object, const char* name) {
 TEST(SpinBoxProperties, EachHasReadWriteAndNotify) {
     Tavik::SpinBox spin;
     for (const char* name : {"value", "minimum", "maximum", "decimals", "increment", "activeDigit", "thousandSeparator",
-                             "editorEnabled", "trackSpin"}) {
+                             "editorEnabled", "trackSpin", "classicColors"}) {
         SCOPED_TRACE(name);
         const QMetaProperty p = PropertyOf(spin, name);
         ASSERT_TRUE(p.isValid());

@@ -1,8 +1,8 @@
 // Tavik::SpinBox: a Qt widget for a number in fixed-point form, edited one digit at a time.
 //
 // It holds a double `value` and shows it with exactly `decimals` decimals (0 to 18) and an
-// optional `thousandSeparator`. One digit is active (a blue box while focused, underlined while
-// not): Up and Down, the two spin buttons and the wheel (while focused) add or subtract
+// optional `thousandSeparator`. One digit is active (a box in the palette's highlight while focused,
+// underlined while not): Up and Down, the two spin buttons and the wheel (while focused) add or subtract
 // `increment`, normally ten to the power of the active digit (`activeDigit`, 0 for the units,
 // -2 for the hundredths); Left, Right and clicks choose the active digit; typed digits overwrite
 // it; Ctrl+0 and double clicks zero the digits right of it. Ctrl+C and Ctrl+Insert copy the value
@@ -45,6 +45,7 @@ class SpinBox : public QWidget {
     Q_PROPERTY(QChar thousandSeparator READ thousandSeparator WRITE setThousandSeparator NOTIFY thousandSeparatorChanged)
     Q_PROPERTY(bool editorEnabled READ isEditorEnabled WRITE setEditorEnabled NOTIFY editorEnabledChanged)
     Q_PROPERTY(bool trackSpin READ trackSpin WRITE setTrackSpin NOTIFY trackSpinChanged)
+    Q_PROPERTY(bool classicColors READ classicColors WRITE setClassicColors NOTIFY classicColorsChanged)
     Q_PROPERTY(QString text READ text NOTIFY valueChanged)
 
 public:
@@ -88,6 +89,14 @@ public:
     bool trackSpin() const;
     void setTrackSpin(bool track);
 
+    // Off (the default): the active digit's box in the palette's Highlight with the digit in
+    // HighlightedText, the underline and the placeholder outlines in WindowText, following
+    // setPalette() and style sheets (selection-background-color, selection-color, color,
+    // background); disabled, the digits and marks take the disabled group's Text. On: a blue box,
+    // a white digit and black marks, whatever the palette.
+    bool classicColors() const;
+    void setClassicColors(bool classic);
+
     // The value as shown, without the placeholder digits of an active digit left of the number.
     QString text() const;
 
@@ -114,6 +123,7 @@ Q_SIGNALS:
     void thousandSeparatorChanged(QChar separator);
     void editorEnabledChanged(bool enabled);
     void trackSpinChanged(bool track);
+    void classicColorsChanged(bool classic);
     // A pasted text that was no number (or came while the editor is off); nothing changed.
     void pasteRefused(const QString& text);
 
