@@ -43,7 +43,7 @@ bool TTavikSpinEdit::ReadPastedNumber(const std::string& pasted, double& number)
     digits.reserve(text.size());
     if (FThousandSeparator == 0) {
         digits = text;
-    } else if (FThousandSeparator != '.') {
+    } else if (FThousandSeparator != '.' || FDecimalPoint != '.') {
         for (char ch : text)
             if (ch != FThousandSeparator) digits.push_back(ch);
     } else {
@@ -59,7 +59,7 @@ bool TTavikSpinEdit::ReadPastedNumber(const std::string& pasted, double& number)
     try {
         // Set as a typed value is: to the number that the shown decimals make of it.
         std::string shown;
-        FormatDisplayText(TextToNumber(digits), FDecimals, '\0', shown);
+        FormatDisplayText(TextToNumber(digits, FDecimalPoint), FDecimals, '\0', shown);
         number = TextToNumber(shown);
         return true;
     } catch (const EConvertError&) {

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <cmath>
+#include <optional>
 
 #include "AnsiText.h"
 #include "Exceptions.h"
@@ -138,18 +139,51 @@ void SpinBox::setActiveDigit(int exponent) {
     d->Run([=](TTavikSpinEdit& s) { s.SetActiveExponent(n); });
 }
 
+QChar SpinBox::decimalPoint() const {
+    return d->spin ? QChar(char16_t(AnsiToUnicode(uint8_t(d->spin->DecimalPoint())))) : QChar(u'.');
+}
+
 void SpinBox::setThousandSeparator(QChar separator) {
-    if (!d->spin || separator == thousandSeparator()) return;
-    const int byte = separator.isNull() ? 0 : UnicodeToAnsi(separator.unicode());
-    try {
-        if (byte < 0) throw ERangeError("Invalid thousand separator");
-        d->spin->SetThousandSeparator(char(byte));
-    } catch (const ERangeError&) {
+    const std::optional<QChar> old = d->separatorSet;
+    d->separatorSet = separator;
+    if (!changeNumberForm()) {
+        d->separatorSet = old;
         qWarning() << "Tavik::SpinBox: the thousand separator" << separator << "is refused";
-        return;
     }
-    emit thousandSeparatorChanged(thousandSeparator());
-    updateGeometry();
+}
+
+void SpinBox::resetThousandSeparator() {
+    d->separatorSet.reset();
+    changeNumberForm();
+}
+
+void SpinBox::setDecimalPoint(QChar point) {
+    const QChar old = d->pointSet;
+    d->pointSet = point;
+    if (!changeNumberForm()) {
+        d->pointSet = old;
+        qWarning() << "Tavik::SpinBox: the decimal point" << point << "is refused";
+    }
+}
+
+void SpinBox::resetDecimalPoint() { setDecimalPoint(QChar()); }
+
+bool SpinBox::isGroupSeparatorShown() const { return d->groupShown; }
+
+void SpinBox::setGroupSeparatorShown(bool shown) {
+    if (shown == d->groupShown) return;
+    d->groupShown = shown;
+    changeNumberForm();
+    emit groupSeparatorShownChanged(shown);
+}
+
+bool SpinBox::changeNumberForm() {
+    const QChar oldPoint = decimalPoint(), oldSeparator = thousandSeparator();
+    if (!d->ApplyNumberForm()) return false;
+    if (decimalPoint() != oldPoint) emit decimalPointChanged(decimalPoint());
+    if (thousandSeparator() != oldSeparator) emit thousandSeparatorChanged(thousandSeparator());
+    if (decimalPoint() != oldPoint || thousandSeparator() != oldSeparator) updateGeometry();
+    return true;
 }
 
 void SpinBox::setEditorEnabled(bool enabled) {
@@ -222,6 +256,9 @@ void SpinBox::changeEvent(QEvent* event) {
             d->Run([=](TTavikSpinEdit& s) { s.SetEnabled(enabled); });
             break;
         }
+        case QEvent::LocaleChange:
+            changeNumberForm();
+            break;
         case QEvent::FontChange:
         case QEvent::StyleChange:
             updateGeometry();

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 
 #include "Dispatch.h"
+#include "Exceptions.h"
+#include "LocaleCharacters.h"
 #include "SpinBoxHost.h"
 #include "TTavikSpinEdit.h"
 #include "Tavik/spinbox.h"
@@ -26,6 +28,7 @@ SpinBoxPrivate::SpinBoxPrivate(SpinBox* box) : box_(box) {
     SetQtAccessibleStandIn(*spin, box);
     shownExponent_ = spin->ActiveExponent();
     ApplyColours();
+    ApplyNumberForm();
     Wire();
     host->SetControl(spin);
 }
@@ -61,6 +64,30 @@ void SpinBoxPrivate::ApplyColours() {
             s.SetMarkColor(clWindowFrame);
         }
     });
+}
+
+bool SpinBoxPrivate::ApplyNumberForm() {
+    if (!spin) return false;
+    const int explicitSeparator = separatorSet ? (separatorSet->isNull() ? 0 : CodePageByte(*separatorSet)) : -1;
+    const int explicitPoint = pointSet.isNull() ? -1 : CodePageByte(pointSet);
+    if ((separatorSet && explicitSeparator < 0) || (!pointSet.isNull() && explicitPoint < 0)) return false;
+    const QLocale locale = box_->locale();
+    const char point = explicitPoint >= 0 ? char(explicitPoint) : LocaleDecimalPoint(locale, char(std::max(explicitSeparator, 0)));
+    const char separator = explicitSeparator >= 0 ? char(explicitSeparator) : groupShown ? LocaleGroupSeparator(locale, point) : 0;
+    const char oldPoint = spin->DecimalPoint(), oldSeparator = spin->ThousandSeparator();
+    if (point == oldPoint && separator == oldSeparator) return true;
+    try {
+        // No separator between, so that the two never clash on the way.
+        spin->SetThousandSeparator(0);
+        spin->SetDecimalPoint(point);
+        spin->SetThousandSeparator(separator);
+    } catch (const ERangeError&) {
+        spin->SetThousandSeparator(0);
+        spin->SetDecimalPoint(oldPoint);
+        spin->SetThousandSeparator(oldSeparator);
+        return false;
+    }
+    return true;
 }
 
 void SpinBoxPrivate::Run(const std::function<void(TTavikSpinEdit&)>& f) const {

@@ -2,7 +2,9 @@
 // TTavikSpinEdit, and the control's events turned into the widget's signals.
 #pragma once
 
+#include <QChar>
 #include <functional>
+#include <optional>
 
 #include "LibrarySession.h"
 
@@ -28,10 +30,17 @@ public:
     // The active digit's and the marks' colours: the palette's roles, or the classic fixed ones.
     void ApplyColours();
 
+    // Sets the control's point and separator: the explicit ones, else the widget's locale's.
+    // False (and the control as it was) when the control refuses them.
+    bool ApplyNumberForm();
+
     // The control; null once the library has stopped.
     TTavikSpinEdit* spin = nullptr;
     TSpinBoxHost* host = nullptr;
     bool classicColours = false;
+    QChar pointSet;                      // null: the locale's
+    std::optional<QChar> separatorSet;   // unset: the locale's, when groupShown
+    bool groupShown = false;
 
 private:
     void Wire();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdlib>
 
 #include "ReportCatcher.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The widgets follow the locale: the tests' numbers are English whatever the machine's is.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     CatchLibraryReports();
     return RUN_ALL_TESTS();
 }

@@ -1,10 +1,10 @@
 // Tavik::SpinBox: a Qt widget for a number in fixed-point form, edited one digit at a time.
 //
 // It holds a double `value` and shows it with exactly `decimals` decimals (0 to 18) and an
-// optional `thousandSeparator`. One digit is active (a box in the palette's highlight while focused,
-// underlined while not): Up and Down, the two spin buttons and the wheel (while focused) add or subtract
-// `increment`, normally ten to the power of the active digit (`activeDigit`, 0 for the units,
-// -2 for the hundredths); Left, Right and clicks choose the active digit; typed digits overwrite
+// optional `thousandSeparator`, with the decimal point of its locale(). One digit is active (a
+// box in the palette's highlight while focused, underlined while not): Up and Down, the two spin
+// buttons and the wheel (while focused) add or subtract `increment`, normally ten to the power
+// of the active digit (`activeDigit`, 0 for the units, -2 for the hundredths); Left, Right and clicks choose the active digit; typed digits overwrite
 // it; Ctrl+0 and double clicks zero the digits right of it. Ctrl+C and Ctrl+Insert copy the value
 // as shown; Ctrl+V and Shift+Insert paste a number (the display's form, with or without
 // separators, blanks around it allowed), clamped to the range: a text that is no number changes
@@ -42,7 +42,9 @@ class SpinBox : public QWidget {
     Q_PROPERTY(int decimals READ decimals WRITE setDecimals NOTIFY decimalsChanged)
     Q_PROPERTY(double increment READ increment WRITE setIncrement NOTIFY incrementChanged)
     Q_PROPERTY(int activeDigit READ activeDigit WRITE setActiveDigit NOTIFY activeDigitChanged)
-    Q_PROPERTY(QChar thousandSeparator READ thousandSeparator WRITE setThousandSeparator NOTIFY thousandSeparatorChanged)
+    Q_PROPERTY(QChar decimalPoint READ decimalPoint WRITE setDecimalPoint RESET resetDecimalPoint NOTIFY decimalPointChanged)
+    Q_PROPERTY(QChar thousandSeparator READ thousandSeparator WRITE setThousandSeparator RESET resetThousandSeparator NOTIFY thousandSeparatorChanged)
+    Q_PROPERTY(bool groupSeparatorShown READ isGroupSeparatorShown WRITE setGroupSeparatorShown NOTIFY groupSeparatorShownChanged)
     Q_PROPERTY(bool editorEnabled READ isEditorEnabled WRITE setEditorEnabled NOTIFY editorEnabledChanged)
     Q_PROPERTY(bool trackSpin READ trackSpin WRITE setTrackSpin NOTIFY trackSpinChanged)
     Q_PROPERTY(bool classicColors READ classicColors WRITE setClassicColors NOTIFY classicColorsChanged)
@@ -76,10 +78,31 @@ public:
     int activeDigit() const;
     void setActiveDigit(int exponent);
 
-    // Between groups of three digits, on both sides of the point; QChar() for none. Digits,
-    // "+" and "-", and characters beyond Latin-1 are refused (nothing changes).
+    // The number form follows locale() (and QEvent::LocaleChange), as QDoubleSpinBox's does,
+    // until a character is set explicitly; an explicit one wins over every locale until reset.
+    //
+    // The decimal point of the display, typed values, the clipboard and the accessible value:
+    // the locale's QLocale::decimalPoint(), or "." when that is no single character of the
+    // code page (Windows-1252) or is the explicit thousand separator. setDecimalPoint(QChar())
+    // or resetDecimalPoint() returns to the locale's. Blanks, digits, signs, "e", characters
+    // beyond the code page and the thousand separator are refused (nothing changes).
+    QChar decimalPoint() const;
+    void setDecimalPoint(QChar point);
+    void resetDecimalPoint();
+
+    // Between groups of three digits, on both sides of the point. By default none, as
+    // QDoubleSpinBox shows none: with groupSeparatorShown the locale's QLocale::groupSeparator(),
+    // where a space beyond the code page (French U+202F) becomes U+00A0 and any other character
+    // beyond it, or one equal to the point, gives none. An explicit character (QChar() for an
+    // explicit none) wins over the locale; resetThousandSeparator() returns to it. Digits, "+"
+    // and "-", characters beyond the code page and the explicit decimal point are refused.
     QChar thousandSeparator() const;
     void setThousandSeparator(QChar separator);
+    void resetThousandSeparator();
+
+    // Off (the default): no separator from the locale, only an explicit one.
+    bool isGroupSeparatorShown() const;
+    void setGroupSeparatorShown(bool shown);
 
     // Typed and pasted digits are taken; the arrow keys, the mouse and Ctrl+0 work regardless.
     bool isEditorEnabled() const;
@@ -121,6 +144,8 @@ Q_SIGNALS:
     void maximumChanged(double maximum);
     void decimalsChanged(int decimals);
     void thousandSeparatorChanged(QChar separator);
+    void decimalPointChanged(QChar point);
+    void groupSeparatorShownChanged(bool shown);
     void editorEnabledChanged(bool enabled);
     void trackSpinChanged(bool track);
     void classicColorsChanged(bool classic);
@@ -138,6 +163,8 @@ protected:
 
 private:
     Q_DISABLE_COPY(SpinBox)
+    // Applies the explicit and the locale's characters; false when the control refuses them.
+    bool changeNumberForm();
     friend class SpinBoxPrivate;
     std::unique_ptr<SpinBoxPrivate> d;
 };

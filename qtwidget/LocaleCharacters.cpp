@@ -1,0 +1,34 @@
+#include "LocaleCharacters.h"
+
+#include "AnsiText.h"
+
+namespace Tavik {
+
+namespace {
+
+// The one character of a locale's string (QLocale gives strings, some of two UTF-16 units).
+QChar Single(const QString& s) { return s.size() == 1 ? s.at(0) : QChar(); }
+
+bool CouldSeparate(char c) { return c != '+' && c != '-' && !(c >= '0' && c <= '9') && uint8_t(c) >= ' '; }
+
+}  // namespace
+
+int CodePageByte(QChar c) { return c.isNull() ? -1 : UnicodeToAnsi(c.unicode()); }
+
+char LocaleDecimalPoint(const QLocale& locale, char taken) {
+    const int byte = CodePageByte(Single(locale.decimalPoint()));
+    // As the control's own check: no blank, digit, sign or exponent letter.
+    if (byte <= ' ' || byte == 127 || !CouldSeparate(char(byte)) || byte == 'e' || byte == 'E' || char(byte) == taken)
+        return '.';
+    return char(byte);
+}
+
+char LocaleGroupSeparator(const QLocale& locale, char point) {
+    const QChar c = Single(locale.groupSeparator());
+    int byte = CodePageByte(c);
+    if (byte < 0 && c.category() == QChar::Separator_Space) byte = 0xA0;
+    if (byte <= 0 || !CouldSeparate(char(byte)) || char(byte) == point) return 0;
+    return char(byte);
+}
+
+}  // namespace Tavik
