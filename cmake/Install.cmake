@@ -8,6 +8,8 @@ include(CMakePackageConfigHelpers)
 
 set(TAVIK_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/tavik)
 set(TAVIK_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Tavik)
+# The widget's .qm files (translations/), which find_package(Tavik) names in Tavik_TRANSLATIONS_DIR.
+set(TAVIK_INSTALL_TRANSLATIONSDIR ${CMAKE_INSTALL_DATADIR}/tavik/translations)
 
 # The one target a program links: the control module, the class library under it, and Qt Widgets
 # for the host widget (qt/TControlHost.h).
@@ -67,7 +69,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/platform/qt/TControlHost.h ${PROJECT_SOURCE_
 install(EXPORT TavikTargets NAMESPACE Tavik:: DESTINATION ${TAVIK_INSTALL_CMAKEDIR})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/TavikConfig.cmake.in
                               ${CMAKE_CURRENT_BINARY_DIR}/TavikConfig.cmake
-                              INSTALL_DESTINATION ${TAVIK_INSTALL_CMAKEDIR})
+                              INSTALL_DESTINATION ${TAVIK_INSTALL_CMAKEDIR}
+                              PATH_VARS TAVIK_INSTALL_TRANSLATIONSDIR)
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/TavikConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/TavikConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/TavikConfigVersion.cmake

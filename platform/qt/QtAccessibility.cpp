@@ -272,7 +272,7 @@ public:
             }
             case QAccessible::Value: return described ? ToQString(d.Value) : QString();
             case QAccessible::Description:
-                return described && !d.Description.empty() ? ToQString(d.Description) : QAccessibleWidget::text(t);
+                return described && !d.Description.empty() ? TranslatedDescription(d) : QAccessibleWidget::text(t);
             default: return QAccessibleWidget::text(t);
         }
     }

@@ -30,6 +30,11 @@ tavik_add_qtwidget_test(qtwidget_tests
 )
 # Qt's private API switches its accessibility layer on without a screen reader.
 target_link_libraries(qtwidget_tests PRIVATE tavik_spinbox qtwidget_test_support Qt6::Test Qt6::GuiPrivate)
+# The German .qm file that lrelease makes with the widget's library (with Qt's linguist tools).
+if(Tavik_TRANSLATIONS_DIR)
+  target_sources(qtwidget_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SpinBoxTranslationTest.cpp)
+  target_compile_definitions(qtwidget_tests PRIVATE TAVIK_TRANSLATIONS_DIR="${Tavik_TRANSLATIONS_DIR}")
+endif()
 
 tavik_add_qtwidget_test(qtwidget_lifecycle_tests
   ${CMAKE_CURRENT_LIST_DIR}/LifecycleMain.cpp
