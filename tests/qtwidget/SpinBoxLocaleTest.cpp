@@ -74,6 +74,18 @@ TEST(SpinBoxLocaleChange, IsFollowedFromTheWindowAndSignalled) {
     EXPECT_TRUE(TakeLibraryReports().empty());
 }
 
+TEST(SpinBoxLocaleChange, TheProgramsDefaultLocaleIsTaken) {
+    const QLocale before;
+    QLocale::setDefault(kGerman);
+    Tavik::SpinBox spin;
+    spin.setGroupSeparatorShown(true);
+    spin.setRange(-1e6, 1e6);
+    spin.setValue(1234.5);
+    QLocale::setDefault(before);
+    EXPECT_EQ(spin.text(), "1.234,50");
+    EXPECT_TRUE(TakeLibraryReports().empty());
+}
+
 TEST(SpinBoxExplicitForm, WinsOverTheLocaleUntilReset) {
     Tavik::SpinBox spin;
     spin.setRange(-1e6, 1e6);

@@ -133,6 +133,20 @@ TEST(SpinBoxDefaultColours, BoxInTheApplicationsHighlight) {
     EXPECT_FALSE(shown.spin->classicColors());
 }
 
+// A dark theme: the program's palette, set before the first widget.
+TEST(SpinBoxDefaultColours, FollowTheProgramsPaletteSetBeforehand) {
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(Painted());
+    {
+        ShownSpin shown;
+        shown.Focus(true);
+        EXPECT_GT(shown.Count(kBase), 0) << "the field in Base";
+        EXPECT_GT(shown.Count(kBox), 0) << "the box in Highlight";
+        EXPECT_EQ(shown.Count(QColor(255, 255, 255)), 0) << "nothing of the default white";
+    }
+    QApplication::setPalette(before);
+}
+
 TEST(SpinBoxDisabledColours, DigitsAndUnderlineInTheDisabledGroupsText) {
     ShownSpin shown;
     QPalette p = Painted();
