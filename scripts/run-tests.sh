@@ -55,6 +55,9 @@ if [ -d examples/consumer ]; then
   cmake --build build-embedded -j "$jobs"
   cmake -S examples/dialog -B build-dialog -DCMAKE_PREFIX_PATH="$root/build/stage" >/dev/null
   cmake --build build-dialog -j "$jobs"
+  # The widget's translations come with the package, where the package names them.
+  grep -q "share/tavik/translations" build/stage/lib*/cmake/Tavik/TavikConfig.cmake
+  test -f build/stage/share/tavik/translations/tavik_de.qm
   # A form that uses the widget, loaded through the installed Designer plugin.
   TAVIK_DESIGNER_PLUGIN_DIR="$(dirname "$(find "$root/build/stage" -name 'libtavik_spinbox_designer.so')")" \
     QT_QPA_PLATFORM=offscreen ./build/tests/qtwidget_designer_tests

@@ -168,7 +168,8 @@ void TQtRootWidget::ReadPixels(TSurface& surface) {
 bool TQtRootWidget::ReadColorScheme(TColorScheme& scheme) const {
     if (!followsPalette_ && QApplication::palette().resolveMask() == 0 && palette().resolveMask() == 0) return false;
     const QPalette p = palette();
-    const QPalette::ColorGroup group = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    // A disabled widget takes the disabled group, as Qt's own fields do (their Base and Text).
+    const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled : isActiveWindow() ? QPalette::Active : QPalette::Inactive;
     const auto colour = [&](QPalette::ColorRole role, QPalette::ColorGroup g) {
         const QColor c = p.color(g, role);
         return RGB(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()));
@@ -318,6 +319,7 @@ bool TQtRootWidget::event(QEvent* e) {
         case QEvent::PaletteChange:
         case QEvent::ApplicationPaletteChange:
         case QEvent::StyleChange:
+        case QEvent::EnabledChange:
         case QEvent::ActivationChange: {
             // A palette of the program's own (or a style sheet's) gives the system colours.
             const bool result = QWidget::event(e);

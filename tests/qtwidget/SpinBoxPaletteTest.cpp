@@ -147,17 +147,24 @@ TEST(SpinBoxDefaultColours, FollowTheProgramsPaletteSetBeforehand) {
     QApplication::setPalette(before);
 }
 
-TEST(SpinBoxDisabledColours, DigitsAndUnderlineInTheDisabledGroupsText) {
+TEST(SpinBoxDisabledColours, AreTheDisabledGroups) {
     ShownSpin shown;
     QPalette p = Painted();
     const QColor grey(120, 130, 140);
     p.setColor(QPalette::Disabled, QPalette::Text, grey);
     p.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+    const QColor field(230, 225, 210);
+    p.setColor(QPalette::Disabled, QPalette::Base, field);
     shown.spin->setPalette(p);
     shown.spin->setEnabled(false);
     QApplication::processEvents();
     EXPECT_GT(shown.Count(grey), 0);
     EXPECT_EQ(shown.Count(kMark), 0) << "no mark in the enabled WindowText";
+    EXPECT_GT(shown.Count(field), 0) << "the field in the disabled group's Base, as a disabled QDoubleSpinBox";
+    EXPECT_EQ(shown.Count(kBase), 0) << "nothing of the enabled Base";
+    shown.spin->setEnabled(true);
+    QApplication::processEvents();
+    EXPECT_GT(shown.Count(kBase), 0) << "enabled again, the active group's Base";
 }
 
 }  // namespace
