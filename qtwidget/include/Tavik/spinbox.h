@@ -115,8 +115,9 @@ public:
     // Off (the default): the active digit's box in the palette's Highlight with the digit in
     // HighlightedText, the underline and the placeholder outlines in WindowText, following
     // setPalette() and style sheets (selection-background-color, selection-color, color,
-    // background); disabled, the digits and marks take the disabled group's Text. On: a blue box,
-    // a white digit and black marks, whatever the palette.
+    // background); disabled, the disabled group (the field in its Base, digits and marks in its
+    // Text), as Qt's own fields. On: a blue box, a white digit and black marks, whatever the
+    // palette.
     bool classicColors() const;
     void setClassicColors(bool classic);
 
