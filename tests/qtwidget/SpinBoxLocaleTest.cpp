@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "AccessibilitySwitch.h"
 #include "FormDialogFixture.h"
@@ -188,6 +189,25 @@ TEST_F(GermanSpinBox, TellsItsValueWithTheDecimalComma) {
     Key(Qt::Key_7);
     EXPECT_EQ(spin->value(), 1234.57) << "typed into the hundredths, right of the comma";
     EXPECT_EQ(iface->text(QAccessible::Value), "1.234,57");
+}
+
+TEST_F(GermanSpinBox, AClickRightOfTheCommaChoosesTheTenths) {
+    // The focused units digit's box, found on the screen; the comma and then the tenths follow.
+    const QImage image = spin->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb box = spin->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    int left = image.width(), right = -1, top = image.height();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == box) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y);
+    ASSERT_GE(right, left) << "no focused digit";
+    const int width = right - left + 1;
+    // Past a comma narrower than three quarters of a digit, inside the tenths.
+    const QPoint tenths(right + width * 3 / 4, top + 2);
+    QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, spin->mapTo(dialog.get(), tenths));
+    QApplication::processEvents();
+    EXPECT_EQ(spin->activeDigit(), -1);
+    Key(Qt::Key_9);
+    EXPECT_EQ(spin->value(), 1234.9);
 }
 
 }  // namespace
