@@ -144,6 +144,7 @@ QChar SpinBox::decimalPoint() const {
 }
 
 void SpinBox::setThousandSeparator(QChar separator) {
+    if (!d->spin) return;
     const std::optional<QChar> old = d->separatorSet;
     d->separatorSet = separator;
     if (!changeNumberForm()) {
@@ -158,6 +159,7 @@ void SpinBox::resetThousandSeparator() {
 }
 
 void SpinBox::setDecimalPoint(QChar point) {
+    if (!d->spin) return;
     const QChar old = d->pointSet;
     d->pointSet = point;
     if (!changeNumberForm()) {
