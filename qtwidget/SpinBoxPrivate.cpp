@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <utility>
 
 #include "Dispatch.h"
 #include "Exceptions.h"
@@ -48,8 +49,9 @@ void SpinBoxPrivate::LeaveLibrary() {
         spin->OnPasteRefused = nullptr;
         spin = nullptr;
     }
-    delete host;
-    host = nullptr;
+    // Deleting a host whose focus proxy has the focus takes the focus from the spin box on the
+    // way: its focus-out must find no host, half destroyed.
+    delete std::exchange(host, nullptr);
 }
 
 void SpinBoxPrivate::ApplyColours() {
