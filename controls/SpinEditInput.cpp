@@ -39,7 +39,7 @@ void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
             Key = 0;
             break;
         case VK_LEFT:
-            if (RoomForACellLeftOf(FActiveRect.left, FDigitWidth)) SetActiveExponent(int16_t(FActiveExponent + 1));
+            if (RoomForACellLeftOf(FLayout.ActiveRect().left, FLayout.DigitWidth())) SetActiveExponent(int16_t(FActiveExponent + 1));
             break;
         case VK_RIGHT:
             if (FActiveExponent > -FDecimals) SetActiveExponent(int16_t(FActiveExponent - 1));
@@ -74,8 +74,9 @@ void TTavikSpinEdit::HandleKeyPress(char& Key) {
     if (!life.Alive() || Key < '0' || Key > '9' || !FEditorEnabled) return;
     WorkText = Text();
     const int length = int(WorkText.size());
-    if (FActiveIndex >= 1 && FActiveIndex <= length) WorkText[size_t(FActiveIndex - 1)] = Key;
-    for (int i = std::max<int>(FActiveIndex, 0); i < length; ++i)
+    const int index = FLayout.ActiveIndex();
+    if (index >= 1 && index <= length) WorkText[size_t(index - 1)] = Key;
+    for (int i = std::max(index, 0); i < length; ++i)
         if (WorkText[size_t(i)] == PlaceholderDigit) WorkText[size_t(i)] = '0';
     if (FThousandSeparator != 0) {
         // The decimal point stays, even when the separator is a "." too.
@@ -119,7 +120,7 @@ void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
         // Each position's zone starts where the text left of it ends.
         int e = -FDecimals;
         while (!WorkText.empty()) {
-            if (X - FTextLeft >= Canvas()->TextWidth(WorkText)) break;
+            if (X - FLayout.TextLeft() >= Canvas()->TextWidth(WorkText)) break;
             ++e;
             dropLast();
             if (!WorkText.empty()) {
@@ -130,7 +131,7 @@ void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
             }
         }
         // Left of the text: the position left of the number, bound as the Left key is.
-        if (X < FTextLeft && RoomForACellLeftOf(FTextLeft, FDigitWidth)) ++e;
+        if (X < FLayout.TextLeft() && RoomForACellLeftOf(FLayout.TextLeft(), FLayout.DigitWidth())) ++e;
         SetActiveExponent(int16_t(e));
         if (!life.Alive()) return;
     }

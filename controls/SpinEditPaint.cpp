@@ -36,17 +36,20 @@ private:
 void TTavikSpinEdit::HandlePaint() {
     TCanvas& canvas = *Canvas();
     canvas.Brush()->SetColor(Color());
-    if (!FLayoutValid) UpdateLayout();
-    canvas.FillRect(Rect(0, 0, FUpButton->Left(), ClientHeight()));
+    if (!FLayout.Valid()) UpdateLayout();
+    canvas.FillRect(Rect(0, 0, FLayout.UpButton().Left, ClientHeight()));
     PaintDigits();
 }
 
 void TTavikSpinEdit::PaintDigits() {
     if (!HandleAllocated()) return;
     WorkText = Text();
+    const TRect& active = FLayout.ActiveRect();
+    const int top = FLayout.TextTop();
+    const int index = FLayout.ActiveIndex();
     TCanvas& canvas = *Canvas();
     canvas.Brush()->SetColor(Color());
-    const TRect band = Rect(1, FActiveRect.top, FUpButton->Left(), FActiveRect.bottom + 1);
+    const TRect band = Rect(1, active.top, FLayout.UpButton().Left, active.bottom + 1);
     canvas.FillRect(band);
     canvas.Brush()->SetStyle(bsClear);
     const bool disabled = !Enabled();
@@ -59,8 +62,12 @@ void TTavikSpinEdit::PaintDigits() {
     // Nothing lands where the next clearing of the band would not reach: not glyph ink above or
     // below the cells, not a mark in column 0 or under the buttons.
     const TClipToRect clip(dc, band);
+    const auto drawPlaceholderAt = [&](int x) {
+        const int w = FLayout.DigitWidth(), h = FLayout.DigitHeight();
+        Rectangle(dc, x + Third(w), top + Third(h), x + 2 * Third(w) + 2, top + 2 * Third(h) + 2);
+    };
     SetTextAlign(dc, TA_UPDATECP);
-    MoveToEx(dc, FTextLeft, FTextTop, nullptr);
+    MoveToEx(dc, FLayout.TextLeft(), top, nullptr);
     const size_t length = WorkText.size();
     size_t i = 0;
     while (i < length) {
@@ -70,31 +77,27 @@ void TTavikSpinEdit::PaintDigits() {
         if (i < length) {
             TPoint position;
             GetCurrentPositionEx(dc, &position);
-            const int x = position.x;
-            Rectangle(dc, x + Third(FDigitWidth), FTextTop + Third(FDigitHeight), x + 2 * Third(FDigitWidth) + 2,
-                      FTextTop + 2 * Third(FDigitHeight) + 2);
-            MoveToEx(dc, x + FDigitWidth, FTextTop, nullptr);
+            drawPlaceholderAt(position.x);
+            MoveToEx(dc, position.x + FLayout.DigitWidth(), top, nullptr);
             ++i;
         }
     }
     canvas.Brush()->SetStyle(bsSolid);
-    const bool inText = FActiveIndex >= 1 && FActiveIndex <= int(length);
+    const bool inText = index >= 1 && index <= int(length);
     if (Focused()) {
         canvas.Brush()->SetColor(FActiveDigitColor);
-        canvas.FillRect(FActiveRect);
+        canvas.FillRect(active);
         canvas.Font()->SetColor(FActiveDigitTextColor);
-        MoveToEx(dc, FActiveRect.left, FTextTop, nullptr);
-        if (inText && WorkText[size_t(FActiveIndex - 1)] != PlaceholderDigit) {
-            canvas.TextOut(FActiveRect.left, FTextTop, std::string_view(WorkText).substr(size_t(FActiveIndex - 1), 1));
-        } else if (inText) {
-            Rectangle(dc, FActiveRect.left + Third(FDigitWidth), FTextTop + Third(FDigitHeight),
-                      FActiveRect.left + 2 * Third(FDigitWidth) + 2, FTextTop + 2 * Third(FDigitHeight) + 2);
-        }
+        MoveToEx(dc, active.left, top, nullptr);
+        if (inText && WorkText[size_t(index - 1)] != PlaceholderDigit)
+            canvas.TextOut(active.left, top, std::string_view(WorkText).substr(size_t(index - 1), 1));
+        else if (inText)
+            drawPlaceholderAt(active.left);
         canvas.Font()->Assign(*Font());
         canvas.Brush()->SetColor(Color());
-    } else if (FActiveIndex <= int(length)) {
-        canvas.MoveTo(FActiveRect.left, FActiveRect.bottom);
-        canvas.LineTo(FActiveRect.right, FActiveRect.bottom);
+    } else if (index <= int(length)) {
+        canvas.MoveTo(active.left, active.bottom);
+        canvas.LineTo(active.right, active.bottom);
     }
     if (disabled) canvas.Font()->Assign(*Font());
     if (mark != penColor) canvas.Pen()->SetColor(penColor);

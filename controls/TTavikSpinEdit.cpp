@@ -1,8 +1,8 @@
 // The spin edit's class, its construction and its value model: the range, the active digit and
-// its increment, the setters, the steps and the spin that holds OnChange back.
+// its increment, the setters, the steps and the spin that holds OnChange back; and its layout,
+// kept in a TSpinEditLayout that the font, the bounds and the text feed.
 #include "TTavikSpinEdit.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "DisplayText.h"
@@ -31,6 +31,17 @@ double RelativeDifference(double candidate, double current) {
 
 // Beyond this, ten to the power is no longer a finite double.
 constexpr int16_t kHighestFiniteExponent = 308;
+
+// The control's font as its canvas measures it.
+class TCanvasMetrics final : public TTextMetrics {
+public:
+    explicit TCanvasMetrics(const TTavikSpinEdit& edit) : FCanvas(*edit.Canvas()) { FCanvas.Font()->Assign(*edit.Font()); }
+    int TextWidth(std::string_view text) const override { return FCanvas.TextWidth(text); }
+    int CellHeight() const override { return FCanvas.TextHeight("0"); }
+
+private:
+    TCanvas& FCanvas;
+};
 
 }  // namespace
 
@@ -115,23 +126,6 @@ TTimerSpdBtn* TTavikSpinEdit::CreateSpinButton(const char* glyph, void (TTavikSp
     return button;
 }
 
-int16_t LeadingExponent(double x) {
-    // The digit count of the integer part, from the exact decimal expansion: no power of ten
-    // computed in floating point can come out above the exact one.
-    const double a = std::fabs(x);
-    int k = 0;
-    if (a >= 10.0 && std::isfinite(a)) {
-        char digits[320];
-        const auto result = std::to_chars(digits, digits + sizeof digits, std::floor(a), std::chars_format::fixed, 0);
-        k = int(result.ptr - digits) - 1;
-    } else if (!std::isfinite(a)) {
-        k = kHighestFiniteExponent + 1;
-    }
-    if (k < 1) k = 1;
-    if (x < 0) ++k;
-    return int16_t(k);
-}
-
 void TTavikSpinEdit::SetActiveExponent(int16_t n) {
     if (n < -FDecimals) n = int16_t(-FDecimals);
     if (FMaxValue != FMinValue) {
@@ -139,7 +133,7 @@ void TTavikSpinEdit::SetActiveExponent(int16_t n) {
         if (n > m) n = int16_t(m + 1);
     }
     // Ten to the power must stay a finite double, and the padded text within its length.
-    n = FittingExponent(std::min(n, kHighestFiniteExponent));
+    n = TSpinEditLayout::FittingExponent(Text(), std::min(n, kHighestFiniteExponent), Format());
     double p = 1.0;
     for (int i = 0; i < n; ++i) p *= 10.0;
     for (int i = 0; i > n; --i) p *= 0.1;
@@ -148,7 +142,7 @@ void TTavikSpinEdit::SetActiveExponent(int16_t n) {
     FActiveExponent = n;
     const auto layOut = [this] {
         UpdateLayout();
-        if (FLayoutValid) PaintDigits();
+        if (FLayout.Valid()) PaintDigits();
     };
     const TLiveGuard life(this);
     try {
@@ -173,7 +167,7 @@ void TTavikSpinEdit::SetIncrement(double v) {
     }
     FActiveExponent = int16_t(n);
     UpdateLayout();
-    if (FLayoutValid) PaintDigits();
+    if (FLayout.Valid()) PaintDigits();
     FIncrement = v;
     Fire(OnSetIncrement, this);
 }
@@ -192,7 +186,7 @@ void TTavikSpinEdit::SetValue(double v) {
     FValue = v;
     FormatText();
     UpdateLayout();
-    if (FLayoutValid) PaintDigits();
+    if (FLayout.Valid()) PaintDigits();
     if (!FSpinning || FTrackSpin) {
         const TLiveGuard life(this);
         Fire(OnChange, this);
@@ -296,4 +290,65 @@ void TTavikSpinEdit::ZeroTrailingDigits() {
     FormatZeroedText(FValue, FDecimals, FActiveExponent, WorkText);
     const double v = TextToNumber(WorkText);
     SetValue(v);
+}
+
+TDigitFormat TTavikSpinEdit::Format() const { return TDigitFormat{FDecimals, FThousandSeparator}; }
+
+void TTavikSpinEdit::UpdateLayout() {
+    WorkText = Text();
+    const bool changed = FLayout.PadText(WorkText, FActiveExponent, Format());
+    if (changed) ShowDisplayText(WorkText);
+    AnnounceAccessibleChanges();
+    if (!HandleAllocated()) {
+        FLayout.Invalidate();
+        return;
+    }
+    FLayout.Measure(WorkText, TCanvasMetrics(*this));
+}
+
+void TTavikSpinEdit::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t AHeight) {
+    TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if (!HandleAllocated()) return;
+    FLayout.PlaceButtons(ClientWidth(), ClientHeight());
+    const TChildBounds& up = FLayout.UpButton();
+    const TChildBounds& down = FLayout.DownButton();
+    FUpButton->SetBounds(up.Left, up.Top, up.Width, up.Height);
+    FDownButton->SetBounds(down.Left, down.Top, down.Width, down.Height);
+    UpdateLayout();
+    Invalidate();
+}
+
+void TTavikSpinEdit::CreateWnd() {
+    TCustomControl::CreateWnd();
+    TMessage message{CM_FONTCHANGED, 0, 0, 0};
+    HandleFontChanged(message);
+}
+
+void TTavikSpinEdit::HandleFontChanged(TMessage& message) {
+    TCustomControl::HandleFontChanged(message);
+    if (!HandleAllocated()) return;
+    FLayout.MeasureFont(TCanvasMetrics(*this));
+    if (FAutoSize)
+        SetAutoSize(true);
+    else
+        SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TTavikSpinEdit::CreateParams(TCreateParams& params) {
+    TCustomControl::CreateParams(params);
+    if (FBorderStyle == bsSingle) params.Style |= WS_BORDER;
+}
+
+void TTavikSpinEdit::SetAutoSize(bool Value) {
+    FAutoSize = Value;
+    if (!Value) return;
+    const int16_t w = FMinValue == FMaxValue ? Width() : FittingWidth(TSpinEditLayout::WidestLimit(FMinValue, FMaxValue));
+    SetBounds(Left(), Top(), w, FittingHeight());
+}
+
+int16_t TTavikSpinEdit::FittingHeight() const { return FLayout.FittingHeight(); }
+
+int16_t TTavikSpinEdit::FittingWidth(double widest) const {
+    if (!HandleAllocated()) return TSpinEditLayout::EstimatedWidth(widest, Format(), Font()->Height());
+    return FLayout.FittingWidth(widest, Format(), TCanvasMetrics(*this));
 }
