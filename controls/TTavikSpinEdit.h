@@ -19,6 +19,9 @@ using TPasteRefusedEvent = TEvent<void(TObject* Sender, const std::string& Text)
 
 class TTavikSpinEdit : public TCustomControl {
     TAVIK_CLASS(TTavikSpinEdit)
+    // Tests read the layout and the spin through it (TTavikSpinEditProbes.h).
+    friend struct TSpinEditProbe;
+
 public:
     explicit TTavikSpinEdit(TComponent* AOwner);
 
@@ -66,7 +69,8 @@ public:
     TColor MarkColor() const { return FMarkColor; }
     void SetMarkColor(TColor color);
 
-    // The value model
+    // The value model. The active digit's power of ten: 0 = units, -2 = hundredths, 3 = thousands.
+    int16_t ActiveExponent() const { return FActiveExponent; }
     void SetActiveExponent(int16_t n);
     void StepUp(TObject* Sender);
     void StepDown(TObject* Sender);
@@ -96,22 +100,6 @@ public:
     // The spin buttons' mouse events
     void SpinButtonMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y);
     void SpinButtonMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y);
-
-    // State that the layout, the painting and the input share (read-only outside)
-    int16_t ActiveExponent() const { return FActiveExponent; }
-    bool ChangePending() const { return FChangePending; }
-    bool Spinning() const { return FSpinning; }
-    int16_t DigitWidth() const { return FLayout.DigitWidth(); }
-    int16_t DigitHeight() const { return FLayout.DigitHeight(); }
-    int16_t TextLeft() const { return FLayout.TextLeft(); }
-    int16_t TextRight() const { return FLayout.TextRight(); }
-    int16_t TextTop() const { return FLayout.TextTop(); }
-    int16_t ActiveIndex() const { return FLayout.ActiveIndex(); }
-    // The active character's cell; right and bottom are inclusive.
-    const TRect& ActiveRect() const { return FLayout.ActiveRect(); }
-    bool LayoutValid() const { return FLayout.Valid(); }
-    TTimerSpdBtn* UpButton() const { return FUpButton; }
-    TTimerSpdBtn* DownButton() const { return FDownButton; }
 
     void SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t AHeight) override;
     // The size AutoSize gives: the height for the font, and the width that shows the text of
