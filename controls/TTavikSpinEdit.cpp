@@ -53,21 +53,21 @@ int Third(int n) { return n / 3; }
 // Keeps what is drawn on a device context inside a client rectangle while it lives.
 class TClipToRect {
 public:
-    TClipToRect(HDC dc, const TRect& r) : dc_(dc) {
-        if (!dc_) return;
-        saved_ = dc_->Clip;
-        dc_->Clip = IntersectRect(
-            saved_, Rect(r.left + dc_->OriginX, r.top + dc_->OriginY, r.right + dc_->OriginX, r.bottom + dc_->OriginY));
+    TClipToRect(HDC dc, const TRect& r) : FDc(dc) {
+        if (!FDc) return;
+        FSaved = FDc->Clip;
+        FDc->Clip = IntersectRect(
+            FSaved, Rect(r.left + FDc->OriginX, r.top + FDc->OriginY, r.right + FDc->OriginX, r.bottom + FDc->OriginY));
     }
     ~TClipToRect() {
-        if (dc_) dc_->Clip = saved_;
+        if (FDc) FDc->Clip = FSaved;
     }
     TClipToRect(const TClipToRect&) = delete;
     TClipToRect& operator=(const TClipToRect&) = delete;
 
 private:
-    HDC dc_;
-    TRect saved_;
+    HDC FDc;
+    TRect FSaved;
 };
 
 }  // namespace
