@@ -1,5 +1,7 @@
 #include "SpinBoxPrivate.h"
 
+#include <utility>
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -44,8 +46,8 @@ void SpinBoxPrivate::LeaveLibrary() {
         spin->OnPasteRefused = nullptr;
         spin = nullptr;
     }
-    delete host;
-    host = nullptr;
+    // Emptied first: the host's going moves the focus, and the spin box's focus events ask for it.
+    delete std::exchange(host, nullptr);
 }
 
 void SpinBoxPrivate::Run(const std::function<void(TTavikSpinEdit&)>& f) const {
