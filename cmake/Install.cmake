@@ -62,7 +62,8 @@ if(TARGET tavik_spinbox_designer)
 endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ ${PROJECT_SOURCE_DIR}/controls/
         DESTINATION ${TAVIK_INSTALL_INCLUDEDIR}
-        FILES_MATCHING PATTERN "*.h" PATTERN "qt" EXCLUDE PATTERN "x11" EXCLUDE)
+        FILES_MATCHING PATTERN "*.h" PATTERN "qt" EXCLUDE PATTERN "x11" EXCLUDE
+        PATTERN "*Probes.h" EXCLUDE)
 # Of the toolkit layer only the host widget is public.
 install(FILES ${PROJECT_SOURCE_DIR}/platform/qt/TControlHost.h ${PROJECT_SOURCE_DIR}/platform/qt/QtRootWidget.h DESTINATION ${TAVIK_INSTALL_INCLUDEDIR}/qt)
 

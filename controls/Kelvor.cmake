@@ -2,11 +2,8 @@
 add_library(kelvor
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardRepeat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditAccessibility.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SpinEditClipboard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditLayout.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SpinEditPaint.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SpinEditWheel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TTavikSpinEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TTimerSpdBtn.cpp
 )

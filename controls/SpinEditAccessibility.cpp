@@ -61,8 +61,9 @@ bool TTavikSpinEdit::DescribeAccessible(TAccessibleDescription& d) const {
     d.Value = ShownValue(Text(), FThousandSeparator);
     const std::string& text = Text();
     d.DigitValue = TAVIK_TR_NOOP("Tavik", "not shown");  // an increment below the last decimal
-    if (FActiveIndex >= 1 && FActiveIndex <= int(text.size())) {
-        const char ch = text[size_t(FActiveIndex - 1)];
+    const int index = FLayout.ActiveIndex();
+    if (index >= 1 && index <= int(text.size())) {
+        const char ch = text[size_t(index - 1)];
         d.DigitValue = ch == PlaceholderDigit ? TAVIK_TR_NOOP("Tavik", "blank")
                        : ch == '-'            ? TAVIK_TR_NOOP("Tavik", "minus")
                                               : std::string(1, ch);

@@ -1,9 +1,15 @@
 // The input side: keys step and move the active digit, typed digits overwrite it, Ctrl+0 and
-// double clicks zero the digits right of it, the clipboard keys copy and paste, clicks choose a
-// digit, focus changes redraw.
+// double clicks zero the digits right of it, clicks choose a digit, focus changes redraw. The
+// mouse wheel steps a focused control one step for each notch (120 units), as the Up and Down
+// keys do; an unfocused control ignores it, so that scrolling past it never changes its value.
+// The clipboard, as every number field has it: the value goes out as shown, and a pasted number
+// comes in as a typed one does.
 #include <algorithm>
+#include <string_view>
 
+#include "Backend.h"
 #include "DisplayText.h"
+#include "Exceptions.h"
 #include "FirstException.h"
 #include "TTavikSpinEdit.h"
 #include "TTimerSpdBtn.h"
@@ -20,6 +26,21 @@ bool RoomForACellLeftOf(int left, int digitWidth) { return left > digitWidth - 2
 
 // Only the modifiers given are held (the mouse buttons aside).
 bool OnlyHeld(TShiftState shift, TShiftState modifiers) { return (shift & (ssShift | ssAlt | ssCtrl)) == modifiers; }
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// The display text without the placeholder digits (and their separators) at its left.
+std::string_view WithoutPadding(std::string_view text, char separator) {
+    while (!text.empty() && (text.front() == PlaceholderDigit || (separator != 0 && text.front() == separator)))
+        text.remove_prefix(1);
+    return text;
+}
 
 }  // namespace
 
@@ -39,7 +60,7 @@ void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
             Key = 0;
             break;
         case VK_LEFT:
-            if (RoomForACellLeftOf(FActiveRect.left, FDigitWidth)) SetActiveExponent(int16_t(FActiveExponent + 1));
+            if (RoomForACellLeftOf(FLayout.ActiveRect().left, FLayout.DigitWidth())) SetActiveExponent(int16_t(FActiveExponent + 1));
             break;
         case VK_RIGHT:
             if (FActiveExponent > -FDecimals) SetActiveExponent(int16_t(FActiveExponent - 1));
@@ -74,8 +95,9 @@ void TTavikSpinEdit::HandleKeyPress(char& Key) {
     if (!life.Alive() || Key < '0' || Key > '9' || !FEditorEnabled) return;
     WorkText = Text();
     const int length = int(WorkText.size());
-    if (FActiveIndex >= 1 && FActiveIndex <= length) WorkText[size_t(FActiveIndex - 1)] = Key;
-    for (int i = std::max<int>(FActiveIndex, 0); i < length; ++i)
+    const int index = FLayout.ActiveIndex();
+    if (index >= 1 && index <= length) WorkText[size_t(index - 1)] = Key;
+    for (int i = std::max(index, 0); i < length; ++i)
         if (WorkText[size_t(i)] == PlaceholderDigit) WorkText[size_t(i)] = '0';
     if (FThousandSeparator != 0) {
         // The decimal point stays, even when the separator is a "." too.
@@ -119,7 +141,7 @@ void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
         // Each position's zone starts where the text left of it ends.
         int e = -FDecimals;
         while (!WorkText.empty()) {
-            if (X - FTextLeft >= Canvas()->TextWidth(WorkText)) break;
+            if (X - FLayout.TextLeft() >= Canvas()->TextWidth(WorkText)) break;
             ++e;
             dropLast();
             if (!WorkText.empty()) {
@@ -130,7 +152,7 @@ void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
             }
         }
         // Left of the text: the position left of the number, bound as the Left key is.
-        if (X < FTextLeft && RoomForACellLeftOf(FTextLeft, FDigitWidth)) ++e;
+        if (X < FLayout.TextLeft() && RoomForACellLeftOf(FLayout.TextLeft(), FLayout.DigitWidth())) ++e;
         SetActiveExponent(int16_t(e));
         if (!life.Alive()) return;
     }
@@ -185,8 +207,81 @@ void TTavikSpinEdit::HandleGetDlgCode(TMessage& message) {
     message.Result |= DLGC_WANTARROWS;
 }
 
-void TTavikSpinEdit::SpinButtonMouseDown(TObject*, TMouseButton Button, TShiftState, int16_t, int16_t) {
-    if (Button == mbLeft) FSpinning = FButtonSpin = true;
+bool TTavikSpinEdit::HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, int16_t Y) {
+    const TLiveGuard life(this);
+    const bool handled = TCustomControl::HandleMouseWheel(Shift, Delta, X, Y);
+    if (!life.Alive()) return true;
+    if (handled) {
+        FWheelDelta = 0;
+        return true;
+    }
+    if (!Focused()) {
+        // Not ours to use: a scroll area under the control scrolls on.
+        FWheelDelta = 0;
+        return false;
+    }
+    // A turn back the other way starts afresh: its first notch must step at once.
+    if ((FWheelDelta > 0 && Delta < 0) || (FWheelDelta < 0 && Delta > 0)) FWheelDelta = 0;
+    FWheelDelta += Delta;
+    // High-resolution wheels send parts of a notch; only whole notches step.
+    while (FWheelDelta >= 120) {
+        FWheelDelta -= 120;
+        StepUp(this);
+        if (!life.Alive()) return true;
+    }
+    while (FWheelDelta <= -120) {
+        FWheelDelta += 120;
+        StepDown(this);
+        if (!life.Alive()) return true;
+    }
+    return true;
 }
 
-void TTavikSpinEdit::SpinButtonMouseUp(TObject*, TMouseButton, TShiftState, int16_t, int16_t) { EndSpin(); }
+std::string TTavikSpinEdit::ShownText() const { return std::string(WithoutPadding(Text(), FThousandSeparator)); }
+
+void TTavikSpinEdit::CopyToClipboard() const {
+    if (BackendInstalled()) Backend().SetClipboardText(ShownText());
+}
+
+bool TTavikSpinEdit::ReadPastedNumber(const std::string& pasted, double& number) const {
+    const std::string_view text = Trimmed(pasted);
+    // No number needs more; a longer text is refused before it is read.
+    if (text.empty() || int(text.size()) > MaxTextLength) return false;
+    std::string digits;
+    digits.reserve(text.size());
+    if (FThousandSeparator == 0) {
+        digits = text;
+    } else if (FThousandSeparator != '.' || FDecimalPoint != '.') {
+        for (char ch : text)
+            if (ch != FThousandSeparator) digits.push_back(ch);
+    } else {
+        // A "." that separates too: in the display's form the point stands where the decimals
+        // put it, and every other "." is a separator; a text in another form is read as it is.
+        const int point = DecimalPointPosition(int(text.size()), FDecimals);
+        const bool displayForm = FDecimals == 0 || (point >= 1 && text[size_t(point - 1)] == '.');
+        for (int i = 1; i <= int(text.size()); ++i) {
+            const char ch = text[size_t(i - 1)];
+            if (ch != '.' || !displayForm || i == point) digits.push_back(ch);
+        }
+    }
+    try {
+        // Set as a typed value is: to the number that the shown decimals make of it.
+        std::string shown;
+        FormatDisplayText(TextToNumber(digits, FDecimalPoint), FDecimals, '\0', shown);
+        number = TextToNumber(shown);
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+void TTavikSpinEdit::PasteFromClipboard() {
+    const std::string text = BackendInstalled() ? Backend().ClipboardText() : std::string();
+    double v = 0;
+    if (FEditorEnabled && ReadPastedNumber(text, v)) {
+        SetValue(v);
+        return;
+    }
+    if (BackendInstalled()) Backend().Beep();
+    Fire(OnPasteRefused, this, text);
+}

@@ -1,23 +1,63 @@
-// Where things lie inside the spin edit: the font's digit cell, the control's size for its font
-// and range, the spin buttons at the right edge, the right-aligned text, its padding with
-// placeholder digits, and the active digit's cell.
+#include "SpinEditLayout.h"
+
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "DisplayText.h"
-#include "TTavikSpinEdit.h"
-#include "TTimerSpdBtn.h"
 
 namespace {
 
 bool IsPadding(char ch, char separator) { return ch == PlaceholderDigit || (separator != 0 && ch == separator); }
 
+// The digits above this are those of a number beyond any finite double.
+constexpr int kHighestFiniteExponent = 308;
+
+std::string DisplayTextOf(double value, const TDigitFormat& format) {
+    std::string text;
+    FormatDisplayText(value, format.Decimals, format.ThousandSeparator, text);
+    return text;
+}
+
 }  // namespace
 
-int TTavikSpinEdit::ActiveIndexFor(int exponent, int textLength) const {
-    int index = textLength - exponent - FDecimals;
-    if (exponent >= 0 && FDecimals != 0) index -= 1;  // the point lies right of the digit
-    if (FThousandSeparator != 0) {
-        index -= (FDecimals - 1) / 3;
+int16_t LeadingExponent(double x) {
+    // The digit count of the integer part, from the exact decimal expansion: no power of ten
+    // computed in floating point can come out above the exact one.
+    const double a = std::fabs(x);
+    int k = 0;
+    if (a >= 10.0 && std::isfinite(a)) {
+        char digits[320];
+        const auto result = std::to_chars(digits, digits + sizeof digits, std::floor(a), std::chars_format::fixed, 0);
+        k = int(result.ptr - digits) - 1;
+    } else if (!std::isfinite(a)) {
+        k = kHighestFiniteExponent + 1;
+    }
+    if (k < 1) k = 1;
+    if (x < 0) ++k;
+    return int16_t(k);
+}
+
+void TSpinEditLayout::MeasureFont(const TTextMetrics& font) {
+    FDigitHeight = int16_t(font.CellHeight());
+    FDigitWidth = int16_t(font.TextWidth("0"));
+}
+
+void TSpinEditLayout::PlaceButtons(int clientWidth, int clientHeight) {
+    const int cw = clientWidth, ch = clientHeight;
+    const int bw = FDigitWidth + FDigitWidth / 2;
+    FUpButton = {int16_t(cw - bw + 1), -1, int16_t(bw), int16_t(ch / 2 + 2)};
+    FDownButton = {int16_t(cw - bw + 1), int16_t(ch / 2), int16_t(bw), int16_t(ch - ch / 2 + 1)};
+    FTextRight = int16_t(FUpButton.Left - FDigitWidth / 2);
+    FTextTop = int16_t((ch - FDigitHeight) / 2);
+}
+
+int TSpinEditLayout::ActiveIndexFor(int exponent, int textLength, const TDigitFormat& format) {
+    const int decimals = format.Decimals;
+    int index = textLength - exponent - decimals;
+    if (exponent >= 0 && decimals != 0) index -= 1;  // the point lies right of the digit
+    if (format.ThousandSeparator != 0) {
+        index -= (decimals - 1) / 3;
         if (exponent < 0)
             index += (-1 - exponent) / 3;
         else
@@ -26,60 +66,58 @@ int TTavikSpinEdit::ActiveIndexFor(int exponent, int textLength) const {
     return index;
 }
 
-int16_t TTavikSpinEdit::FittingExponent(int16_t wanted) const {
-    const std::string& text = Text();
+int16_t TSpinEditLayout::FittingExponent(std::string_view text, int16_t wanted, const TDigitFormat& format) {
     size_t padding = 0;
-    while (padding < text.size() && IsPadding(text[padding], FThousandSeparator)) ++padding;
+    while (padding < text.size() && IsPadding(text[padding], format.ThousandSeparator)) ++padding;
     const int bare = int(text.size() - padding);
     // Each step left adds a digit position, and now and then a separator; an exponent that
     // fits needs no step back at all.
     int exponent = wanted;
-    while (exponent > -FDecimals && bare + std::max(0, 1 - ActiveIndexFor(exponent, bare)) > MaxTextLength) --exponent;
+    while (exponent > -format.Decimals && bare + std::max(0, 1 - ActiveIndexFor(exponent, bare, format)) > MaxTextLength)
+        --exponent;
     return int16_t(exponent);
 }
 
-void TTavikSpinEdit::UpdateLayout() {
-    WorkText = Text();
-    int index = ActiveIndexFor(FActiveExponent, int(WorkText.size()));
-    bool changed = false;
-    if (index < 1 && int(WorkText.size()) + 1 - index > MaxTextLength) {
+bool TSpinEditLayout::PadText(std::string& text, int16_t& exponent, const TDigitFormat& format) {
+    const char separator = format.ThousandSeparator;
+    int index = ActiveIndexFor(exponent, int(text.size()), format);
+    if (index < 1 && int(text.size()) + 1 - index > MaxTextLength) {
         // An exponent set while the text was shorter: the active digit goes as far left as the
-        // text can hold (the increment is left as it is).
-        FActiveExponent = FittingExponent(FActiveExponent);
-        WorkText = Text();
-        index = ActiveIndexFor(FActiveExponent, int(WorkText.size()));
+        // text can hold.
+        exponent = FittingExponent(text, exponent, format);
+        index = ActiveIndexFor(exponent, int(text.size()), format);
     }
+    bool changed = false;
     if (index < 1) {
         const int count = 1 - index;
         std::string padding(size_t(count), PlaceholderDigit);
-        const int e = FActiveExponent;
+        const int e = exponent;
+        // Every fourth position left of the units digit holds a separator.
         for (int p = 1; p <= count; ++p)
-            if (FThousandSeparator != 0 && (e + e / 3 + 2 - p) % 4 == 0) padding[size_t(p - 1)] = FThousandSeparator;
-        WorkText.insert(0, padding);
+            if (separator != 0 && (e + e / 3 + 2 - p) % 4 == 0) padding[size_t(p - 1)] = separator;
+        text.insert(0, padding);
         index = 1;
         changed = true;
     }
-    while (index > 1 && !WorkText.empty() && IsPadding(WorkText[0], FThousandSeparator)) {
-        WorkText.erase(0, 1);
+    while (index > 1 && !text.empty() && IsPadding(text[0], separator)) {
+        text.erase(0, 1);
         --index;
         changed = true;
     }
-    if (changed) ShowDisplayText(WorkText);
     FActiveIndex = int16_t(index);
-    AnnounceAccessibleChanges();
-    if (!HandleAllocated()) {
-        FLayoutValid = false;
-        return;
-    }
-    TCanvas& canvas = *Canvas();
-    canvas.Font()->Assign(*Font());
-    for (char& ch : WorkText)
+    return changed;
+}
+
+void TSpinEditLayout::Measure(std::string_view padded, const TTextMetrics& font) {
+    std::string text(padded);
+    for (char& ch : text)
         if (ch == PlaceholderDigit) ch = '0';
-    const int textWidth = canvas.TextWidth(WorkText);
+    const int index = FActiveIndex;
+    const int textWidth = font.TextWidth(text);
     FTextLeft = int16_t(FTextRight - textWidth);
-    if (index <= int(WorkText.size())) {
-        const int w = canvas.TextWidth(std::string_view(WorkText).substr(size_t(index - 1), 1));
-        FActiveRect.right = int16_t(FTextLeft + canvas.TextWidth(std::string_view(WorkText).substr(0, size_t(index))) - 1);
+    if (index <= int(text.size())) {
+        const int w = font.TextWidth(std::string_view(text).substr(size_t(index - 1), 1));
+        FActiveRect.right = int16_t(FTextLeft + font.TextWidth(std::string_view(text).substr(0, size_t(index))) - 1);
         FActiveRect.left = int16_t(FActiveRect.right - w + 1);
     } else {
         // An increment below one unit of the last decimal: the cell right of the text.
@@ -87,67 +125,25 @@ void TTavikSpinEdit::UpdateLayout() {
         FActiveRect.right = int16_t(FActiveRect.left + FDigitWidth - 1);
     }
     FActiveRect.top = FTextTop;
-    FActiveRect.bottom = int16_t(FTextTop + canvas.TextHeight("0") - 1);
-    FLayoutValid = true;
+    FActiveRect.bottom = int16_t(FTextTop + font.CellHeight() - 1);
+    FValid = true;
 }
 
-void TTavikSpinEdit::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t AHeight) {
-    TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (!HandleAllocated()) return;
-    const int cw = ClientWidth(), ch = ClientHeight();
-    const int bw = FDigitWidth + FDigitWidth / 2;
-    FUpButton->SetBounds(int16_t(cw - bw + 1), -1, int16_t(bw), int16_t(ch / 2 + 2));
-    FDownButton->SetBounds(int16_t(cw - bw + 1), int16_t(ch / 2), int16_t(bw), int16_t(ch - ch / 2 + 1));
-    FTextRight = int16_t(FUpButton->Left() - FDigitWidth / 2);
-    FTextTop = int16_t((ch - FDigitHeight) / 2);
-    UpdateLayout();
-    Invalidate();
-}
-
-void TTavikSpinEdit::CreateWnd() {
-    TCustomControl::CreateWnd();
-    TMessage message{CM_FONTCHANGED, 0, 0, 0};
-    HandleFontChanged(message);
-}
-
-void TTavikSpinEdit::HandleFontChanged(TMessage& message) {
-    TCustomControl::HandleFontChanged(message);
-    if (!HandleAllocated()) return;
-    TCanvas& canvas = *Canvas();
-    canvas.Font()->Assign(*Font());
-    FDigitHeight = int16_t(canvas.TextHeight("0"));
-    FDigitWidth = int16_t(canvas.TextWidth("0"));
-    if (FAutoSize)
-        SetAutoSize(true);
-    else
-        SetBounds(Left(), Top(), Width(), Height());
-}
-
-void TTavikSpinEdit::CreateParams(TCreateParams& params) {
-    TCustomControl::CreateParams(params);
-    if (FBorderStyle == bsSingle) params.Style |= WS_BORDER;
-}
-
-void TTavikSpinEdit::SetAutoSize(bool Value) {
-    FAutoSize = Value;
-    if (!Value) return;
-    // The text of the limit with the longer integer part.
-    const double widest = LeadingExponent(FMaxValue) > LeadingExponent(FMinValue) ? FMaxValue : FMinValue;
-    const int16_t w = FMinValue == FMaxValue ? Width() : FittingWidth(widest);
-    SetBounds(Left(), Top(), w, FittingHeight());
-}
-
-int16_t TTavikSpinEdit::FittingHeight() const {
+int16_t TSpinEditLayout::FittingHeight() const {
     // Sizes stop at the largest the geometry holds (an odd one) instead of wrapping.
     int16_t h = ClampToInt16(FDigitHeight + FDigitHeight / 3);
-    if (h % 2 == 0) ++h;  // always odd, so that the buttons split it evenly
+    if (h % 2 == 0) ++h;
     return h;
 }
 
-int16_t TTavikSpinEdit::FittingWidth(double widest) const {
-    std::string text;
-    FormatDisplayText(widest, FDecimals, FThousandSeparator, text);
-    if (!HandleAllocated()) return ClampToInt16((int(text.size()) + 1) * std::abs(Font()->Height()));
-    Canvas()->Font()->Assign(*Font());
-    return ClampToInt16(Canvas()->TextWidth(text) + FittingHeight());
+int16_t TSpinEditLayout::FittingWidth(double widest, const TDigitFormat& format, const TTextMetrics& font) const {
+    return ClampToInt16(font.TextWidth(DisplayTextOf(widest, format)) + FittingHeight());
+}
+
+int16_t TSpinEditLayout::EstimatedWidth(double widest, const TDigitFormat& format, int fontHeight) {
+    return ClampToInt16((int(DisplayTextOf(widest, format).size()) + 1) * std::abs(fontHeight));
+}
+
+double TSpinEditLayout::WidestLimit(double minValue, double maxValue) {
+    return LeadingExponent(maxValue) > LeadingExponent(minValue) ? maxValue : minValue;
 }

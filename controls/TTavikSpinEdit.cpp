@@ -1,12 +1,17 @@
 // The spin edit's class, its construction and its value model: the range, the active digit and
-// its increment, the setters, the steps and the spin that holds OnChange back.
+// its increment, the setters, the steps and the spin that holds OnChange back; its layout, kept
+// in a TSpinEditLayout that the font, the bounds and the text feed; and its painting: the text
+// band, each placeholder digit as a small hollow box, and the active digit's mark, a blue box
+// with the digit in white while focused and an underline while not. Nothing is drawn at or right
+// of the up button. A disabled control draws its glyphs, boxes and underline in the disabled text
+// colour, as a disabled text field does.
 #include "TTavikSpinEdit.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "DisplayText.h"
 #include "Exceptions.h"
+#include "Gdi.h"
 #include "TBitmap.h"
 #include "TPopupMenu.h"
 #include "TTimerSpdBtn.h"
@@ -31,6 +36,39 @@ double RelativeDifference(double candidate, double current) {
 
 // Beyond this, ten to the power is no longer a finite double.
 constexpr int16_t kHighestFiniteExponent = 308;
+
+// The control's font as its canvas measures it.
+class TCanvasMetrics final : public TTextMetrics {
+public:
+    explicit TCanvasMetrics(const TTavikSpinEdit& edit) : FCanvas(*edit.Canvas()) { FCanvas.Font()->Assign(*edit.Font()); }
+    int TextWidth(std::string_view text) const override { return FCanvas.TextWidth(text); }
+    int CellHeight() const override { return FCanvas.TextHeight("0"); }
+
+private:
+    TCanvas& FCanvas;
+};
+
+int Third(int n) { return n / 3; }
+
+// Keeps what is drawn on a device context inside a client rectangle while it lives.
+class TClipToRect {
+public:
+    TClipToRect(HDC dc, const TRect& r) : FDc(dc) {
+        if (!FDc) return;
+        FSaved = FDc->Clip;
+        FDc->Clip = IntersectRect(
+            FSaved, Rect(r.left + FDc->OriginX, r.top + FDc->OriginY, r.right + FDc->OriginX, r.bottom + FDc->OriginY));
+    }
+    ~TClipToRect() {
+        if (FDc) FDc->Clip = FSaved;
+    }
+    TClipToRect(const TClipToRect&) = delete;
+    TClipToRect& operator=(const TClipToRect&) = delete;
+
+private:
+    HDC FDc;
+    TRect FSaved;
+};
 
 }  // namespace
 
@@ -115,23 +153,6 @@ TTimerSpdBtn* TTavikSpinEdit::CreateSpinButton(const char* glyph, void (TTavikSp
     return button;
 }
 
-int16_t LeadingExponent(double x) {
-    // The digit count of the integer part, from the exact decimal expansion: no power of ten
-    // computed in floating point can come out above the exact one.
-    const double a = std::fabs(x);
-    int k = 0;
-    if (a >= 10.0 && std::isfinite(a)) {
-        char digits[320];
-        const auto result = std::to_chars(digits, digits + sizeof digits, std::floor(a), std::chars_format::fixed, 0);
-        k = int(result.ptr - digits) - 1;
-    } else if (!std::isfinite(a)) {
-        k = kHighestFiniteExponent + 1;
-    }
-    if (k < 1) k = 1;
-    if (x < 0) ++k;
-    return int16_t(k);
-}
-
 void TTavikSpinEdit::SetActiveExponent(int16_t n) {
     if (n < -FDecimals) n = int16_t(-FDecimals);
     if (FMaxValue != FMinValue) {
@@ -139,7 +160,7 @@ void TTavikSpinEdit::SetActiveExponent(int16_t n) {
         if (n > m) n = int16_t(m + 1);
     }
     // Ten to the power must stay a finite double, and the padded text within its length.
-    n = FittingExponent(std::min(n, kHighestFiniteExponent));
+    n = TSpinEditLayout::FittingExponent(Text(), std::min(n, kHighestFiniteExponent), Format());
     double p = 1.0;
     for (int i = 0; i < n; ++i) p *= 10.0;
     for (int i = 0; i > n; --i) p *= 0.1;
@@ -148,7 +169,7 @@ void TTavikSpinEdit::SetActiveExponent(int16_t n) {
     FActiveExponent = n;
     const auto layOut = [this] {
         UpdateLayout();
-        if (FLayoutValid) PaintDigits();
+        if (FLayout.Valid()) PaintDigits();
     };
     const TLiveGuard life(this);
     try {
@@ -173,7 +194,7 @@ void TTavikSpinEdit::SetIncrement(double v) {
     }
     FActiveExponent = int16_t(n);
     UpdateLayout();
-    if (FLayoutValid) PaintDigits();
+    if (FLayout.Valid()) PaintDigits();
     FIncrement = v;
     Fire(OnSetIncrement, this);
 }
@@ -192,7 +213,7 @@ void TTavikSpinEdit::SetValue(double v) {
     FValue = v;
     FormatText();
     UpdateLayout();
-    if (FLayoutValid) PaintDigits();
+    if (FLayout.Valid()) PaintDigits();
     if (!FSpinning || FTrackSpin) {
         const TLiveGuard life(this);
         Fire(OnChange, this);
@@ -285,6 +306,12 @@ void TTavikSpinEdit::EndSpin() {
     }
 }
 
+void TTavikSpinEdit::SpinButtonMouseDown(TObject*, TMouseButton Button, TShiftState, int16_t, int16_t) {
+    if (Button == mbLeft) FSpinning = FButtonSpin = true;
+}
+
+void TTavikSpinEdit::SpinButtonMouseUp(TObject*, TMouseButton, TShiftState, int16_t, int16_t) { EndSpin(); }
+
 void TTavikSpinEdit::SetText(const std::string& text) { SetValue(TextToNumber(text, FDecimalPoint)); }
 
 void TTavikSpinEdit::FormatText() {
@@ -296,4 +323,156 @@ void TTavikSpinEdit::ZeroTrailingDigits() {
     FormatZeroedText(FValue, FDecimals, FActiveExponent, WorkText);
     const double v = TextToNumber(WorkText);
     SetValue(v);
+}
+
+TDigitFormat TTavikSpinEdit::Format() const { return TDigitFormat{FDecimals, FThousandSeparator}; }
+
+void TTavikSpinEdit::UpdateLayout() {
+    WorkText = Text();
+    const bool changed = FLayout.PadText(WorkText, FActiveExponent, Format());
+    if (changed) ShowDisplayText(WorkText);
+    AnnounceAccessibleChanges();
+    if (!HandleAllocated()) {
+        FLayout.Invalidate();
+        return;
+    }
+    FLayout.Measure(WorkText, TCanvasMetrics(*this));
+}
+
+void TTavikSpinEdit::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t AHeight) {
+    TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if (!HandleAllocated()) return;
+    FLayout.PlaceButtons(ClientWidth(), ClientHeight());
+    const TChildBounds& up = FLayout.UpButton();
+    const TChildBounds& down = FLayout.DownButton();
+    FUpButton->SetBounds(up.Left, up.Top, up.Width, up.Height);
+    FDownButton->SetBounds(down.Left, down.Top, down.Width, down.Height);
+    UpdateLayout();
+    Invalidate();
+}
+
+void TTavikSpinEdit::CreateWnd() {
+    TCustomControl::CreateWnd();
+    TMessage message{CM_FONTCHANGED, 0, 0, 0};
+    HandleFontChanged(message);
+}
+
+void TTavikSpinEdit::HandleFontChanged(TMessage& message) {
+    TCustomControl::HandleFontChanged(message);
+    if (!HandleAllocated()) return;
+    FLayout.MeasureFont(TCanvasMetrics(*this));
+    if (FAutoSize)
+        SetAutoSize(true);
+    else
+        SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TTavikSpinEdit::CreateParams(TCreateParams& params) {
+    TCustomControl::CreateParams(params);
+    if (FBorderStyle == bsSingle) params.Style |= WS_BORDER;
+}
+
+void TTavikSpinEdit::SetAutoSize(bool Value) {
+    FAutoSize = Value;
+    if (!Value) return;
+    const int16_t w = FMinValue == FMaxValue ? Width() : FittingWidth(TSpinEditLayout::WidestLimit(FMinValue, FMaxValue));
+    SetBounds(Left(), Top(), w, FittingHeight());
+}
+
+int16_t TTavikSpinEdit::FittingHeight() const { return FLayout.FittingHeight(); }
+
+int16_t TTavikSpinEdit::FittingWidth(double widest) const {
+    if (!HandleAllocated()) return TSpinEditLayout::EstimatedWidth(widest, Format(), Font()->Height());
+    return FLayout.FittingWidth(widest, Format(), TCanvasMetrics(*this));
+}
+
+void TTavikSpinEdit::HandlePaint() {
+    TCanvas& canvas = *Canvas();
+    canvas.Brush()->SetColor(Color());
+    if (!FLayout.Valid()) UpdateLayout();
+    canvas.FillRect(Rect(0, 0, FLayout.UpButton().Left, ClientHeight()));
+    PaintDigits();
+}
+
+void TTavikSpinEdit::PaintDigits() {
+    if (!HandleAllocated()) return;
+    WorkText = Text();
+    const TRect& active = FLayout.ActiveRect();
+    const int top = FLayout.TextTop();
+    const int index = FLayout.ActiveIndex();
+    TCanvas& canvas = *Canvas();
+    canvas.Brush()->SetColor(Color());
+    const TRect band = Rect(1, active.top, FLayout.UpButton().Left, active.bottom + 1);
+    canvas.FillRect(band);
+    canvas.Brush()->SetStyle(bsClear);
+    const bool disabled = !Enabled();
+    const TColor penColor = canvas.Pen()->Color();
+    if (disabled) canvas.Font()->SetColor(clGrayText);
+    // The placeholder boxes and the underline: the canvas's own pen, unless asked otherwise.
+    const TColor mark = disabled ? clGrayText : FMarkColor;
+    if (mark != penColor) canvas.Pen()->SetColor(mark);
+    HDC dc = canvas.Handle();
+    // Nothing lands where the next clearing of the band would not reach: not glyph ink above or
+    // below the cells, not a mark in column 0 or under the buttons.
+    const TClipToRect clip(dc, band);
+    const auto drawPlaceholderAt = [&](int x) {
+        const int w = FLayout.DigitWidth(), h = FLayout.DigitHeight();
+        Rectangle(dc, x + Third(w), top + Third(h), x + 2 * Third(w) + 2, top + 2 * Third(h) + 2);
+    };
+    SetTextAlign(dc, TA_UPDATECP);
+    MoveToEx(dc, FLayout.TextLeft(), top, nullptr);
+    const size_t length = WorkText.size();
+    size_t i = 0;
+    while (i < length) {
+        const size_t run = i;
+        while (i < length && WorkText[i] != PlaceholderDigit) ++i;
+        if (i > run) TextOut(dc, 0, 0, WorkText.data() + run, int(i - run));
+        if (i < length) {
+            TPoint position;
+            GetCurrentPositionEx(dc, &position);
+            drawPlaceholderAt(position.x);
+            MoveToEx(dc, position.x + FLayout.DigitWidth(), top, nullptr);
+            ++i;
+        }
+    }
+    canvas.Brush()->SetStyle(bsSolid);
+    const bool inText = index >= 1 && index <= int(length);
+    if (Focused()) {
+        canvas.Brush()->SetColor(FActiveDigitColor);
+        canvas.FillRect(active);
+        canvas.Font()->SetColor(FActiveDigitTextColor);
+        MoveToEx(dc, active.left, top, nullptr);
+        if (inText && WorkText[size_t(index - 1)] != PlaceholderDigit)
+            canvas.TextOut(active.left, top, std::string_view(WorkText).substr(size_t(index - 1), 1));
+        else if (inText)
+            drawPlaceholderAt(active.left);
+        canvas.Font()->Assign(*Font());
+        canvas.Brush()->SetColor(Color());
+    } else if (index <= int(length)) {
+        canvas.MoveTo(active.left, active.bottom);
+        canvas.LineTo(active.right, active.bottom);
+    }
+    if (disabled) canvas.Font()->Assign(*Font());
+    if (mark != penColor) canvas.Pen()->SetColor(penColor);
+}
+
+void TTavikSpinEdit::EnabledChanged() {
+    TCustomControl::EnabledChanged();
+    // Drawn at once, as the other changes of the look are: no half-drawn state is left on screen.
+    Update();
+}
+
+void TTavikSpinEdit::HandleEraseBackground(TMessage& message) { message.Result = 0; }
+
+void TTavikSpinEdit::SetMarkColor(TColor color) {
+    if (color == FMarkColor) return;
+    FMarkColor = color;
+    if (HandleAllocated()) PaintDigits();
+}
+
+void TTavikSpinEdit::SetActiveDigitColors(TColor box, TColor digit) {
+    if (box == FActiveDigitColor && digit == FActiveDigitTextColor) return;
+    FActiveDigitColor = box;
+    FActiveDigitTextColor = digit;
+    if (HandleAllocated()) PaintDigits();
 }

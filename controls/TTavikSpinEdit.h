@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "SpinEditLayout.h"
 #include "TCustomControl.h"
 
 class TTimerSpdBtn;
@@ -18,6 +19,9 @@ using TPasteRefusedEvent = TEvent<void(TObject* Sender, const std::string& Text)
 
 class TTavikSpinEdit : public TCustomControl {
     TAVIK_CLASS(TTavikSpinEdit)
+    // Tests read the layout and the spin through it (TTavikSpinEditProbes.h).
+    friend struct TSpinEditProbe;
+
 public:
     explicit TTavikSpinEdit(TComponent* AOwner);
 
@@ -65,7 +69,8 @@ public:
     TColor MarkColor() const { return FMarkColor; }
     void SetMarkColor(TColor color);
 
-    // The value model
+    // The value model. The active digit's power of ten: 0 = units, -2 = hundredths, 3 = thousands.
+    int16_t ActiveExponent() const { return FActiveExponent; }
     void SetActiveExponent(int16_t n);
     void StepUp(TObject* Sender);
     void StepDown(TObject* Sender);
@@ -95,22 +100,6 @@ public:
     // The spin buttons' mouse events
     void SpinButtonMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y);
     void SpinButtonMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y);
-
-    // State that the layout, the painting and the input share (read-only outside)
-    int16_t ActiveExponent() const { return FActiveExponent; }
-    bool ChangePending() const { return FChangePending; }
-    bool Spinning() const { return FSpinning; }
-    int16_t DigitWidth() const { return FDigitWidth; }
-    int16_t DigitHeight() const { return FDigitHeight; }
-    int16_t TextLeft() const { return FTextLeft; }
-    int16_t TextRight() const { return FTextRight; }
-    int16_t TextTop() const { return FTextTop; }
-    int16_t ActiveIndex() const { return FActiveIndex; }
-    // The active character's cell; right and bottom are inclusive.
-    const TRect& ActiveRect() const { return FActiveRect; }
-    bool LayoutValid() const { return FLayoutValid; }
-    TTimerSpdBtn* UpButton() const { return FUpButton; }
-    TTimerSpdBtn* DownButton() const { return FDownButton; }
 
     void SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t AHeight) override;
     // The size AutoSize gives: the height for the font, and the width that shows the text of
@@ -149,11 +138,8 @@ private:
     // Takes the focus before a step, if the control lacks it and can have it; false when a
     // handler of the focus change destroyed the control.
     bool TakeFocusToStep();
-    // The active index that the exponent gives for a text of that length (before padding).
-    int ActiveIndexFor(int exponent, int textLength) const;
-    // The highest exponent, at most `wanted`, whose padded display text still fits in
-    // MaxTextLength characters.
-    int16_t FittingExponent(int16_t wanted) const;
+    // The decimals and separator that the display text has.
+    TDigitFormat Format() const;
     // Stores the display text; the control's own writes of its text all come here.
     void ShowDisplayText(const std::string& text) { TCustomControl::SetText(text); }
     // Announces a change of the value shown or a move of the active digit; the layout calls it.
@@ -172,28 +158,19 @@ private:
     TBorderStyle FBorderStyle = bsNone;
     char FThousandSeparator = 0;
     char FDecimalPoint = '.';
-    int16_t FDigitWidth = 0;
-    int16_t FDigitHeight = 0;
-    int16_t FTextLeft = 0;
-    int16_t FTextRight = 0;
-    int16_t FTextTop = 0;
-    int16_t FActiveIndex = 0;
     TTimerSpdBtn* FUpButton = nullptr;
     TTimerSpdBtn* FDownButton = nullptr;
-    TRect FActiveRect;
-    bool FLayoutValid = false;
+    TSpinEditLayout FLayout;
     bool FSpinning = false;
     // The spin is a spin button's: it ends at the button's release (or cancellation), not when
     // the focus moves, because that release still comes to the button.
     bool FButtonSpin = false;
+    // The part of a wheel turn not yet taken as a step (120 a notch).
     int FWheelDelta = 0;
     TColor FMarkColor = clBlack;
     TColor FActiveDigitColor = clBlue;
-    TColor FActiveDigitTextColor = clWhite;  // the part of a wheel turn not yet taken as a step (120 a notch)
+    TColor FActiveDigitTextColor = clWhite;
     // What assistive technology was last told: the text shown and the active digit's exponent.
     std::string FAnnouncedText;
     int16_t FAnnouncedExponent = 0;
 };
-
-// The power of ten of the leading digit of x: max(1, floor(log10 |x|)), plus one for x < 0.
-int16_t LeadingExponent(double x);

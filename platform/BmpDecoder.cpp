@@ -13,22 +13,22 @@ constexpr uint32_t CompressionNone = 0;
 
 class ByteReader {
 public:
-    ByteReader(const unsigned char* data, std::size_t size) : data_(data), size_(size) {}
+    ByteReader(const unsigned char* data, std::size_t size) : FData(data), FSize(size) {}
 
     bool Has(uint64_t offset, uint64_t count) const {
-        return offset <= size_ && count <= size_ - offset;
+        return offset <= FSize && count <= FSize - offset;
     }
-    uint32_t U16(std::size_t offset) const { return data_[offset] | (data_[offset + 1] << 8); }
+    uint32_t U16(std::size_t offset) const { return FData[offset] | (FData[offset + 1] << 8); }
     uint32_t U32(std::size_t offset) const {
-        return uint32_t(data_[offset]) | (uint32_t(data_[offset + 1]) << 8) |
-               (uint32_t(data_[offset + 2]) << 16) | (uint32_t(data_[offset + 3]) << 24);
+        return uint32_t(FData[offset]) | (uint32_t(FData[offset + 1]) << 8) |
+               (uint32_t(FData[offset + 2]) << 16) | (uint32_t(FData[offset + 3]) << 24);
     }
     int32_t I32(std::size_t offset) const { return static_cast<int32_t>(U32(offset)); }
-    const unsigned char* At(std::size_t offset) const { return data_ + offset; }
+    const unsigned char* At(std::size_t offset) const { return FData + offset; }
 
 private:
-    const unsigned char* data_;
-    std::size_t size_;
+    const unsigned char* FData;
+    std::size_t FSize;
 };
 
 uint32_t Rgb(unsigned red, unsigned green, unsigned blue) {

@@ -95,10 +95,10 @@ TComponent* ResolveStreamReference(const TFormValue& v, const TReadContext& ctx)
 template <class T>
 class TClassBuilder {
 public:
-    explicit TClassBuilder(TClassInfo& info) : info_(info) {}
+    explicit TClassBuilder(TClassInfo& info) : FInfo(info) {}
 
     void Creatable() {
-        info_.Create = [](TComponent* owner) -> TComponent* { return new T(owner); };
+        FInfo.Create = [](TComponent* owner) -> TComponent* { return new T(owner); };
     }
 
     // Setters may be members of T or of a base class of T (republished properties).
@@ -188,7 +188,7 @@ public:
         p.Object = [get](TPersistent& t) -> TPersistent* {
             return (static_cast<const C&>(static_cast<T&>(t)).*get)();
         };
-        info_.Properties.push_back(std::move(p));
+        FInfo.Properties.push_back(std::move(p));
     }
     // A reference to another component of the form, by name; resolved once the form is read.
     template <class C, class Ref>
@@ -205,13 +205,13 @@ public:
     }
     template <class F>
     void Field(std::string_view name, F* T::*field) {
-        info_.Fields.push_back(TFieldInfo{name, &F::StaticClassInfo(),
+        FInfo.Fields.push_back(TFieldInfo{name, &F::StaticClassInfo(),
                                           [field](TPersistent& owner, TComponent* value) {
                                               static_cast<T&>(owner).*field = static_cast<F*>(value);
                                           }});
     }
     void Method(std::string_view name, void (T::*method)(TObject*)) {
-        info_.Methods.push_back(TMethodInfo{name, [method](TPersistent& self) -> TNotifyEvent {
+        FInfo.Methods.push_back(TMethodInfo{name, [method](TPersistent& self) -> TNotifyEvent {
                                                 T* object = &static_cast<T&>(self);
                                                 return [object, method](TObject* sender) {
                                                     (object->*method)(sender);
@@ -231,10 +231,10 @@ private:
         p.Write = [write = std::move(write)](TPersistent& t, const TFormValue& v, const TReadContext& c) {
             write(static_cast<T&>(t), v, c);
         };
-        info_.Properties.push_back(std::move(p));
+        FInfo.Properties.push_back(std::move(p));
     }
 
-    TClassInfo& info_;
+    TClassInfo& FInfo;
 };
 
 

@@ -28,28 +28,28 @@ public:
                                                 std::is_invocable_r_v<R, F&, Args...>>>
     TEvent(F&& f) {
         Function function(std::forward<F>(f));
-        if (function) function_ = std::make_unique<Function>(std::move(function));
+        if (function) FFunction = std::make_unique<Function>(std::move(function));
     }
-    TEvent(const TEvent& other) : function_(other.function_ ? std::make_unique<Function>(*other.function_) : nullptr) {}
+    TEvent(const TEvent& other) : FFunction(other.FFunction ? std::make_unique<Function>(*other.FFunction) : nullptr) {}
     TEvent(TEvent&&) noexcept = default;
     TEvent& operator=(const TEvent& other) {
-        if (this != &other) function_ = other.function_ ? std::make_unique<Function>(*other.function_) : nullptr;
+        if (this != &other) FFunction = other.FFunction ? std::make_unique<Function>(*other.FFunction) : nullptr;
         return *this;
     }
     TEvent& operator=(TEvent&&) noexcept = default;
     TEvent& operator=(std::nullptr_t) {
-        function_.reset();
+        FFunction.reset();
         return *this;
     }
 
-    explicit operator bool() const { return function_ != nullptr; }
+    explicit operator bool() const { return FFunction != nullptr; }
     R operator()(Args... args) const {
-        if (!function_) throw std::bad_function_call();
-        return (*function_)(std::forward<Args>(args)...);
+        if (!FFunction) throw std::bad_function_call();
+        return (*FFunction)(std::forward<Args>(args)...);
     }
 
 private:
-    std::unique_ptr<Function> function_;
+    std::unique_ptr<Function> FFunction;
 };
 
 using TNotifyEvent = TEvent<void(TObject* Sender)>;

@@ -7,17 +7,17 @@
 #include "Backend.h"
 
 TFontFace::TFontFace(TFontRequest request, const TFontMetrics& metrics, std::unique_ptr<IFontPeer> peer)
-    : request_(std::move(request)), metrics_(metrics), peer_(std::move(peer)) {}
+    : FRequest(std::move(request)), FMetrics(metrics), FPeer(std::move(peer)) {}
 
 const TFontMetrics& TFontFace::Metrics() const {
     for (int ch = 0; ch < 256; ++ch) Advance(uint8_t(ch));
-    return metrics_;
+    return FMetrics;
 }
 
 void TFontFace::MeasureAdvance(unsigned char ch) const {
-    measured_[ch] = true;
-    const int advance = peer_ ? peer_->MeasureAdvance(ch) : -1;
-    if (advance >= 0) metrics_.Advance[ch] = int16_t(advance);
+    FMeasured[ch] = true;
+    const int advance = FPeer ? FPeer->MeasureAdvance(ch) : -1;
+    if (advance >= 0) FMetrics.Advance[ch] = int16_t(advance);
 }
 
 int TFontFace::TextWidth(std::string_view text) const {
@@ -27,22 +27,22 @@ int TFontFace::TextWidth(std::string_view text) const {
 }
 
 const TGlyph& TFontFace::Glyph(unsigned char ch) {
-    std::unique_ptr<TGlyph>& slot = glyphs_[ch];
+    std::unique_ptr<TGlyph>& slot = FGlyphs[ch];
     if (!slot) {
         slot = std::make_unique<TGlyph>();
-        if (peer_) peer_->RasterizeGlyph(ch, *slot);
+        if (FPeer) FPeer->RasterizeGlyph(ch, *slot);
     }
     return *slot;
 }
 
 TFontFace& TFontFace::Scaled(double scale) {
-    if (scale == request_.Scale) return *this;
-    if (!scaled_ || scaled_->request_.Scale != scale) {
-        TFontRequest request = request_;
+    if (scale == FRequest.Scale) return *this;
+    if (!FScaled || FScaled->FRequest.Scale != scale) {
+        TFontRequest request = FRequest;
         request.Scale = scale;
-        scaled_ = &GetFontFace(request);
+        FScaled = &GetFontFace(request);
     }
-    return *scaled_;
+    return *FScaled;
 }
 
 // Scales by thousandths.

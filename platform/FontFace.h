@@ -63,13 +63,13 @@ class TFontFace {
 public:
     TFontFace(TFontRequest request, const TFontMetrics& metrics, std::unique_ptr<IFontPeer> peer);
 
-    const TFontRequest& Request() const { return request_; }
+    const TFontRequest& Request() const { return FRequest; }
     // With every advance measured.
     const TFontMetrics& Metrics() const;
-    int CellHeight() const { return metrics_.Ascent + metrics_.Descent; }
+    int CellHeight() const { return FMetrics.Ascent + FMetrics.Descent; }
     int Advance(unsigned char ch) const {
-        if (!measured_[ch]) MeasureAdvance(ch);
-        return metrics_.Advance[ch];
+        if (!FMeasured[ch]) MeasureAdvance(ch);
+        return FMetrics.Advance[ch];
     }
     int TextWidth(std::string_view text) const;
     const TGlyph& Glyph(unsigned char ch);
@@ -79,12 +79,12 @@ public:
 private:
     void MeasureAdvance(unsigned char ch) const;
 
-    TFontRequest request_;
-    mutable TFontMetrics metrics_;
-    mutable std::array<bool, 256> measured_{};
-    std::unique_ptr<IFontPeer> peer_;
-    std::array<std::unique_ptr<TGlyph>, 256> glyphs_;
-    TFontFace* scaled_ = nullptr;  // the last face asked for at another scale
+    TFontRequest FRequest;
+    mutable TFontMetrics FMetrics;
+    mutable std::array<bool, 256> FMeasured{};
+    std::unique_ptr<IFontPeer> FPeer;
+    std::array<std::unique_ptr<TGlyph>, 256> FGlyphs;
+    TFontFace* FScaled = nullptr;  // the last face asked for at another scale
 };
 
 // The cached face for a request, realised through the backend at its first use.

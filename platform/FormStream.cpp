@@ -77,9 +77,9 @@ bool IsName(std::string_view name, bool allowDots) {
 class FormWriter {
 public:
     std::string Write(const TFormObject& root) {
-        out_.append(Signature, sizeof Signature);
+        FOut.append(Signature, sizeof Signature);
         WriteObject(root, 1);
-        return std::move(out_);
+        return std::move(FOut);
     }
 
 private:
@@ -101,33 +101,33 @@ private:
             WriteName(property.Name, true, "property name in " + object.Name);
             WriteValue(property.Value, depth, object.Name + "." + property.Name);
         }
-        out_.push_back(char(TagEnd));
+        FOut.push_back(char(TagEnd));
         for (const TFormObject& child : object.Children) WriteObject(child, depth + 1);
-        out_.push_back(char(TagEnd));
+        FOut.push_back(char(TagEnd));
     }
 
     void WriteName(const std::string& name, bool allowDots, const std::string& what) {
         if (!IsName(name, allowDots)) Refuse("invalid " + what + " '" + name + "'");
-        out_.push_back(char(name.size()));
-        out_ += name;
+        FOut.push_back(char(name.size()));
+        FOut += name;
     }
 
     void WriteLittleEndian(uint64_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) out_.push_back(char((value >> (8 * i)) & 0xFF));
+        for (int i = 0; i < bytes; ++i) FOut.push_back(char((value >> (8 * i)) & 0xFF));
     }
 
     void WriteInteger(int64_t value) {
         if (value >= INT8_MIN && value <= INT8_MAX) {
-            out_.push_back(char(TagInt8));
+            FOut.push_back(char(TagInt8));
             WriteLittleEndian(uint64_t(value), 1);
         } else if (value >= INT16_MIN && value <= INT16_MAX) {
-            out_.push_back(char(TagInt16));
+            FOut.push_back(char(TagInt16));
             WriteLittleEndian(uint64_t(value), 2);
         } else if (value >= INT32_MIN && value <= INT32_MAX) {
-            out_.push_back(char(TagInt32));
+            FOut.push_back(char(TagInt32));
             WriteLittleEndian(uint64_t(value), 4);
         } else {
-            out_.push_back(char(TagInt64));
+            FOut.push_back(char(TagInt64));
             WriteLittleEndian(uint64_t(value), 8);
         }
     }
@@ -141,60 +141,60 @@ private:
             if (!std::isfinite(value.real)) Refuse("non-finite float in " + where);
             uint64_t bits = 0;
             std::memcpy(&bits, &value.real, sizeof bits);
-            out_.push_back(char(TagFloat));
+            FOut.push_back(char(TagFloat));
             WriteLittleEndian(bits, 8);
             return;
         }
         case TFormValue::Kind::String:
             if (value.text.size() <= 255) {
-                out_.push_back(char(TagString));
+                FOut.push_back(char(TagString));
                 WriteLittleEndian(value.text.size(), 1);
             } else {
                 if (value.text.size() > std::numeric_limits<uint32_t>::max())
                     Refuse("string longer than 4 GiB in " + where);
-                out_.push_back(char(TagLString));
+                FOut.push_back(char(TagLString));
                 WriteLittleEndian(value.text.size(), 4);
             }
-            out_ += value.text;
+            FOut += value.text;
             return;
         case TFormValue::Kind::Ident:
-            out_.push_back(char(TagIdent));
+            FOut.push_back(char(TagIdent));
             WriteName(value.text, false, "identifier in " + where);
             return;
         case TFormValue::Kind::Set:
-            out_.push_back(char(TagSet));
+            FOut.push_back(char(TagSet));
             for (const std::string& name : value.names)
                 WriteName(name, false, "set element in " + where);
-            out_.push_back(char(TagEnd));
+            FOut.push_back(char(TagEnd));
             return;
         case TFormValue::Kind::List:
             CheckDepth(depth + 1);
-            out_.push_back(char(TagList));
+            FOut.push_back(char(TagList));
             for (const TFormValue& item : value.items) WriteValue(item, depth + 1, where);
-            out_.push_back(char(TagEnd));
+            FOut.push_back(char(TagEnd));
             return;
         }
         Refuse("unknown value kind in " + where);
     }
 
-    std::string out_;
+    std::string FOut;
 };
 
 // --- reader -----------------------------------------------------------------------------
 
 class FormReader {
 public:
-    explicit FormReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit FormReader(std::string_view bytes) : FBytes(bytes) {}
 
     TFormObject Read() {
-        if (bytes_.size() < sizeof Signature ||
-            std::memcmp(bytes_.data(), Signature, sizeof Signature) != 0)
+        if (FBytes.size() < sizeof Signature ||
+            std::memcmp(FBytes.data(), Signature, sizeof Signature) != 0)
             throw EReadError("Invalid form stream: expected the signature \"TPF0\" at byte offset 0");
-        pos_ = sizeof Signature;
+        FPos = sizeof Signature;
         TFormObject root = ReadObject(1);
-        if (pos_ != bytes_.size())
-            Damaged(pos_, "end of stream after the root object, found " +
-                              std::to_string(bytes_.size() - pos_) + " trailing bytes");
+        if (FPos != FBytes.size())
+            Damaged(FPos, "end of stream after the root object, found " +
+                              std::to_string(FBytes.size() - FPos) + " trailing bytes");
         return root;
     }
 
@@ -209,20 +209,20 @@ private:
                          ": expected " + expected + ", found end of stream");
     }
 
-    std::size_t Remaining() const { return bytes_.size() - pos_; }
+    std::size_t Remaining() const { return FBytes.size() - FPos; }
 
     uint8_t ReadByte(const std::string& what) {
-        if (Remaining() < 1) Truncated(pos_, what);
-        return static_cast<uint8_t>(bytes_[pos_++]);
+        if (Remaining() < 1) Truncated(FPos, what);
+        return static_cast<uint8_t>(FBytes[FPos++]);
     }
 
     // `of` names the property whose value is being read.
     std::string_view ReadBytes(std::size_t count, const std::string& what, const std::string& of = {}) {
         if (Remaining() < count)
-            Truncated(bytes_.size(), what + " (" + std::to_string(count) + " bytes from offset " +
-                                         std::to_string(pos_) + ")" + of);
-        std::string_view result = bytes_.substr(pos_, count);
-        pos_ += count;
+            Truncated(FBytes.size(), what + " (" + std::to_string(count) + " bytes from offset " +
+                                         std::to_string(FPos) + ")" + of);
+        std::string_view result = FBytes.substr(FPos, count);
+        FPos += count;
         return result;
     }
 
@@ -235,7 +235,7 @@ private:
 
     // Reads the length byte of a name; zero (the end of a list) gives false.
     bool ReadOptionalName(std::string& name, bool allowDots, const std::string& what) {
-        const std::size_t start = pos_;
+        const std::size_t start = FPos;
         const uint8_t length = ReadByte(what);
         if (length == 0) return false;
         name = std::string(ReadBytes(length, what));
@@ -244,7 +244,7 @@ private:
     }
 
     std::string ReadName(bool allowDots, const std::string& what) {
-        const std::size_t start = pos_;
+        const std::size_t start = FPos;
         std::string name;
         if (!ReadOptionalName(name, allowDots, what)) Damaged(start, what + ", found length 0");
         return name;
@@ -257,7 +257,7 @@ private:
     }
 
     TFormObject ReadObject(int depth) {
-        CheckDepth(pos_, depth);
+        CheckDepth(FPos, depth);
         TFormObject object;
         object.Name = ReadName(false, "an object name");
         object.ClassName = ReadName(false, "the class name of " + object.Name);
@@ -271,9 +271,9 @@ private:
             object.Properties.push_back(std::move(property));
         }
         for (;;) {
-            if (Remaining() < 1) Truncated(pos_, "a child of " + object.Name + " or the end of its children");
-            if (bytes_[pos_] == 0) {
-                ++pos_;
+            if (Remaining() < 1) Truncated(FPos, "a child of " + object.Name + " or the end of its children");
+            if (FBytes[FPos] == 0) {
+                ++FPos;
                 return object;
             }
             object.Children.push_back(ReadObject(depth + 1));
@@ -281,7 +281,7 @@ private:
     }
 
     TFormValue ReadValue(int depth, const std::string& what, const std::string& of) {
-        const std::size_t start = pos_;
+        const std::size_t start = FPos;
         const uint8_t tag = ReadByte(what);
         TFormValue value;
         switch (tag) {
@@ -331,9 +331,9 @@ private:
             CheckDepth(start, depth + 1);
             value.kind = TFormValue::Kind::List;
             for (;;) {
-                if (Remaining() < 1) Truncated(pos_, "a list item or the end of the list" + of);
-                if (bytes_[pos_] == TagEnd) {
-                    ++pos_;
+                if (Remaining() < 1) Truncated(FPos, "a list item or the end of the list" + of);
+                if (FBytes[FPos] == TagEnd) {
+                    ++FPos;
                     return value;
                 }
                 value.items.push_back(ReadValue(depth + 1, "a list item" + of, of));
@@ -343,8 +343,8 @@ private:
         }
     }
 
-    std::string_view bytes_;
-    std::size_t pos_ = 0;
+    std::string_view FBytes;
+    std::size_t FPos = 0;
 };
 
 }  // namespace

@@ -49,13 +49,13 @@ constexpr std::size_t MaxNameLength = 255;  // a name must fit the stream's leng
 
 class TextFormParser {
 public:
-    explicit TextFormParser(std::string_view text) : text_(text) { Advance(); }
+    explicit TextFormParser(std::string_view text) : FText(text) { Advance(); }
 
     TFormObject ParseForm() {
         if (!IsKeyword("object")) Expected("'object'");
         TFormObject root = ParseObject(1);
-        if (token_.kind != TokenKind::EndOfFile)
-            Fail(token_.line, "expected end of file after the last 'end'");
+        if (FToken.kind != TokenKind::EndOfFile)
+            Fail(FToken.line, "expected end of file after the last 'end'");
         return root;
     }
 
@@ -65,7 +65,7 @@ private:
     }
 
     [[noreturn]] void Expected(const std::string& what) const {
-        Fail(token_.line, "expected " + what + ", found " + Describe(token_));
+        Fail(FToken.line, "expected " + what + ", found " + Describe(FToken));
     }
 
     static std::string Describe(const Token& t) {
@@ -88,7 +88,7 @@ private:
     }
 
     bool IsKeyword(std::string_view word) const {
-        return token_.kind == TokenKind::Ident && EqualsNoCase(token_.text, word);
+        return FToken.kind == TokenKind::Ident && EqualsNoCase(FToken.text, word);
     }
     bool IsAnyKeyword() const { return IsKeyword("object") || IsKeyword("end"); }
 
@@ -97,12 +97,12 @@ private:
     // The current token is 'object'.
     TFormObject ParseObject(int depth) {
         if (depth > MaxFormDepth)
-            Fail(token_.line, "objects and lists nest deeper than " +
+            Fail(FToken.line, "objects and lists nest deeper than " +
                                   std::to_string(MaxFormDepth) + " levels");
         Advance();
         TFormObject object;
         object.Name = ExpectPlainName("an object name");
-        if (token_.kind != TokenKind::Colon) Expected("':' after the object name");
+        if (FToken.kind != TokenKind::Colon) Expected("':' after the object name");
         Advance();
         object.ClassName = ExpectPlainName("a class name after ':'");
         for (;;) {
@@ -114,12 +114,12 @@ private:
                 object.Children.push_back(ParseObject(depth + 1));
                 continue;
             }
-            if (token_.kind != TokenKind::Ident)
+            if (FToken.kind != TokenKind::Ident)
                 Expected("a property name, 'object' or 'end'");
             TFormProperty property;
-            property.Name = token_.text;
+            property.Name = FToken.text;
             Advance();
-            if (token_.kind != TokenKind::Equals) Expected("'=' after property " + property.Name);
+            if (FToken.kind != TokenKind::Equals) Expected("'=' after property " + property.Name);
             Advance();
             property.Value = ParseValue(depth, "a value for property " + property.Name);
             object.Properties.push_back(std::move(property));
@@ -127,42 +127,42 @@ private:
     }
 
     std::string ExpectPlainName(const std::string& what) {
-        if (token_.kind != TokenKind::Ident || IsAnyKeyword()) Expected(what);
-        if (token_.text.find('.') != std::string::npos)
-            Fail(token_.line, "expected " + what + " without '.', found '" + token_.text + "'");
-        std::string name = token_.text;
+        if (FToken.kind != TokenKind::Ident || IsAnyKeyword()) Expected(what);
+        if (FToken.text.find('.') != std::string::npos)
+            Fail(FToken.line, "expected " + what + " without '.', found '" + FToken.text + "'");
+        std::string name = FToken.text;
         Advance();
         return name;
     }
 
     TFormValue ParseValue(int depth, const std::string& what) {
         TFormValue value;
-        switch (token_.kind) {
+        switch (FToken.kind) {
         case TokenKind::Integer:
             value.kind = TFormValue::Kind::Integer;
-            value.integer = token_.integer;
+            value.integer = FToken.integer;
             Advance();
             return value;
         case TokenKind::Float:
             value.kind = TFormValue::Kind::Float;
-            value.real = token_.real;
+            value.real = FToken.real;
             Advance();
             return value;
         case TokenKind::String:
             value.kind = TFormValue::Kind::String;
-            value.text = token_.text;
+            value.text = FToken.text;
             Advance();
-            while (token_.kind == TokenKind::Plus) {
+            while (FToken.kind == TokenKind::Plus) {
                 Advance();
-                if (token_.kind != TokenKind::String) Expected("a string after '+'");
-                value.text += token_.text;
+                if (FToken.kind != TokenKind::String) Expected("a string after '+'");
+                value.text += FToken.text;
                 Advance();
             }
             return value;
         case TokenKind::Ident:
-            if (IsAnyKeyword() || token_.text.find('.') != std::string::npos) Expected(what);
+            if (IsAnyKeyword() || FToken.text.find('.') != std::string::npos) Expected(what);
             value.kind = TFormValue::Kind::Ident;
-            value.text = token_.text;
+            value.text = FToken.text;
             Advance();
             return value;
         case TokenKind::LBracket:
@@ -171,11 +171,11 @@ private:
             return value;
         case TokenKind::LParen:
             if (depth + 1 > MaxFormDepth)
-                Fail(token_.line, "objects and lists nest deeper than " +
+                Fail(FToken.line, "objects and lists nest deeper than " +
                                       std::to_string(MaxFormDepth) + " levels");
             Advance();
             value.kind = TFormValue::Kind::List;
-            while (token_.kind != TokenKind::RParen)
+            while (FToken.kind != TokenKind::RParen)
                 value.items.push_back(ParseValue(depth + 1, "a list item or ')'"));
             Advance();
             return value;
@@ -188,32 +188,32 @@ private:
     std::vector<std::string> ParseSetElements() {
         std::vector<std::string> names;
         Advance();
-        if (token_.kind == TokenKind::RBracket) {
+        if (FToken.kind == TokenKind::RBracket) {
             Advance();
             return names;
         }
         for (;;) {
             names.push_back(ExpectPlainName("a set element"));
-            if (token_.kind == TokenKind::RBracket) {
+            if (FToken.kind == TokenKind::RBracket) {
                 Advance();
                 return names;
             }
-            if (token_.kind != TokenKind::Comma) Expected("',' or ']' in a set");
+            if (FToken.kind != TokenKind::Comma) Expected("',' or ']' in a set");
             Advance();
         }
     }
 
     // --- lexer --------------------------------------------------------------------------
 
-    bool AtEnd() const { return pos_ >= text_.size(); }
+    bool AtEnd() const { return FPos >= FText.size(); }
     char Peek(std::size_t ahead = 0) const {
-        return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0';
+        return FPos + ahead < FText.size() ? FText[FPos + ahead] : '\0';
     }
 
     void RejectNonAscii(char c) const {
         const int code = static_cast<unsigned char>(c);
         if (code >= 128)
-            Fail(line_, "character code " + std::to_string(code) +
+            Fail(FLine, "character code " + std::to_string(code) +
                             " is not ASCII; write it as #" + std::to_string(code) +
                             " in a string");
     }
@@ -222,14 +222,14 @@ private:
         while (!AtEnd()) {
             const char c = Peek();
             if (c == '\n') {
-                ++line_;
-                ++pos_;
+                ++FLine;
+                ++FPos;
             } else if (c == ' ' || c == '\t' || c == '\r') {
-                ++pos_;
+                ++FPos;
             } else if (c == '/' && Peek(1) == '/') {
                 while (!AtEnd() && Peek() != '\n') {
                     RejectNonAscii(Peek());
-                    ++pos_;
+                    ++FPos;
                 }
             } else {
                 return;
@@ -239,8 +239,8 @@ private:
 
     void Advance() {
         SkipBlanksAndComments();
-        token_ = Token{};
-        token_.line = line_;
+        FToken = Token{};
+        FToken.line = FLine;
         if (AtEnd()) return;
         const char c = Peek();
         RejectNonAscii(c);
@@ -248,152 +248,152 @@ private:
         if (IsDigit(c) || c == '$' || ((c == '-' || c == '+') && (IsDigit(Peek(1)) || Peek(1) == '$')))
             return LexNumber();
         if (c == '\'' || c == '#') return LexString();
-        ++pos_;
+        ++FPos;
         switch (c) {
-        case ':': token_.kind = TokenKind::Colon; return;
-        case '=': token_.kind = TokenKind::Equals; return;
-        case ',': token_.kind = TokenKind::Comma; return;
-        case '+': token_.kind = TokenKind::Plus; return;
-        case '[': token_.kind = TokenKind::LBracket; return;
-        case ']': token_.kind = TokenKind::RBracket; return;
-        case '(': token_.kind = TokenKind::LParen; return;
-        case ')': token_.kind = TokenKind::RParen; return;
+        case ':': FToken.kind = TokenKind::Colon; return;
+        case '=': FToken.kind = TokenKind::Equals; return;
+        case ',': FToken.kind = TokenKind::Comma; return;
+        case '+': FToken.kind = TokenKind::Plus; return;
+        case '[': FToken.kind = TokenKind::LBracket; return;
+        case ']': FToken.kind = TokenKind::RBracket; return;
+        case '(': FToken.kind = TokenKind::LParen; return;
+        case ')': FToken.kind = TokenKind::RParen; return;
         default: break;
         }
         if (c >= 32 && c < 127)
-            Fail(line_, std::string("unexpected character '") + c + "'");
-        Fail(line_, "unexpected control character code " +
+            Fail(FLine, std::string("unexpected character '") + c + "'");
+        Fail(FLine, "unexpected control character code " +
                         std::to_string(static_cast<unsigned char>(c)));
     }
 
     // A name, possibly dotted ("Font.Height").
     void LexIdent() {
-        const std::size_t start = pos_;
+        const std::size_t start = FPos;
         for (;;) {
-            while (IsIdentChar(Peek())) ++pos_;
+            while (IsIdentChar(Peek())) ++FPos;
             if (Peek() != '.') break;
             if (!IsIdentStart(Peek(1)))
-                Fail(line_, "expected a name after '.' in '" +
-                                std::string(text_.substr(start, pos_ + 1 - start)) + "'");
-            ++pos_;
+                Fail(FLine, "expected a name after '.' in '" +
+                                std::string(FText.substr(start, FPos + 1 - start)) + "'");
+            ++FPos;
         }
-        token_.kind = TokenKind::Ident;
-        token_.text = std::string(text_.substr(start, pos_ - start));
-        if (token_.text.size() > MaxNameLength)
-            Fail(line_, "name longer than " + std::to_string(MaxNameLength) + " characters");
+        FToken.kind = TokenKind::Ident;
+        FToken.text = std::string(FText.substr(start, FPos - start));
+        if (FToken.text.size() > MaxNameLength)
+            Fail(FLine, "name longer than " + std::to_string(MaxNameLength) + " characters");
     }
 
     void LexNumber() {
-        const std::size_t start = pos_;
+        const std::size_t start = FPos;
         bool negative = false;
         if (Peek() == '-' || Peek() == '+') {
             negative = Peek() == '-';
-            ++pos_;
+            ++FPos;
         }
         uint64_t magnitude = 0;
         bool overflow = false;
         bool isFloat = false;
         if (Peek() == '$') {
-            ++pos_;
-            if (HexDigitValue(Peek()) < 0) Fail(line_, "expected hexadecimal digits after '$'");
+            ++FPos;
+            if (HexDigitValue(Peek()) < 0) Fail(FLine, "expected hexadecimal digits after '$'");
             while (HexDigitValue(Peek()) >= 0) {
                 if (magnitude > (std::numeric_limits<uint64_t>::max() >> 4)) overflow = true;
                 magnitude = (magnitude << 4) | uint64_t(HexDigitValue(Peek()));
-                ++pos_;
+                ++FPos;
             }
         } else {
             while (IsDigit(Peek())) {
                 const uint64_t digit = uint64_t(Peek() - '0');
                 if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10) overflow = true;
                 magnitude = magnitude * 10 + digit;
-                ++pos_;
+                ++FPos;
             }
             if (Peek() == '.') {
-                ++pos_;
-                if (!IsDigit(Peek())) Fail(line_, "expected digits after the decimal point");
-                while (IsDigit(Peek())) ++pos_;
+                ++FPos;
+                if (!IsDigit(Peek())) Fail(FLine, "expected digits after the decimal point");
+                while (IsDigit(Peek())) ++FPos;
                 isFloat = true;
             }
             if (Peek() == 'e' || Peek() == 'E') {
-                ++pos_;
-                if (Peek() == '+' || Peek() == '-') ++pos_;
-                if (!IsDigit(Peek())) Fail(line_, "expected digits in the exponent");
-                while (IsDigit(Peek())) ++pos_;
+                ++FPos;
+                if (Peek() == '+' || Peek() == '-') ++FPos;
+                if (!IsDigit(Peek())) Fail(FLine, "expected digits in the exponent");
+                while (IsDigit(Peek())) ++FPos;
                 isFloat = true;
             }
         }
-        token_.text = std::string(text_.substr(start, pos_ - start));
+        FToken.text = std::string(FText.substr(start, FPos - start));
         if (IsIdentChar(Peek()) || Peek() == '.' || Peek() == '$')
-            Fail(line_, "malformed number '" + token_.text + Peek() + "'");
+            Fail(FLine, "malformed number '" + FToken.text + Peek() + "'");
 
         if (isFloat) {
             // from_chars takes no leading '+'.
-            std::string_view digits = token_.text;
+            std::string_view digits = FToken.text;
             if (digits.front() == '+') digits.remove_prefix(1);
             double real = 0;
             const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), real);
             if (result.ec != std::errc() || result.ptr != digits.data() + digits.size())
-                Fail(line_, "float " + token_.text + " is out of range");
-            token_.kind = TokenKind::Float;
-            token_.real = real;
+                Fail(FLine, "float " + FToken.text + " is out of range");
+            FToken.kind = TokenKind::Float;
+            FToken.real = real;
             return;
         }
         const uint64_t limit = negative ? uint64_t(1) << 63 : uint64_t(INT64_MAX);
         if (overflow || magnitude > limit)
-            Fail(line_, "integer " + token_.text + " does not fit in 64 bits");
-        token_.kind = TokenKind::Integer;
-        token_.integer = negative ? int64_t(0 - magnitude) : int64_t(magnitude);
+            Fail(FLine, "integer " + FToken.text + " does not fit in 64 bits");
+        FToken.kind = TokenKind::Integer;
+        FToken.integer = negative ? int64_t(0 - magnitude) : int64_t(magnitude);
     }
 
     // Adjacent pieces ('abc'#13'def') form one string; '+' between strings is the parser's.
     void LexString() {
-        token_.kind = TokenKind::String;
+        FToken.kind = TokenKind::String;
         for (;;) {
             if (Peek() == '\'') {
-                ++pos_;
+                ++FPos;
                 for (;;) {
                     if (AtEnd() || Peek() == '\n' || Peek() == '\r')
-                        Fail(token_.line, "unterminated string");
+                        Fail(FToken.line, "unterminated string");
                     const char c = Peek();
                     RejectNonAscii(c);
                     if (c == '\'') {
                         if (Peek(1) != '\'') break;
-                        token_.text += '\'';
-                        pos_ += 2;
+                        FToken.text += '\'';
+                        FPos += 2;
                         continue;
                     }
                     if (static_cast<unsigned char>(c) < 32 && c != '\t')
-                        Fail(line_, "control character code " +
+                        Fail(FLine, "control character code " +
                                         std::to_string(static_cast<unsigned char>(c)) +
                                         " in a string; write it as #" +
                                         std::to_string(static_cast<unsigned char>(c)));
-                    token_.text += c;
-                    ++pos_;
+                    FToken.text += c;
+                    ++FPos;
                 }
-                ++pos_;  // closing quote
+                ++FPos;  // closing quote
             } else if (Peek() == '#') {
-                ++pos_;
-                if (!IsDigit(Peek())) Fail(line_, "expected a decimal character code after '#'");
+                ++FPos;
+                if (!IsDigit(Peek())) Fail(FLine, "expected a decimal character code after '#'");
                 int code = 0;
                 while (IsDigit(Peek())) {
                     code = code * 10 + (Peek() - '0');
-                    if (code > 255) Fail(line_, "character code after '#' is above 255");
-                    ++pos_;
+                    if (code > 255) Fail(FLine, "character code after '#' is above 255");
+                    ++FPos;
                 }
-                token_.text += static_cast<char>(code);
+                FToken.text += static_cast<char>(code);
             } else {
                 break;
             }
         }
         if (IsIdentChar(Peek()))
-            Fail(line_, "expected a blank, '+' or an operator after a string, found '" +
+            Fail(FLine, "expected a blank, '+' or an operator after a string, found '" +
                             std::string(1, Peek()) + "'");
     }
 
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    int line_ = 1;
-    Token token_;
+    std::string_view FText;
+    std::size_t FPos = 0;
+    int FLine = 1;
+    Token FToken;
 };
 
 }  // namespace

@@ -51,7 +51,7 @@ void TWinControl::RouteMouse(TMessage& m, bool& handled) {
 }
 
 TWinControl* TWindowRoot::WindowAt(int x, int y) const {
-    TWinControl* window = &top_;
+    TWinControl* window = &FTop;
     while (true) {
         const TPoint o = window->ClientOrigin();
         TWinControl* child = window->WindowAtPos(x - o.x, y - o.y);
@@ -85,30 +85,30 @@ TDelivery TWindowRoot::RouteInput(TMessage& m) {
             return RouteKey(m);
         case CM_TOPLEVELFOCUS:
             if (m.WParam) {
-                TWinControl* target = top_.FocusTarget(TFocusReason(m.LParam));
-                focus_ = target;
+                TWinControl* target = FTop.FocusTarget(TFocusReason(m.LParam));
+                FFocus = target;
                 Deliver(target, TMessage{WM_SETFOCUS, 0, 0, 0});
             } else {
-                if (focus_ && !IsNative(focus_)) Deliver(focus_, TMessage{WM_KILLFOCUS, 0, 0, 0});
-                top_.ToolkitFocusLost(TFocusReason(m.LParam));
+                if (FFocus && !IsNative(FFocus)) Deliver(FFocus, TMessage{WM_KILLFOCUS, 0, 0, 0});
+                FTop.ToolkitFocusLost(TFocusReason(m.LParam));
             }
             return TDelivery::Used;
         default:
-            return Deliver(&top_, m);
+            return Deliver(&FTop, m);
     }
 }
 
 TDelivery TWindowRoot::RouteMouse(TMessage& m) {
     const TPoint p = LParamToPoint(m.LParam);
     TWinControl* target = GetCaptureWindow();
-    if (!target || target->TopWindow() != &top_) target = pressWindow_ ? pressWindow_ : WindowAt(p.x, p.y);
+    if (!target || target->TopWindow() != &FTop) target = FPressWindow ? FPressWindow : WindowAt(p.x, p.y);
     if (IsPress(m.Msg)) {
-        if (!pressWindow_) pressWindow_ = target;
+        if (!FPressWindow) FPressWindow = target;
         // A double click is one only where the click before it went.
-        if (IsDoubleClick(m.Msg) && target != lastPressWindow_) m.Msg = PressOf(m.Msg);
-        lastPressWindow_ = target;
+        if (IsDoubleClick(m.Msg) && target != FLastPressWindow) m.Msg = PressOf(m.Msg);
+        FLastPressWindow = target;
     }
-    if (IsRelease(m.Msg) && !(m.WParam & kButtons)) pressWindow_ = nullptr;
+    if (IsRelease(m.Msg) && !(m.WParam & kButtons)) FPressWindow = nullptr;
     // A disabled window, or one inside a disabled window, takes no mouse input: as the system
     // passes over a disabled window when it picks the one under the pointer, the nearest enabled
     // window around it gets it.
@@ -137,7 +137,7 @@ TDelivery TWindowRoot::RouteWheel(TMessage& m) {
 }
 
 TDelivery TWindowRoot::RouteKey(TMessage& m) {
-    TWinControl* target = focus_;
-    if (!target || IsNative(target) || !target->HandleAllocated()) target = &top_;
+    TWinControl* target = FFocus;
+    if (!target || IsNative(target) || !target->HandleAllocated()) target = &FTop;
     return DeliverMessage(target, m);
 }

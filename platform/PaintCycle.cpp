@@ -184,66 +184,66 @@ void TWinControl::PaintControls(HDC dc) {
 }
 
 bool TWindowRoot::BeginDraw() {
-    if (depth_++ == 0) {
-        outerScheme_ = SetCurrentColorScheme(&scheme_);
-        drawable_ = TRegion{};
-        drawable_ok_ = peer_.BeginDraw(surface_, drawable_);
+    if (FDepth++ == 0) {
+        FOuterScheme = SetCurrentColorScheme(&FScheme);
+        FDrawable = TRegion{};
+        drawable_ok_ = FPeer.BeginDraw(FSurface, FDrawable);
         if (!drawable_ok_) {
-            surface_.Detach();
-            drawable_ = TRegion{};
+            FSurface.Detach();
+            FDrawable = TRegion{};
         }
-        drawable_.Intersect(Rect(0, 0, surface_.Width(), surface_.Height()));
+        FDrawable.Intersect(Rect(0, 0, FSurface.Width(), FSurface.Height()));
     }
     return drawable_ok_;
 }
 
 void TWindowRoot::EndDraw() {
-    if (depth_ == 0 || --depth_ > 0) return;
-    const TRect drawn = surface_.TakeDirty();
-    if (drawable_ok_) peer_.EndDraw(drawn);
-    SetCurrentColorScheme(outerScheme_);
-    surface_.Detach();
-    drawable_ = TRegion{};
+    if (FDepth == 0 || --FDepth > 0) return;
+    const TRect drawn = FSurface.TakeDirty();
+    if (drawable_ok_) FPeer.EndDraw(drawn);
+    SetCurrentColorScheme(FOuterScheme);
+    FSurface.Detach();
+    FDrawable = TRegion{};
     drawable_ok_ = false;
 }
 
 TSurface& TWindowRoot::ShownPixels() {
-    if (depth_ > 0) return surface_;
-    peer_.ReadPixels(shown_);
-    return shown_;
+    if (FDepth > 0) return FSurface;
+    FPeer.ReadPixels(FShown);
+    return FShown;
 }
 
 void TWindowRoot::ColorsChanged() {
     TColorScheme scheme = ClassicColorScheme();
-    if (!peer_.ReadColorScheme(scheme)) scheme = ClassicColorScheme();
-    if (scheme == scheme_) return;
-    scheme_ = scheme;
+    if (!FPeer.ReadColorScheme(scheme)) scheme = ClassicColorScheme();
+    if (scheme == FScheme) return;
+    FScheme = scheme;
     // Every window repaints in the new colours; a native one restyles itself.
-    std::vector<TWinControl*> stack{&top_};
+    std::vector<TWinControl*> stack{&FTop};
     while (!stack.empty()) {
         TWinControl* w = stack.back();
         stack.pop_back();
         if (!w->HandleAllocated()) continue;
-        if (w != &top_) w->Perform(CM_SYSCOLORCHANGE);
+        if (w != &FTop) w->Perform(CM_SYSCOLORCHANGE);
         w->InvalidateRect(w->ClientRect(), true);
         w->FPaintPending = w->FPaintPending || !IsNative(w);
         for (TControl* c : w->FControls)
             if (TWinControl* child = c->AsWindow()) stack.push_back(child);
     }
-    RequestPaint(Rect(0, 0, top_.Width(), top_.Height()));
+    RequestPaint(Rect(0, 0, FTop.Width(), FTop.Height()));
 }
 
 void TWindowRoot::RequestPaint(const TRect& rect) {
-    if (!exposing_) peer_.RequestPaint(rect);
+    if (!FExposing) FPeer.RequestPaint(rect);
 }
 
 void TWindowRoot::Expose(const TRect& rect) {
-    exposing_ = true;
+    FExposing = true;
     InvalidateOver(rect);
-    exposing_ = false;
+    FExposing = false;
     // The toolkit's pixels may have been replaced under any context taken before.
     FreeDeviceContexts();
-    top_.PaintPendingWindows();
+    FTop.PaintPendingWindows();
 }
 
 void TWindowRoot::Uncover(const TRect& rect) {
@@ -252,7 +252,7 @@ void TWindowRoot::Uncover(const TRect& rect) {
 }
 
 void TWindowRoot::InvalidateOver(const TRect& rect) {
-    std::vector<TWinControl*> stack{&top_};
+    std::vector<TWinControl*> stack{&FTop};
     while (!stack.empty()) {
         TWinControl* w = stack.back();
         stack.pop_back();

@@ -6,40 +6,40 @@
 
 TRect TRegion::Bounds() const {
     TRect b;
-    for (const TRect& r : rects_) b = UnionRect(b, r);
+    for (const TRect& r : FRects) b = UnionRect(b, r);
     return b;
 }
 
 bool TRegion::Contains(int x, int y) const {
-    for (const TRect& r : rects_)
+    for (const TRect& r : FRects)
         if (r.Contains(x, y)) return true;
     return false;
 }
 
 void TRegion::Intersect(const TRect& clip) {
     std::size_t kept = 0;
-    for (const TRect& r : rects_) {
+    for (const TRect& r : FRects) {
         const TRect i = IntersectRect(r, clip);
-        if (!i.IsEmpty()) rects_[kept++] = i;
+        if (!i.IsEmpty()) FRects[kept++] = i;
     }
-    rects_.resize(kept);
+    FRects.resize(kept);
 }
 
 void TRegion::Intersect(const TRegion& other) {
     std::vector<TRect> result;
-    for (const TRect& a : rects_)
-        for (const TRect& b : other.rects_) {
+    for (const TRect& a : FRects)
+        for (const TRect& b : other.FRects) {
             const TRect i = IntersectRect(a, b);
             if (!i.IsEmpty()) result.push_back(i);
         }
-    rects_.swap(result);
+    FRects.swap(result);
 }
 
 void TRegion::Subtract(const TRect& hole) {
     if (hole.IsEmpty()) return;
     // Most holes miss the region altogether: no work, no allocation.
     bool hit = false;
-    for (const TRect& r : rects_)
+    for (const TRect& r : FRects)
         if (!IntersectRect(r, hole).IsEmpty()) {
             hit = true;
             break;
@@ -47,7 +47,7 @@ void TRegion::Subtract(const TRect& hole) {
     if (!hit) return;
     std::vector<TRect> pieces;
     bool touched = false;
-    for (const TRect& r : rects_) {
+    for (const TRect& r : FRects) {
         const TRect i = IntersectRect(r, hole);
         if (i.IsEmpty()) {
             pieces.push_back(r);
@@ -60,7 +60,7 @@ void TRegion::Subtract(const TRect& hole) {
         if (r.left < i.left) pieces.push_back(Rect(r.left, i.top, i.left, i.bottom));
         if (i.right < r.right) pieces.push_back(Rect(i.right, i.top, r.right, i.bottom));
     }
-    if (touched) rects_.swap(pieces);
+    if (touched) FRects.swap(pieces);
 }
 
 void TRegion::Subtract(const std::vector<TRect>& holes) {
@@ -76,7 +76,7 @@ void TRegion::Subtract(const std::vector<TRect>& holes) {
     // less the holes' spans. A span that goes on unchanged from the band above extends the
     // rectangle it began.
     std::vector<int> rows;
-    for (const auto* list : {&rects_, &near})
+    for (const auto* list : {&FRects, &near})
         for (const TRect& r : *list) {
             rows.push_back(std::clamp(int(r.top), int(bounds.top), int(bounds.bottom)));
             rows.push_back(std::clamp(int(r.bottom), int(bounds.top), int(bounds.bottom)));
@@ -90,7 +90,7 @@ void TRegion::Subtract(const std::vector<TRect>& holes) {
         const int y0 = rows[b], y1 = rows[b + 1];
         spans.clear();
         cuts.clear();
-        for (const TRect& r : rects_)
+        for (const TRect& r : FRects)
             if (r.top <= y0 && r.bottom >= y1) spans.emplace_back(r.left, r.right);
         for (const TRect& h : near)
             if (h.top <= y0 && h.bottom >= y1) cuts.emplace_back(h.left, h.right);
@@ -119,15 +119,15 @@ void TRegion::Subtract(const std::vector<TRect>& holes) {
         }
         open.swap(next);
     }
-    rects_.swap(result);
+    FRects.swap(result);
 }
 
 void TRegion::Unite(const TRect& r) {
     if (r.IsEmpty()) return;
     Subtract(r);
-    rects_.push_back(r);
+    FRects.push_back(r);
 }
 
 void TRegion::Offset(int dx, int dy) {
-    for (TRect& r : rects_) r = Rect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
+    for (TRect& r : FRects) r = Rect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
 }

@@ -10,11 +10,11 @@ class TRegion {
 public:
     TRegion() = default;
     explicit TRegion(const TRect& r) {
-        if (!r.IsEmpty()) rects_.push_back(r);
+        if (!r.IsEmpty()) FRects.push_back(r);
     }
 
-    bool Empty() const { return rects_.empty(); }
-    const std::vector<TRect>& Rects() const { return rects_; }
+    bool Empty() const { return FRects.empty(); }
+    const std::vector<TRect>& Rects() const { return FRects; }
     TRect Bounds() const;
     bool Contains(int x, int y) const;
 
@@ -27,5 +27,5 @@ public:
     void Offset(int dx, int dy);
 
 private:
-    std::vector<TRect> rects_;
+    std::vector<TRect> FRects;
 };

@@ -15,17 +15,17 @@
 class TSurface {
 public:
     // In logical pixels.
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
     // Device pixels to a logical pixel: 1 on an ordinary screen.
-    double Scale() const { return scale_; }
+    double Scale() const { return FScale; }
     // The device pixel where a logical coordinate begins.
-    int Device(int logical) const { return scale_ == 1.0 ? logical : int(std::lround(logical * scale_)); }
-    int DeviceWidth() const { return Device(width_); }
-    int DeviceHeight() const { return Device(height_); }
+    int Device(int logical) const { return FScale == 1.0 ? logical : int(std::lround(logical * FScale)); }
+    int DeviceWidth() const { return Device(FWidth); }
+    int DeviceHeight() const { return Device(FHeight); }
     // Rows are this many pixels apart.
-    int Stride() const { return stride_; }
-    bool Empty() const { return bits_ == nullptr || width_ == 0 || height_ == 0; }
+    int Stride() const { return FStride; }
+    bool Empty() const { return FBits == nullptr || FWidth == 0 || FHeight == 0; }
 
     // Owns a new image of that size, filled with one colour.
     void Resize(int width, int height, uint32_t fill);
@@ -34,27 +34,27 @@ public:
     void Detach();
 
     // A row of device pixels.
-    uint32_t* Row(int y) { return bits_ + std::size_t(y) * std::size_t(stride_); }
-    const uint32_t* Row(int y) const { return bits_ + std::size_t(y) * std::size_t(stride_); }
+    uint32_t* Row(int y) { return FBits + std::size_t(y) * std::size_t(FStride); }
+    const uint32_t* Row(int y) const { return FBits + std::size_t(y) * std::size_t(FStride); }
     // The device pixel at the top-left of logical pixel (x, y); 0 outside.
     uint32_t Pixel(int x, int y) const;
     // A device pixel; 0 outside.
     uint32_t DevicePixel(int x, int y) const;
 
     // The part drawn since the toolkit last showed it.
-    void MarkDirty(const TRect& r) { dirty_ = UnionRect(dirty_, r); }
+    void MarkDirty(const TRect& r) { FDirty = UnionRect(FDirty, r); }
     TRect TakeDirty() {
-        TRect r = dirty_;
-        dirty_ = TRect{};
+        TRect r = FDirty;
+        FDirty = TRect{};
         return r;
     }
 
 private:
-    std::vector<uint32_t> owned_;
-    uint32_t* bits_ = nullptr;
-    int width_ = 0;
-    int height_ = 0;
-    int stride_ = 0;
-    double scale_ = 1.0;
-    TRect dirty_;
+    std::vector<uint32_t> FOwned;
+    uint32_t* FBits = nullptr;
+    int FWidth = 0;
+    int FHeight = 0;
+    int FStride = 0;
+    double FScale = 1.0;
+    TRect FDirty;
 };

@@ -127,14 +127,14 @@ static bool Inside(const TWinControl* w, const TWinControl* ancestor) {
 }
 
 void TWindowRoot::MoveFocus(TWinControl* old) {
-    TWinControl* now = focus_;
+    TWinControl* now = FFocus;
     if (old && old != now && old->HandleAllocated()) Deliver(old, TMessage{WM_KILLFOCUS, 0, 0, 0});
     // The window that now has the focus may have handed it on while the old one left.
-    if (focus_ == now && now) Deliver(now, TMessage{WM_SETFOCUS, 0, 0, 0});
+    if (FFocus == now && now) Deliver(now, TMessage{WM_SETFOCUS, 0, 0, 0});
 }
 
 void TWindowRoot::Forget(const TWinControl* window) {
-    if (Inside(focus_, window) && window != &top_) focus_ = &top_;
-    if (Inside(pressWindow_, window)) pressWindow_ = nullptr;
-    if (Inside(lastPressWindow_, window)) lastPressWindow_ = nullptr;
+    if (Inside(FFocus, window) && window != &FTop) FFocus = &FTop;
+    if (Inside(FPressWindow, window)) FPressWindow = nullptr;
+    if (Inside(FLastPressWindow, window)) FLastPressWindow = nullptr;
 }

@@ -15,36 +15,36 @@ class TWinControl;
 
 class TWindowRoot {
 public:
-    TWindowRoot(TWinControl& top, ITopLevelPeer& peer) : top_(top), peer_(peer) {}
+    TWindowRoot(TWinControl& top, ITopLevelPeer& peer) : FTop(top), FPeer(peer) {}
 
-    TWinControl& Top() const { return top_; }
-    ITopLevelPeer& Peer() const { return peer_; }
+    TWinControl& Top() const { return FTop; }
+    ITopLevelPeer& Peer() const { return FPeer; }
 
     // Drawing sessions: the first begin points the surface at the toolkit's pixels, the last end
     // hands what was drawn to the screen. Sessions nest; Begin is false when there are no pixels.
     bool BeginDraw();
     void EndDraw();
-    bool Drawing() const { return depth_ > 0; }
-    TSurface& Surface() { return surface_; }
+    bool Drawing() const { return FDepth > 0; }
+    TSurface& Surface() { return FSurface; }
     // The part of the client area that may be drawn in this session.
-    const TRegion& Drawable() const { return drawable_; }
+    const TRegion& Drawable() const { return FDrawable; }
     // The pixels as shown, for reading.
     TSurface& ShownPixels();
 
     // The system colours of this top level: while it draws they are the current scheme.
-    const TColorScheme& ColorScheme() const { return scheme_; }
+    const TColorScheme& ColorScheme() const { return FScheme; }
     // Reads them from the toolkit again; when they changed, every window repaints.
     void ColorsChanged();
 
     // Geometry: bumped whenever a window of this top level moves, shows, hides or goes, so that
     // clips worked out before are worked out again.
-    unsigned Generation() const { return generation_; }
-    void GeometryChanged() { ++generation_; }
+    unsigned Generation() const { return FGeneration; }
+    void GeometryChanged() { ++FGeneration; }
 
     // The window of this top level that has (or, while the top level has not, will have) the
     // keyboard focus; the top-level window itself when none of its children has.
-    TWinControl* Focus() const { return focus_; }
-    void SetFocus(TWinControl* window) { focus_ = window; }
+    TWinControl* Focus() const { return FFocus; }
+    void SetFocus(TWinControl* window) { FFocus = window; }
     // The focus goes from old to the window now in Focus(): WM_KILLFOCUS, then WM_SETFOCUS.
     void MoveFocus(TWinControl* old);
     // A window goes away or can no longer take the focus: nothing of this root refers to it.
@@ -68,21 +68,21 @@ private:
     TWinControl* WindowAt(int x, int y) const;
     TDelivery Deliver(TWinControl* window, TMessage m);
 
-    TWinControl& top_;
-    ITopLevelPeer& peer_;
-    TColorScheme scheme_ = ClassicColorScheme();
-    const TColorScheme* outerScheme_ = nullptr;  // the current scheme before this one drew
-    TSurface surface_;
-    TSurface shown_;
-    TRegion drawable_;
-    int depth_ = 0;
+    TWinControl& FTop;
+    ITopLevelPeer& FPeer;
+    TColorScheme FScheme = ClassicColorScheme();
+    const TColorScheme* FOuterScheme = nullptr;  // the current scheme before this one drew
+    TSurface FSurface;
+    TSurface FShown;
+    TRegion FDrawable;
+    int FDepth = 0;
     bool drawable_ok_ = false;
-    bool exposing_ = false;
-    unsigned generation_ = 0;
-    TWinControl* focus_ = nullptr;
-    TWinControl* pressWindow_ = nullptr;      // the window a held mouse button was pressed on
-    TWinControl* lastPressWindow_ = nullptr;  // the window of the last press, for double clicks
-    uintptr_t buttonsHeld_ = 0;
+    bool FExposing = false;
+    unsigned FGeneration = 0;
+    TWinControl* FFocus = nullptr;
+    TWinControl* FPressWindow = nullptr;      // the window a held mouse button was pressed on
+    TWinControl* FLastPressWindow = nullptr;  // the window of the last press, for double clicks
+    uintptr_t FButtonsHeld = 0;
 };
 
 // Resolves system colours with a window's scheme while it lives (outside drawing, as when the
@@ -90,14 +90,14 @@ private:
 class TColorSchemeScope {
 public:
     explicit TColorSchemeScope(const TWindowRoot* root)
-        : previous_(root ? SetCurrentColorScheme(&root->ColorScheme()) : nullptr), set_(root != nullptr) {}
+        : FPrevious(root ? SetCurrentColorScheme(&root->ColorScheme()) : nullptr), FSet(root != nullptr) {}
     ~TColorSchemeScope() {
-        if (set_) SetCurrentColorScheme(previous_);
+        if (FSet) SetCurrentColorScheme(FPrevious);
     }
     TColorSchemeScope(const TColorSchemeScope&) = delete;
     TColorSchemeScope& operator=(const TColorSchemeScope&) = delete;
 
 private:
-    const TColorScheme* previous_;
-    bool set_;
+    const TColorScheme* FPrevious;
+    bool FSet;
 };

@@ -1,8 +1,9 @@
 #include "SpinBoxPrivate.h"
 
+#include <utility>
+
 #include <QClipboard>
 #include <QGuiApplication>
-#include <utility>
 
 #include "Dispatch.h"
 #include "Exceptions.h"

@@ -72,16 +72,16 @@ QAccessibleInterface* InterfaceOf(TWinControl* control);
 // its top level's widget. It asks afresh on every query, so it never holds stale text.
 class TQtAccessibleWindow : public QAccessibleInterface, public QAccessibleValueInterface {
 public:
-    explicit TQtAccessibleWindow(TWinControl* control) : control_(control), widget_(RootWidgetOf(control)) {}
+    explicit TQtAccessibleWindow(TWinControl* control) : FControl(control), FWidget(RootWidgetOf(control)) {}
 
-    void Forget() { control_ = nullptr; }
+    void Forget() { FControl = nullptr; }
 
-    bool isValid() const override { return control_ && widget_; }
+    bool isValid() const override { return FControl && FWidget; }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
+    QWindow* window() const override { return FWidget ? FWidget->window()->windowHandle() : nullptr; }
 
     QAccessibleInterface* parent() const override {
-        return widget_ ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;
+        return FWidget ? QAccessible::queryAccessibleInterface(FWidget.data()) : nullptr;
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -90,12 +90,12 @@ public:
 
     QAccessible::Role role() const override {
         TAccessibleDescription d;
-        return Describe(control_, d) ? RoleOf(d.Role) : QAccessible::Client;
+        return Describe(FControl, d) ? RoleOf(d.Role) : QAccessible::Client;
     }
 
     QString text(QAccessible::Text t) const override {
         TAccessibleDescription d;
-        if (!Describe(control_, d)) return QString();
+        if (!Describe(FControl, d)) return QString();
         switch (t) {
             case QAccessible::Name: return ToQString(d.Name);
             case QAccessible::Value: return ToQString(d.Value);
@@ -107,8 +107,8 @@ public:
 
     QRect rect() const override {
         if (!isValid()) return QRect();
-        const TRect r = control_->SurfaceWindowRect();
-        return QRect(widget_->mapToGlobal(QPoint(r.left, r.top)), QSize(r.Width(), r.Height()));
+        const TRect r = FControl->SurfaceWindowRect();
+        return QRect(FWidget->mapToGlobal(QPoint(r.left, r.top)), QSize(r.Width(), r.Height()));
     }
 
     QAccessible::State state() const override {
@@ -119,9 +119,9 @@ public:
         }
         // Our windows take the focus through the library.
         s.focusable = true;
-        s.focused = control_->Focused();
-        s.disabled = !control_->EnabledInTree();
-        s.invisible = !control_->Showing();
+        s.focused = FControl->Focused();
+        s.disabled = !FControl->EnabledInTree();
+        s.invisible = !FControl->Showing();
         return s;
     }
 
@@ -140,11 +140,11 @@ public:
 private:
     QVariant Field(double TAccessibleDescription::*field) const {
         TAccessibleDescription d;
-        return Describe(control_, d) ? QVariant(d.*field) : QVariant();
+        return Describe(FControl, d) ? QVariant(d.*field) : QVariant();
     }
 
-    TWinControl* control_;
-    QPointer<TQtRootWidget> widget_;
+    TWinControl* FControl;
+    QPointer<TQtRootWidget> FWidget;
 };
 
 QAccessibleInterface* InterfaceOf(TWinControl* control) {

@@ -31,22 +31,22 @@ public:
     uintptr_t Start(TTimer* timer, unsigned ms) {
         const int id = startTimer(int(ms));
         if (id == 0) return 0;
-        timers_.insert(id, timer);
+        FTimers.insert(id, timer);
         return uintptr_t(id);
     }
     void Stop(uintptr_t id) {
         killTimer(int(id));
-        timers_.remove(int(id));
+        FTimers.remove(int(id));
     }
 
 protected:
     void timerEvent(QTimerEvent* e) override {
-        TTimer* timer = timers_.value(e->timerId(), nullptr);
+        TTimer* timer = FTimers.value(e->timerId(), nullptr);
         if (timer) DeliverTimer(timer);
     }
 
 private:
-    QHash<int, TTimer*> timers_;
+    QHash<int, TTimer*> FTimers;
 };
 
 class TQtBackend : public IBackend {
@@ -57,17 +57,17 @@ public:
             static int argc = 1;
             static char name[] = "TavikDemo";
             static char* argv[] = {name, nullptr};
-            ownApp_ = new QApplication(argc, argv);
-            ownApp_->setQuitOnLastWindowClosed(false);
+            FOwnApp = new QApplication(argc, argv);
+            FOwnApp->setQuitOnLastWindowClosed(false);
         }
-        timers_ = new TTimerHost;
+        FTimers = new TTimerHost;
         InstallQtAccessibility();
     }
 
     ~TQtBackend() override {
         RemoveQtAccessibility();
-        delete timers_;
-        delete ownApp_;
+        delete FTimers;
+        delete FOwnApp;
     }
 
     std::unique_ptr<ITopLevelPeer> CreateTopLevel(TWinControl* root, const TRect& bounds) override {
@@ -88,8 +88,8 @@ public:
         return CreateQtFont(request, metrics);
     }
 
-    uintptr_t StartTimer(TTimer* timer, unsigned intervalMs) override { return timers_->Start(timer, intervalMs); }
-    void StopTimer(uintptr_t id) override { timers_->Stop(id); }
+    uintptr_t StartTimer(TTimer* timer, unsigned intervalMs) override { return FTimers->Start(timer, intervalMs); }
+    void StopTimer(uintptr_t id) override { FTimers->Stop(id); }
 
     void ShowMessageBox(const std::string& caption, const std::string& text, TMessageBoxIcon icon) override {
         QMessageBox::Icon qicon = QMessageBox::NoIcon;
@@ -150,8 +150,8 @@ public:
     }
 
 private:
-    QApplication* ownApp_ = nullptr;
-    TTimerHost* timers_ = nullptr;
+    QApplication* FOwnApp = nullptr;
+    TTimerHost* FTimers = nullptr;
 };
 
 }  // namespace

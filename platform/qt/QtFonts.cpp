@@ -37,24 +37,24 @@ QFont BaseFont(const TFontRequest& request, int pixelSize) {
 // each (the metrics come out the same as a font set up at that size has them).
 class TCellHeights {
 public:
-    explicit TCellHeights(const TFontRequest& request) : request_(request) {}
+    explicit TCellHeights(const TFontRequest& request) : FRequest(request) {}
 
     int At(int pixelSize) {
-        if (!face_.isValid()) {
-            face_ = QRawFont::fromFont(BaseFont(request_, pixelSize));
-            if (!face_.isValid()) {
-                const QFontMetrics m(BaseFont(request_, pixelSize));
+        if (!FFace.isValid()) {
+            FFace = QRawFont::fromFont(BaseFont(FRequest, pixelSize));
+            if (!FFace.isValid()) {
+                const QFontMetrics m(BaseFont(FRequest, pixelSize));
                 return m.ascent() + m.descent();
             }
         }
-        QRawFont sized = face_;
+        QRawFont sized = FFace;
         sized.setPixelSize(pixelSize);
         return qRound(sized.ascent()) + qRound(sized.descent());
     }
 
 private:
-    const TFontRequest& request_;
-    QRawFont face_;
+    const TFontRequest& FRequest;
+    QRawFont FFace;
 };
 
 int PixelSizeFor(const TFontRequest& request) {
@@ -85,20 +85,20 @@ bool IsDigit(unsigned char ch) { return ch >= '0' && ch <= '9'; }
 
 class TQtFontPeer : public IFontPeer {
 public:
-    TQtFontPeer(QFont font, int ascent) : font_(std::move(font)), metrics_(font_), ascent_(ascent) {}
+    TQtFontPeer(QFont font, int ascent) : FFont(std::move(font)), FMetrics(FFont), FAscent(ascent) {}
 
     int MeasureAdvance(unsigned char ch) override {
         if (ch < 32 || ch == 127) return 0;
-        return metrics_.horizontalAdvance(QChar(char16_t(AnsiToUnicode(ch))));
+        return FMetrics.horizontalAdvance(QChar(char16_t(AnsiToUnicode(ch))));
     }
 
     void RasterizeGlyph(unsigned char ch, TGlyph& out) override {
         if (ch < 32 || ch == 127) return;
         const char16_t unicode = char16_t(AnsiToUnicode(ch));
-        out = DrawGlyphInk(font_, ascent_, unicode);
+        out = DrawGlyphInk(FFont, FAscent, unicode);
         if (!IsDigit(ch) || out.Mask.empty() || !CondensedDigits()) return;
         // In the middle of the ink that the face itself gives the digit, rounded to the right.
-        TGlyph narrow = DrawGlyphInk(*condensed_, ascent_, unicode);
+        TGlyph narrow = DrawGlyphInk(*FCondensed, FAscent, unicode);
         if (narrow.Mask.empty()) return;
         narrow.Left = int16_t(out.Left + (out.Width - narrow.Width + 1) / 2);
         out = std::move(narrow);
@@ -111,26 +111,26 @@ private:
     // left of the white digit. There the digits come from a horizontally condensed instance of
     // the face, which leaves a free column at both sides; advances and the cell stay the face's.
     bool CondensedDigits() {
-        if (!digitsChecked_) {
-            digitsChecked_ = true;
-            const int advance = metrics_.horizontalAdvance(QChar(u'0'));
-            const TGlyph zero = DrawGlyphInk(font_, ascent_, u'0');
+        if (!FDigitsChecked) {
+            FDigitsChecked = true;
+            const int advance = FMetrics.horizontalAdvance(QChar(u'0'));
+            const TGlyph zero = DrawGlyphInk(FFont, FAscent, u'0');
             if (!zero.Mask.empty() && zero.Left <= 0 && zero.Width > advance - 2)
-                for (int stretch = 95; stretch >= 75 && !condensed_; stretch -= 5) {
-                    QFont narrow(font_);
+                for (int stretch = 95; stretch >= 75 && !FCondensed; stretch -= 5) {
+                    QFont narrow(FFont);
                     narrow.setStretch(stretch);
-                    const TGlyph narrowZero = DrawGlyphInk(narrow, ascent_, u'0');
-                    if (!narrowZero.Mask.empty() && narrowZero.Width <= advance - 2) condensed_ = narrow;
+                    const TGlyph narrowZero = DrawGlyphInk(narrow, FAscent, u'0');
+                    if (!narrowZero.Mask.empty() && narrowZero.Width <= advance - 2) FCondensed = narrow;
                 }
         }
-        return condensed_.has_value();
+        return FCondensed.has_value();
     }
 
-    QFont font_;
-    QFontMetrics metrics_;
-    int ascent_;
-    bool digitsChecked_ = false;
-    std::optional<QFont> condensed_;
+    QFont FFont;
+    QFontMetrics FMetrics;
+    int FAscent;
+    bool FDigitsChecked = false;
+    std::optional<QFont> FCondensed;
 };
 
 }  // namespace

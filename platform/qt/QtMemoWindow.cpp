@@ -18,102 +18,102 @@ namespace {
 
 class TQtMemoWidget : public QPlainTextEdit {
 public:
-    TQtMemoWidget(TWinControl* control, QWidget* parent) : QPlainTextEdit(parent), control_(control) {
+    TQtMemoWidget(TWinControl* control, QWidget* parent) : QPlainTextEdit(parent), FControl(control) {
         setFocusPolicy(Qt::ClickFocus);
         // A plain edit field's narrow margin, and scrolling by wheel and keys without bars.
         document()->setDocumentMargin(1);
     }
 
-    void Detach() { control_ = nullptr; }
+    void Detach() { FControl = nullptr; }
 
 protected:
     bool event(QEvent* e) override {
-        if (control_ && e->type() == QEvent::KeyPress) {
-            if (DeliverKeyPress(static_cast<QKeyEvent*>(e), [this] { return control_; }) != TDelivery::NotUsed)
+        if (FControl && e->type() == QEvent::KeyPress) {
+            if (DeliverKeyPress(static_cast<QKeyEvent*>(e), [this] { return FControl; }) != TDelivery::NotUsed)
                 return true;
-        } else if (control_ && e->type() == QEvent::KeyRelease) {
-            DeliverKeyRelease(static_cast<QKeyEvent*>(e), [this] { return control_; });
+        } else if (FControl && e->type() == QEvent::KeyRelease) {
+            DeliverKeyRelease(static_cast<QKeyEvent*>(e), [this] { return FControl; });
         }
         return QPlainTextEdit::event(e);
     }
 
     void focusInEvent(QFocusEvent* e) override {
         QPlainTextEdit::focusInEvent(e);
-        if (!control_) return;
+        if (!FControl) return;
         TMessage m{WM_SETFOCUS, 0, 0, 0};
-        DeliverWindowInput(control_, m);
+        DeliverWindowInput(FControl, m);
     }
 
     void focusOutEvent(QFocusEvent* e) override {
         QPlainTextEdit::focusOutEvent(e);
-        if (!control_) return;
+        if (!FControl) return;
         TMessage m{WM_KILLFOCUS, 0, 0, 0};
-        DeliverWindowInput(control_, m);
+        DeliverWindowInput(FControl, m);
     }
 
 private:
-    TWinControl* control_;
+    TWinControl* FControl;
 };
 
 class TQtMemoPeer : public IMemoPeer {
 public:
-    TQtMemoPeer(TWinControl* control, QWidget* parent) : widget_(new TQtMemoWidget(control, parent)) {}
+    TQtMemoPeer(TWinControl* control, QWidget* parent) : FWidget(new TQtMemoWidget(control, parent)) {}
 
     ~TQtMemoPeer() override {
-        if (!widget_) return;
-        widget_->Detach();
-        widget_->hide();
-        widget_->deleteLater();
+        if (!FWidget) return;
+        FWidget->Detach();
+        FWidget->hide();
+        FWidget->deleteLater();
     }
 
-    void* NativeHandle() const override { return widget_.data(); }
+    void* NativeHandle() const override { return FWidget.data(); }
     void SetBounds(int left, int top, int width, int height) override {
-        if (widget_) widget_->setGeometry(left, top, width, height);
+        if (FWidget) FWidget->setGeometry(left, top, width, height);
     }
     void SetVisible(bool visible) override {
-        if (widget_) widget_->setVisible(visible);
+        if (FWidget) FWidget->setVisible(visible);
     }
     void SetEnabled(bool enabled) override {
-        if (widget_) widget_->setEnabled(enabled);
+        if (FWidget) FWidget->setEnabled(enabled);
     }
     void SetFocus() override {
-        if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+        if (FWidget) FWidget->setFocus(Qt::OtherFocusReason);
     }
-    bool HasFocus() const override { return widget_ && widget_->hasFocus(); }
+    bool HasFocus() const override { return FWidget && FWidget->hasFocus(); }
 
     void SetStyle(const TMemoStyle& style) override {
-        if (!widget_) return;
-        widget_->setFont(MakeQFont(style.Font));
-        QPalette palette = widget_->palette();
+        if (!FWidget) return;
+        FWidget->setFont(MakeQFont(style.Font));
+        QPalette palette = FWidget->palette();
         const auto color = [](TColorRef c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); };
         palette.setColor(QPalette::Base, color(style.BackColor));
         palette.setColor(QPalette::Text, color(style.TextColor));
         palette.setColor(QPalette::Window, color(style.BackColor));
-        widget_->setPalette(palette);
-        widget_->setReadOnly(style.ReadOnly);
+        FWidget->setPalette(palette);
+        FWidget->setReadOnly(style.ReadOnly);
         if (style.ReadOnly)
-            widget_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        widget_->setLineWrapMode(style.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        widget_->setHorizontalScrollBarPolicy(style.HorizontalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        widget_->setVerticalScrollBarPolicy(style.VerticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            FWidget->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        FWidget->setLineWrapMode(style.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        FWidget->setHorizontalScrollBarPolicy(style.HorizontalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        FWidget->setVerticalScrollBarPolicy(style.VerticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         if (!style.Border) {
-            widget_->setFrameStyle(QFrame::NoFrame);
+            FWidget->setFrameStyle(QFrame::NoFrame);
         } else {
-            widget_->setFrameStyle(style.Sunken ? (QFrame::Panel | QFrame::Sunken) : (QFrame::Box | QFrame::Plain));
-            widget_->setLineWidth(1);
+            FWidget->setFrameStyle(style.Sunken ? (QFrame::Panel | QFrame::Sunken) : (QFrame::Box | QFrame::Plain));
+            FWidget->setLineWidth(1);
             palette.setColor(QPalette::WindowText, Qt::black);
-            widget_->setPalette(palette);
+            FWidget->setPalette(palette);
         }
     }
 
     void SetText(const std::string& text) override {
-        if (widget_) widget_->setPlainText(ToQString(text));
+        if (FWidget) FWidget->setPlainText(ToQString(text));
     }
 
-    std::string Text() const override { return widget_ ? FromQString(widget_->toPlainText()) : std::string(); }
+    std::string Text() const override { return FWidget ? FromQString(FWidget->toPlainText()) : std::string(); }
 
 private:
-    QPointer<TQtMemoWidget> widget_;
+    QPointer<TQtMemoWidget> FWidget;
 };
 
 }  // namespace

@@ -49,15 +49,15 @@ TQtRootWidget::TQtRootWidget(QWidget* parent) : QWidget(parent) {
 
 TQtRootWidget::~TQtRootWidget() = default;
 
-void TQtRootWidget::Attach(TWinControl* root) { root_ = root; }
+void TQtRootWidget::Attach(TWinControl* root) { FRoot = root; }
 
 void TQtRootWidget::Dispose() {
-    root_ = nullptr;
+    FRoot = nullptr;
     hide();
-    if (eventDepth_ > 0) {
+    if (FEventDepth > 0) {
         // Deleted inside its own event handling: only once Qt has finished with it.
-        if (!disposed_) deleteLater();
-        disposed_ = true;
+        if (!FDisposed) deleteLater();
+        FDisposed = true;
         return;
     }
     delete this;
@@ -79,33 +79,33 @@ QImage* TQtRootWidget::BackingImage(QPoint& offset) const {
 
 bool TQtRootWidget::BeginDraw(TSurface& surface, TRegion& drawable) {
     surface.Detach();
-    if (render_) {
-        surface.Attach(reinterpret_cast<uint32_t*>(render_->bits()), width(), height(),
-                       int(render_->bytesPerLine() / 4), render_->devicePixelRatio());
+    if (FRender) {
+        surface.Attach(reinterpret_cast<uint32_t*>(FRender->bits()), width(), height(),
+                       int(FRender->bytesPerLine() / 4), FRender->devicePixelRatio());
         drawable.Unite(ToRect(rect()));
         return true;
     }
-    if (!root_ || !isVisible()) return false;
+    if (!FRoot || !isVisible()) return false;
     QBackingStore* store = backingStore();
     if (!store || store->size().isEmpty()) return false;
     const QPoint at = mapTo(window(), QPoint(0, 0));
-    if (!inPaint_) {
+    if (!FInPaint) {
         store->beginPaint(QRegion(QRect(at, size())));
-        begun_ = true;
+        FBegun = true;
     }
     QPoint offset;
     QImage* image = BackingImage(offset);
     if (!image) {
-        if (begun_) store->endPaint();
-        begun_ = false;
+        if (FBegun) store->endPaint();
+        FBegun = false;
         return false;
     }
     const qreal ratio = image->devicePixelRatio();
     const int width = std::min(this->width(), int((image->width() - offset.x()) / ratio));
     const int height = std::min(this->height(), int((image->height() - offset.y()) / ratio));
     if (width <= 0 || height <= 0) {
-        if (begun_) store->endPaint();
-        begun_ = false;
+        if (FBegun) store->endPaint();
+        FBegun = false;
         return false;
     }
     auto* bits = reinterpret_cast<uint32_t*>(image->bits() + offset.y() * image->bytesPerLine()) + offset.x();
@@ -115,27 +115,27 @@ bool TQtRootWidget::BeginDraw(TSurface& surface, TRegion& drawable) {
 }
 
 void TQtRootWidget::EndDraw(const TRect& drawn) {
-    if (render_) return;
+    if (FRender) return;
     const QRegion region = QRegion(ToQRect(drawn)) & visibleRegion();
-    if (begun_) {
-        begun_ = false;
+    if (FBegun) {
+        FBegun = false;
         if (QBackingStore* store = backingStore()) {
             store->endPaint();
             if (!region.isEmpty()) Flush(region);
         }
         return;
     }
-    if (!inPaint_) return;
+    if (!FInPaint) return;
     // Qt shows what it painted itself; what was drawn beyond it is shown once the paint ends.
-    unflushed_ += region - painting_;
-    if (unflushed_.isEmpty() || flushPosted_) return;
-    flushPosted_ = true;
+    FUnflushed += region - FPainting;
+    if (FUnflushed.isEmpty() || FFlushPosted) return;
+    FFlushPosted = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            flushPosted_ = false;
-            const QRegion pending = unflushed_;
-            unflushed_ = QRegion();
+            FFlushPosted = false;
+            const QRegion pending = FUnflushed;
+            FUnflushed = QRegion();
             if (!pending.isEmpty()) Flush(pending);
         },
         Qt::QueuedConnection);
@@ -166,7 +166,7 @@ void TQtRootWidget::ReadPixels(TSurface& surface) {
 }
 
 bool TQtRootWidget::ReadColorScheme(TColorScheme& scheme) const {
-    if (!followsPalette_ && QApplication::palette().resolveMask() == 0 && palette().resolveMask() == 0) return false;
+    if (!FFollowsPalette && QApplication::palette().resolveMask() == 0 && palette().resolveMask() == 0) return false;
     const QPalette p = palette();
     // A disabled widget takes the disabled group, as Qt's own fields do (their Base and Text).
     const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled : isActiveWindow() ? QPalette::Active : QPalette::Inactive;
@@ -200,22 +200,22 @@ bool TQtRootWidget::ReadColorScheme(TColorScheme& scheme) const {
 
 void TQtRootWidget::RequestPaint(const TRect& rect) {
     const QRect r = ToQRect(rect);
-    requested_ += r;
+    FRequested += r;
     update(r);
 }
 
 void TQtRootWidget::SetHintedSize(const QSize& size) {
-    if (size == hinted_) return;
-    hinted_ = size;
+    if (size == FHinted) return;
+    FHinted = size;
     updateGeometry();
 }
 
-QSize TQtRootWidget::sizeHint() const { return hinted_.isValid() ? hinted_ : QWidget::sizeHint(); }
+QSize TQtRootWidget::sizeHint() const { return FHinted.isValid() ? FHinted : QWidget::sizeHint(); }
 
-QSize TQtRootWidget::minimumSizeHint() const { return hinted_.isValid() ? hinted_ : QWidget::minimumSizeHint(); }
+QSize TQtRootWidget::minimumSizeHint() const { return FHinted.isValid() ? FHinted : QWidget::minimumSizeHint(); }
 
 void TQtRootWidget::paintEvent(QPaintEvent* e) {
-    if (!root_) return;
+    if (!FRoot) return;
     {
         // Painting into something other than the backing store: a render of the widget.
         QPainter probe(this);
@@ -226,19 +226,19 @@ void TQtRootWidget::paintEvent(QPaintEvent* e) {
             return;
         }
     }
-    inPaint_ = true;
-    painting_ = e->region();
-    const QRegion exposed = e->region() - requested_;
-    requested_ -= e->region();
+    FInPaint = true;
+    FPainting = e->region();
+    const QRegion exposed = e->region() - FRequested;
+    FRequested -= e->region();
     if (exposed.isEmpty())
-        DeliverExpose(root_, TRect{});
+        DeliverExpose(FRoot, TRect{});
     else
         for (const QRect& r : exposed) {
-            if (!root_) break;
-            DeliverExpose(root_, ToRect(r));
+            if (!FRoot) break;
+            DeliverExpose(FRoot, ToRect(r));
         }
-    inPaint_ = false;
-    painting_ = QRegion();
+    FInPaint = false;
+    FPainting = QRegion();
 }
 
 void TQtRootWidget::RenderInto(QPaintEvent* e) {
@@ -246,9 +246,9 @@ void TQtRootWidget::RenderInto(QPaintEvent* e) {
     QImage image(size() * devicePixelRatio(), QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio());
     image.fill(Qt::white);
-    render_ = &image;
-    DeliverExpose(root_, ToRect(rect()));
-    render_ = nullptr;
+    FRender = &image;
+    DeliverExpose(FRoot, ToRect(rect()));
+    FRender = nullptr;
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), image);
 }
@@ -259,28 +259,28 @@ bool TQtRootWidget::MouseEvent(QEvent* e) {
     if (!msg) return true;
     const QPoint p = me->position().toPoint();
     TMessage m{msg, MouseKeysOf(me->buttons(), me->modifiers()), PointToLParam(p.x(), p.y()), 0};
-    DeliverWindowInput(root_, m);
+    DeliverWindowInput(FRoot, m);
     return true;
 }
 
 bool TQtRootWidget::event(QEvent* e) {
-    if (!root_) return QWidget::event(e);
+    if (!FRoot) return QWidget::event(e);
     struct Depth {
         int& depth;
         explicit Depth(int& d) : depth(d) { ++depth; }
         ~Depth() { --depth; }
-    } depth(eventDepth_);
+    } depth(FEventDepth);
     switch (e->type()) {
         case QEvent::KeyPress: {
-            const TDelivery result = DeliverKeyPress(static_cast<QKeyEvent*>(e), [this] { return root_; });
+            const TDelivery result = DeliverKeyPress(static_cast<QKeyEvent*>(e), [this] { return FRoot; });
             // A key nobody used goes on as in any Qt program: Tab to the next widget, Return and
             // Escape to a dialog around a hosting widget.
-            if (result == TDelivery::NotUsed && root_) return QWidget::event(e);
+            if (result == TDelivery::NotUsed && FRoot) return QWidget::event(e);
             return true;
         }
         case QEvent::KeyRelease: {
-            const TDelivery result = DeliverKeyRelease(static_cast<QKeyEvent*>(e), [this] { return root_; });
-            if (result == TDelivery::NotUsed && root_) return QWidget::event(e);
+            const TDelivery result = DeliverKeyRelease(static_cast<QKeyEvent*>(e), [this] { return FRoot; });
+            if (result == TDelivery::NotUsed && FRoot) return QWidget::event(e);
             return true;
         }
         // Shortcut-override events are left alone: a host program's shortcuts come before the
@@ -297,23 +297,23 @@ bool TQtRootWidget::event(QEvent* e) {
             TMessage m{WM_MOUSEWHEEL,
                        MouseKeysOf(we->buttons(), we->modifiers()) | (uintptr_t(uint16_t(int16_t(delta))) << 16),
                        PointToLParam(p.x(), p.y()), 0};
-            if (DeliverWindowInput(root_, m) == TDelivery::Used) return true;
+            if (DeliverWindowInput(FRoot, m) == TDelivery::Used) return true;
             e->ignore();  // unused: the parent widget gets the turn, as in any Qt program
             return false;
         }
         case QEvent::FocusIn: {
             TMessage m{CM_TOPLEVELFOCUS, 1, intptr_t(ReasonOf(static_cast<QFocusEvent*>(e)->reason())), 0};
-            DeliverWindowInput(root_, m);
+            DeliverWindowInput(FRoot, m);
             return true;
         }
         case QEvent::FocusOut: {
             TMessage m{CM_TOPLEVELFOCUS, 0, intptr_t(ReasonOf(static_cast<QFocusEvent*>(e)->reason())), 0};
-            DeliverWindowInput(root_, m);
+            DeliverWindowInput(FRoot, m);
             return true;
         }
         case QEvent::Resize: {
             TMessage m{WM_SIZE, 0, PointToLParam(width(), height()), 0};
-            DeliverWindowInput(root_, m);
+            DeliverWindowInput(FRoot, m);
             return QWidget::event(e);
         }
         case QEvent::PaletteChange:
@@ -324,13 +324,13 @@ bool TQtRootWidget::event(QEvent* e) {
             // A palette of the program's own (or a style sheet's) gives the system colours.
             const bool result = QWidget::event(e);
             TMessage m{CM_SYSCOLORCHANGE, 0, 0, 0};
-            if (root_) DeliverWindowInput(root_, m);
+            if (FRoot) DeliverWindowInput(FRoot, m);
             return result;
         }
         case QEvent::Close: {
             e->ignore();  // the form decides; closing the main form ends the loop
             TMessage m{WM_CLOSE, 0, 0, 0};
-            DeliverWindowInput(root_, m);
+            DeliverWindowInput(FRoot, m);
             return true;
         }
         default:

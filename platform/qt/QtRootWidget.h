@@ -22,7 +22,7 @@ public:
 
     // Starts (or, with null, stops) handing events to a top-level window of the library.
     void Attach(TWinControl* root);
-    TWinControl* RootControl() const { return root_; }
+    TWinControl* RootControl() const { return FRoot; }
 
     // The library's drawing: see ITopLevelPeer.
     bool BeginDraw(TSurface& surface, TRegion& drawable);
@@ -34,7 +34,7 @@ public:
     // the classic scheme (false): only a palette set by the program, or a hosting widget, gives
     // colours of its own.
     bool ReadColorScheme(TColorScheme& scheme) const;
-    void SetFollowsPalette(bool follows) { followsPalette_ = follows; }
+    void SetFollowsPalette(bool follows) { FFollowsPalette = follows; }
 
     // What a layout should give the widget, as the hosted windows ask.
     void SetHintedSize(const QSize& size);
@@ -56,16 +56,16 @@ private:
     void Flush(const QRegion& region);
     void RenderInto(QPaintEvent* e);
 
-    TWinControl* root_ = nullptr;
-    QImage* render_ = nullptr;  // the image a render of the widget goes into
-    QRegion requested_;   // what the library asked to have painted and Qt has not painted yet
-    QRegion painting_;    // the region of the paint event under way
-    QRegion unflushed_;   // drawn during a paint event outside its region
-    QSize hinted_;
-    int eventDepth_ = 0;
-    bool inPaint_ = false;
-    bool begun_ = false;
-    bool flushPosted_ = false;
-    bool disposed_ = false;
-    bool followsPalette_ = false;
+    TWinControl* FRoot = nullptr;
+    QImage* FRender = nullptr;  // the image a render of the widget goes into
+    QRegion FRequested;   // what the library asked to have painted and Qt has not painted yet
+    QRegion FPainting;    // the region of the paint event under way
+    QRegion FUnflushed;   // drawn during a paint event outside its region
+    QSize FHinted;
+    int FEventDepth = 0;
+    bool FInPaint = false;
+    bool FBegun = false;
+    bool FFlushPosted = false;
+    bool FDisposed = false;
+    bool FFollowsPalette = false;
 };

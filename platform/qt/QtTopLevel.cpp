@@ -12,97 +12,97 @@ namespace {
 class TQtTopLevelPeer : public ITopLevelPeer {
 public:
     TQtTopLevelPeer(TQtRootWidget* widget, TWinControl* root, bool ownsWidget)
-        : widget_(widget), ownsWidget_(ownsWidget) {
+        : FWidget(widget), FOwnsWidget(ownsWidget) {
         widget->Attach(root);
     }
 
     ~TQtTopLevelPeer() override {
-        if (!widget_) return;
-        widget_->Attach(nullptr);
-        if (ownsWidget_) widget_->Dispose();
+        if (!FWidget) return;
+        FWidget->Attach(nullptr);
+        if (FOwnsWidget) FWidget->Dispose();
     }
 
-    void* NativeHandle() const override { return widget_.data(); }
+    void* NativeHandle() const override { return FWidget.data(); }
 
     void SetBounds(int left, int top, int width, int height) override {
         // A hosting widget is placed by its layout; only a window of its own moves and sizes.
-        if (!widget_ || !widget_->isWindow()) return;
-        if (fixed_) widget_->setFixedSize(width, height);
-        widget_->resize(width, height);
-        widget_->move(left, top);
+        if (!FWidget || !FWidget->isWindow()) return;
+        if (FFixed) FWidget->setFixedSize(width, height);
+        FWidget->resize(width, height);
+        FWidget->move(left, top);
     }
 
     void SetVisible(bool visible) override {
-        if (widget_ && widget_->isWindow()) widget_->setVisible(visible);
+        if (FWidget && FWidget->isWindow()) FWidget->setVisible(visible);
     }
 
     void SetEnabled(bool enabled) override {
-        if (widget_) widget_->setEnabled(enabled);
+        if (FWidget) FWidget->setEnabled(enabled);
     }
 
     void SetFocus() override {
-        if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+        if (FWidget) FWidget->setFocus(Qt::OtherFocusReason);
     }
 
-    bool HasFocus() const override { return widget_ && widget_->hasFocus(); }
+    bool HasFocus() const override { return FWidget && FWidget->hasFocus(); }
 
     void SetStyle(const TTopLevelStyle& style) override {
-        if (!widget_ || !widget_->isWindow()) return;
+        if (!FWidget || !FWidget->isWindow()) return;
         Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (style.SystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (style.MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
         if (style.MaximizeBox) flags |= Qt::WindowMaximizeButtonHint;
-        const bool wasVisible = widget_->isVisible();
-        if (widget_->windowFlags() != flags) widget_->setWindowFlags(flags);
-        widget_->setWindowTitle(ToQString(style.Caption));
-        fixed_ = !style.Resizable;
-        if (fixed_)
-            widget_->setFixedSize(widget_->size());
+        const bool wasVisible = FWidget->isVisible();
+        if (FWidget->windowFlags() != flags) FWidget->setWindowFlags(flags);
+        FWidget->setWindowTitle(ToQString(style.Caption));
+        FFixed = !style.Resizable;
+        if (FFixed)
+            FWidget->setFixedSize(FWidget->size());
         else
-            widget_->setFixedSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), widget_->setMinimumSize(0, 0);
-        if (wasVisible && !widget_->isVisible()) widget_->show();
+            FWidget->setFixedSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), FWidget->setMinimumSize(0, 0);
+        if (wasVisible && !FWidget->isVisible()) FWidget->show();
     }
 
     void Activate() override {
-        if (!widget_) return;
-        if (QGuiApplication::platformName() != QLatin1String("offscreen")) widget_->raise();
-        widget_->activateWindow();
+        if (!FWidget) return;
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) FWidget->raise();
+        FWidget->activateWindow();
     }
 
     TPoint ClientToScreen(int x, int y) const override {
-        const QPoint p = widget_ ? widget_->mapToGlobal(QPoint(x, y)) : QPoint(x, y);
+        const QPoint p = FWidget ? FWidget->mapToGlobal(QPoint(x, y)) : QPoint(x, y);
         return TPoint{int16_t(p.x()), int16_t(p.y())};
     }
 
     bool BeginDraw(TSurface& surface, TRegion& drawable) override {
-        return widget_ && widget_->BeginDraw(surface, drawable);
+        return FWidget && FWidget->BeginDraw(surface, drawable);
     }
     void EndDraw(const TRect& drawn) override {
-        if (widget_) widget_->EndDraw(drawn);
+        if (FWidget) FWidget->EndDraw(drawn);
     }
     void ReadPixels(TSurface& surface) const override {
-        if (widget_)
-            widget_->ReadPixels(surface);
+        if (FWidget)
+            FWidget->ReadPixels(surface);
         else
             surface.Detach();
     }
     void RequestPaint(const TRect& rect) override {
-        if (widget_) widget_->RequestPaint(rect);
+        if (FWidget) FWidget->RequestPaint(rect);
     }
-    bool ReadColorScheme(TColorScheme& scheme) const override { return widget_ && widget_->ReadColorScheme(scheme); }
+    bool ReadColorScheme(TColorScheme& scheme) const override { return FWidget && FWidget->ReadColorScheme(scheme); }
 
     void SetSizeHints(const TLayoutHints& hints) override {
-        if (!widget_) return;
+        if (!FWidget) return;
         const QSizePolicy policy(hints.GrowsWidth ? QSizePolicy::Preferred : QSizePolicy::Fixed,
                                  hints.GrowsHeight ? QSizePolicy::Preferred : QSizePolicy::Fixed);
-        if (policy != widget_->sizePolicy()) widget_->setSizePolicy(policy);
-        widget_->SetHintedSize(QSize(hints.Width, hints.Height));
+        if (policy != FWidget->sizePolicy()) FWidget->setSizePolicy(policy);
+        FWidget->SetHintedSize(QSize(hints.Width, hints.Height));
     }
 
 private:
-    QPointer<TQtRootWidget> widget_;
-    bool ownsWidget_;
-    bool fixed_ = false;
+    QPointer<TQtRootWidget> FWidget;
+    bool FOwnsWidget;
+    bool FFixed = false;
 };
 
 }  // namespace

@@ -15,21 +15,21 @@ TControlHost::TControlHost(QWidget* parent) : TQtRootWidget(parent) {
     // Inside a Qt program the controls take the program's colours.
     SetFollowsPalette(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    root_ = std::make_unique<THostRoot>([this](THostRoot& root) { return CreateQtTopLevel(this, &root, false); });
+    FRoot = std::make_unique<THostRoot>([this](THostRoot& root) { return CreateQtTopLevel(this, &root, false); });
     FollowHostStyle();
     RunGuarded([this] {
-        root_->SetBounds(0, 0, int16_t(width()), int16_t(height()));
-        root_->HandleNeeded();
+        FRoot->SetBounds(0, 0, int16_t(width()), int16_t(height()));
+        FRoot->HandleNeeded();
     });
 }
 
 TControlHost::~TControlHost() {
     // No event of the widget may reach the controls while they go.
     Attach(nullptr);
-    root_.reset();
+    FRoot.reset();
 }
 
-TWinControl* TControlHost::Root() const { return root_.get(); }
+TWinControl* TControlHost::Root() const { return FRoot.get(); }
 
 // The root takes the host's background colour and font, so that hosted controls that follow
 // their parent look like the program around them.
@@ -37,13 +37,13 @@ void TControlHost::FollowHostStyle() {
     const QColor c = palette().color(backgroundRole());
     const QFontInfo font(this->font());
     RunGuarded([&] {
-        root_->SetColor(TColor(c.red() | c.green() << 8 | c.blue() << 16));
-        root_->Font()->SetName(FromQString(font.family()));
-        root_->Font()->SetHeight(-font.pixelSize());
+        FRoot->SetColor(TColor(c.red() | c.green() << 8 | c.blue() << 16));
+        FRoot->Font()->SetName(FromQString(font.family()));
+        FRoot->Font()->SetHeight(-font.pixelSize());
     });
 }
 
 bool TControlHost::event(QEvent* e) {
-    if (root_ && (e->type() == QEvent::PaletteChange || e->type() == QEvent::FontChange)) FollowHostStyle();
+    if (FRoot && (e->type() == QEvent::PaletteChange || e->type() == QEvent::FontChange)) FollowHostStyle();
     return TQtRootWidget::event(e);
 }

@@ -37,5 +37,5 @@ protected:
 private:
     void FollowHostStyle();
 
-    std::unique_ptr<THostRoot> root_;
+    std::unique_ptr<THostRoot> FRoot;
 };

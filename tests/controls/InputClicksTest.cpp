@@ -5,6 +5,7 @@
 
 #include "RowName.h"
 #include "SpinEditFormFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ TEST_P(InputClicks, SelectsThePositionUnderThePointer) {
         EXPECT_EQ(ExponentAfterClickAt([&] { return CharLeft(i + 1) - 1; }), row.exponentByCharacter[i])
             << "last column of character " << i << " '" << ch << "'";
     }
-    EXPECT_EQ(ExponentAfterClickAt([&] { return E->TextLeft() - 1; }), row.leftOfText) << "left of the text";
+    EXPECT_EQ(ExponentAfterClickAt([&] { return Probe(E).TextLeft() - 1; }), row.leftOfText) << "left of the text";
     EXPECT_EQ(ExponentAfterClickAt([&] { return 0; }), row.leftOfText) << "at the control's left edge";
-    EXPECT_EQ(ExponentAfterClickAt([&] { return E->TextRight(); }), row.rightOfText) << "right of the text";
+    EXPECT_EQ(ExponentAfterClickAt([&] { return Probe(E).TextRight(); }), row.rightOfText) << "right of the text";
     EXPECT_EQ(ExponentAfterClickAt([&] { return UpLeft() - 1; }), row.rightOfText) << "just left of the buttons";
 }
 

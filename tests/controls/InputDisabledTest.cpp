@@ -12,6 +12,7 @@
 
 #include "RowName.h"
 #include "TTavikSpinEdit.h"
+#include "TTavikSpinEditProbes.h"
 #include "TTimerSpdBtn.h"
 #include "TestSupport.h"
 #include "WindowInput.h"
@@ -83,11 +84,11 @@ protected:
 
     // The middle of a spin button, or of the first digit ("1" of 1234.50, the thousands).
     QPoint Target(Gesture gesture) const {
-        const TControl* button = gesture == Gesture::PressUpButton     ? spin->UpButton()
-                                 : gesture == Gesture::PressDownButton ? spin->DownButton()
+        const TControl* button = gesture == Gesture::PressUpButton     ? Probe(spin).UpButton()
+                                 : gesture == Gesture::PressDownButton ? Probe(spin).DownButton()
                                                                        : nullptr;
         if (button) return WindowPointOf(*button, button->Width() / 2, button->Height() / 2);
-        return WindowPointOf(*spin, spin->TextLeft() + spin->DigitWidth() / 2, spin->TextTop() + spin->DigitHeight() / 2);
+        return WindowPointOf(*spin, Probe(spin).TextLeft() + Probe(spin).DigitWidth() / 2, Probe(spin).TextTop() + Probe(spin).DigitHeight() / 2);
     }
 
     void Give(Gesture gesture) {
@@ -130,8 +131,8 @@ TEST_P(DisabledInput, ReachesOnlyAnEnabledControl) {
     }
     EXPECT_FALSE(changed) << "value " << spin->Value() << ", active exponent " << spin->ActiveExponent();
     EXPECT_EQ(events, std::vector<std::string>{});
-    EXPECT_FALSE(spin->Spinning());
-    EXPECT_FALSE(spin->UpButton()->Dragging() || spin->DownButton()->Dragging());
+    EXPECT_FALSE(Probe(spin).Spinning());
+    EXPECT_FALSE(Probe(spin).UpButton()->Dragging() || Probe(spin).DownButton()->Dragging());
     EXPECT_EQ(GetCaptureControl(), nullptr);
     if (row.gesture != Gesture::Wheel) {
         const TControl* enabledParent = row.disabled == Disabled::TheControl ? static_cast<TControl*>(panel) : form.get();

@@ -5,6 +5,7 @@
 #include "Exceptions.h"
 #include "RowName.h"
 #include "SpinEditFormFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -12,14 +13,14 @@ class InputFocus : public SpinEditFormTest {
 protected:
     static bool ShowsBox(const TTavikSpinEdit& c) { return HasColour(c, kBox); }
     static bool ShowsUnderline(const TTavikSpinEdit& c) {
-        const TRect& a = c.ActiveRect();
+        const TRect& a = Probe(c).ActiveRect();
         for (int x = a.left; x < a.right; ++x)
             if (ClientPixel(c, x, a.bottom) != kPen) return false;
         return true;
     }
     static bool HasColour(const TTavikSpinEdit& c, uint32_t rgb) {
-        for (int y = c.TextTop(); y < c.TextTop() + c.DigitHeight(); ++y)
-            for (int x = 0; x < c.UpButton()->Left(); ++x)
+        for (int y = Probe(c).TextTop(); y < Probe(c).TextTop() + Probe(c).DigitHeight(); ++y)
+            for (int x = 0; x < Probe(c).UpButton()->Left(); ++x)
                 if (ClientPixel(c, x, y) == rgb) return true;
         return false;
     }
@@ -90,7 +91,7 @@ TEST_P(InputFocusFailedExit, StillEntersTheNewControlThenReportsOnce) {
             KeyDown(VK_TAB);
             break;
         case Move::Click: {
-            TMessage press{WM_LBUTTONDOWN, MK_LBUTTON, PointToLParam(G->TextLeft() + 1, G->TextTop() + 8), 0};
+            TMessage press{WM_LBUTTONDOWN, MK_LBUTTON, PointToLParam(Probe(G).TextLeft() + 1, Probe(G).TextTop() + 8), 0};
             DeliverMessage(G, press);
             TMessage release{WM_LBUTTONUP, 0, press.LParam, 0};
             DeliverMessage(G, release);
@@ -105,7 +106,7 @@ TEST_P(InputFocusFailedExit, StillEntersTheNewControlThenReportsOnce) {
     EXPECT_TRUE(ShowsBox(*G));
     EXPECT_FALSE(ShowsBox(*E)) << "and the old one has exited";
     EXPECT_TRUE(ShowsUnderline(*E));
-    EXPECT_FALSE(E->Spinning());
+    EXPECT_FALSE(Probe(E).Spinning());
     ASSERT_EQ(Reports().size(), 1u) << "reported once, afterwards";
     EXPECT_EQ(Reports()[0].Text, "Exit refused.");
 }

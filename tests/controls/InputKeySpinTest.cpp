@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "SpinEditFormFixture.h"
 #include "RowName.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ TEST_F(InputKeySpin, WithoutTrackSpinOnChangeFiresOnceAtTheRelease) {
     E->SetTrackSpin(false);
     HoldUp(4);
     EXPECT_EQ(E->Value(), 15) << "every key-down steps once";
-    EXPECT_TRUE(E->Spinning());
+    EXPECT_TRUE(Probe(E).Spinning());
     EXPECT_EQ(changes, 0);
     KeyUp(VK_UP);
-    EXPECT_FALSE(E->Spinning());
+    EXPECT_FALSE(Probe(E).Spinning());
     EXPECT_EQ(changes, 1);
     KeyUp(VK_UP);
     EXPECT_EQ(changes, 1) << "a second release owes nothing";
@@ -44,10 +45,10 @@ TEST_F(InputKeySpin, AnotherKeyReleasedWhileUpIsHeldEndsTheSpin) {
     E->SetTrackSpin(false);
     HoldUp(2);
     KeyUp(VK_SHIFT, KF_SHIFTDOWN);
-    EXPECT_FALSE(E->Spinning());
+    EXPECT_FALSE(Probe(E).Spinning());
     EXPECT_EQ(changes, 1);
     KeyDown(VK_UP, KF_REPEAT);
-    EXPECT_TRUE(E->Spinning()) << "the next repeated key-down starts it again";
+    EXPECT_TRUE(Probe(E).Spinning()) << "the next repeated key-down starts it again";
     EXPECT_EQ(E->Value(), 14);
     EXPECT_EQ(changes, 1);
     KeyUp(VK_UP);
@@ -58,7 +59,7 @@ TEST_F(InputKeySpin, LosingTheFocusDuringASpinEndsItAndDeliversTheOwedChange) {
     E->SetTrackSpin(false);
     HoldUp(2);
     G->SetFocus();  // Tab while Up is held; Up's release goes to the new control
-    EXPECT_FALSE(E->Spinning());
+    EXPECT_FALSE(Probe(E).Spinning());
     EXPECT_EQ(changes, 1);
     E->SetValue(100);
     EXPECT_EQ(changes, 2) << "later changes are reported at once again";
@@ -77,7 +78,7 @@ TEST_P(InputKeySpinFocusLeaves, TheSpinEndsWithTheOwedChange) {
     E->SetTrackSpin(false);
     HoldUp(2);
     GetParam().leave(*E, *G);
-    EXPECT_FALSE(E->Spinning());
+    EXPECT_FALSE(Probe(E).Spinning());
     EXPECT_EQ(changes, 1);
 }
 
@@ -94,7 +95,7 @@ TEST_F(InputKeySpin, AMoveWhoseOwedChangeRaisesStillMoves) {
     E->OnChange = [](TObject*) { throw EConvertError("Change refused"); };
     EXPECT_THROW(E->SetParent(G), EConvertError);
     EXPECT_EQ(E->Parent(), G);
-    EXPECT_FALSE(E->Spinning());
+    EXPECT_FALSE(Probe(E).Spinning());
 }
 
 TEST_F(InputKeySpin, ASpinDownThatChangesNothingFiresNothing) {

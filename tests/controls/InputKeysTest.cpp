@@ -3,6 +3,7 @@
 // the key first.
 #include "RowName.h"
 #include "SpinEditFormFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -68,9 +69,9 @@ class InputLeftBound : public SpinEditFormTest, public testing::WithParamInterfa
 TEST_P(InputLeftBound, LeftMovesOnlyWhileTheNextCellLosesAtMostOnePixel) {
     const LeftBoundRow& row = GetParam();
     Show(2, '\0', 0, 10);
-    const int nextCellLeft = E->ActiveRect().left - E->DigitWidth();
+    const int nextCellLeft = Probe(E).ActiveRect().left - Probe(E).DigitWidth();
     E->SetWidth(int16_t(E->Width() - nextCellLeft - row.cutOff));
-    ASSERT_EQ(E->ActiveRect().left - E->DigitWidth(), -row.cutOff);
+    ASSERT_EQ(Probe(E).ActiveRect().left - Probe(E).DigitWidth(), -row.cutOff);
     KeyDown(VK_LEFT);
     EXPECT_EQ(E->ActiveExponent(), row.moves ? 11 : 10);
 }
@@ -84,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Bounds, InputLeftBound,
 TEST_F(SpinEditFormTest, LeftStopsAtTheControlsLeftEdge) {
     Show(2, '\0', 0, 0);
     for (int i = 0; i < 40; ++i) KeyDown(VK_LEFT);
-    EXPECT_GE(E->ActiveRect().left, -1);
-    EXPECT_LE(E->ActiveRect().left, E->DigitWidth() - 2);
+    EXPECT_GE(Probe(E).ActiveRect().left, -1);
+    EXPECT_LE(Probe(E).ActiveRect().left, Probe(E).DigitWidth() - 2);
 }
 
 TEST_F(SpinEditFormTest, AnOnKeyDownHandlerThatClearsTheKeyStopsTheControl) {
@@ -102,7 +103,7 @@ TEST_F(SpinEditFormTest, AnOnKeyDownHandlerThatClearsTheKeyStopsTheControl) {
     EXPECT_EQ(seen, 3);
     EXPECT_EQ(E->Value(), 5);
     EXPECT_EQ(E->ActiveExponent(), 0);
-    EXPECT_FALSE(E->Spinning());
+    EXPECT_FALSE(Probe(E).Spinning());
 }
 
 TEST_F(SpinEditFormTest, AnOnKeyDownHandlerThatChangesTheKeyIsFollowed) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "SpinEditFormFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(InputQtEvents, HeldUpFiresOnChangeOnceAtTheRealRelease) {
     EXPECT_EQ(changes, 0) << "the auto-repeat releases do not end the spin";
     Send(QEvent::KeyRelease, Qt::Key_Up, false);
     EXPECT_EQ(changes, 1);
-    EXPECT_FALSE(E->Spinning());
+    EXPECT_FALSE(Probe(E).Spinning());
 }
 
 TEST_F(InputQtEvents, AnotherKeyReleasedWhileUpIsHeldEndsTheSpin) {
@@ -48,7 +49,7 @@ TEST_F(InputQtEvents, AnotherKeyReleasedWhileUpIsHeldEndsTheSpin) {
     EXPECT_EQ(changes, 1);
     Send(QEvent::KeyRelease, Qt::Key_Up, true);
     Send(QEvent::KeyPress, Qt::Key_Up, true);
-    EXPECT_TRUE(E->Spinning());
+    EXPECT_TRUE(Probe(E).Spinning());
     EXPECT_EQ(E->Value(), 14);
     Send(QEvent::KeyRelease, Qt::Key_Up, false);
     EXPECT_EQ(changes, 2);
@@ -60,7 +61,7 @@ TEST_F(InputQtEvents, ATypedDigitAndAClickArriveAsTheControlsInput) {
     QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
     QCoreApplication::sendEvent(Widget(), &seven);
     EXPECT_EQ(E->Value(), 17);
-    const QPointF at(E->ClientOrigin().x + CharLeft(0), E->ClientOrigin().y + E->TextTop() + 8);
+    const QPointF at(E->ClientOrigin().x + CharLeft(0), E->ClientOrigin().y + Probe(E).TextTop() + 8);
     QMouseEvent press(QEvent::MouseButtonPress, at, Widget()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(Widget(), &press);

@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "RowName.h"
 #include "SpinEditFormFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST_F(SpinEditFormTest, TheActiveDigitStaysWithinTheLongestText) {
     Show(2, ',', 0, 0);
     E->SetActiveExponent(INT16_MAX);
     EXPECT_LE(E->Text().size(), size_t(MaxTextLength));
-    EXPECT_EQ(E->ActiveIndex(), 1);
+    EXPECT_EQ(Probe(E).ActiveIndex(), 1);
     Type('7');
     EXPECT_TRUE(Reports().empty()) << (Reports().empty() ? "" : Reports().back().Text);
     EXPECT_LE(E->Text().size(), size_t(MaxTextLength));

@@ -4,6 +4,7 @@
 
 #include "Dispatch.h"
 #include "LayoutFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 class LayoutPaddingTest : public ::testing::Test {
 protected:
@@ -20,14 +21,14 @@ protected:
     // the character at ActiveIndex.
     void ExpectGeometry() const {
         const std::string& text = e->Text();
-        ASSERT_TRUE(e->LayoutValid());
-        ASSERT_GE(e->ActiveIndex(), 1);
-        ASSERT_LE(e->ActiveIndex(), int(text.size()));
-        EXPECT_EQ(e->TextLeft(), e->TextRight() - DemoFontWidth(text));
-        const std::string_view upToActive = std::string_view(text).substr(0, size_t(e->ActiveIndex()));
-        const int right = e->TextLeft() + DemoFontWidth(upToActive) - 1;
+        ASSERT_TRUE(Probe(e).LayoutValid());
+        ASSERT_GE(Probe(e).ActiveIndex(), 1);
+        ASSERT_LE(Probe(e).ActiveIndex(), int(text.size()));
+        EXPECT_EQ(Probe(e).TextLeft(), Probe(e).TextRight() - DemoFontWidth(text));
+        const std::string_view upToActive = std::string_view(text).substr(0, size_t(Probe(e).ActiveIndex()));
+        const int right = Probe(e).TextLeft() + DemoFontWidth(upToActive) - 1;
         const int left = right - DemoFontWidth(upToActive.substr(upToActive.size() - 1)) + 1;
-        EXPECT_EQ(e->ActiveRect(), Rect(left, e->TextTop(), right, e->TextTop() + 16));
+        EXPECT_EQ(Probe(e).ActiveRect(), Rect(left, Probe(e).TextTop(), right, Probe(e).TextTop() + 16));
     }
 
     std::unique_ptr<TTestForm> form;
@@ -66,7 +67,7 @@ TEST_F(LayoutPaddingTest, ActiveDigitLeftOfTheNumberPadsAndMovingBackStrips) {
             e->SetActiveExponent(step.exponent);
             ASSERT_EQ(e->ActiveExponent(), step.exponent);
             EXPECT_EQ(e->Text(), Padded(step.text));
-            EXPECT_EQ(e->ActiveIndex(), step.activeIndex);
+            EXPECT_EQ(Probe(e).ActiveIndex(), step.activeIndex);
             ExpectGeometry();
         }
         e->SetActiveExponent(0);
@@ -95,10 +96,10 @@ TEST_F(LayoutPaddingTest, ActiveIndexPastTheEndTakesTheCellRightOfTheText) {
         const std::string text = e->Text();
         e->SetIncrement(row.increment);
         EXPECT_EQ(e->Text(), text) << "nothing is padded or stripped";
-        EXPECT_EQ(e->ActiveIndex(), row.activeIndex);
-        EXPECT_EQ(e->ActiveRect(), Rect(e->TextRight(), e->TextTop(), e->TextRight() + 7, e->TextTop() + 16))
+        EXPECT_EQ(Probe(e).ActiveIndex(), row.activeIndex);
+        EXPECT_EQ(Probe(e).ActiveRect(), Rect(Probe(e).TextRight(), Probe(e).TextTop(), Probe(e).TextRight() + 7, Probe(e).TextTop() + 16))
             << "one digit cell right of the last character";
-        EXPECT_TRUE(e->LayoutValid());
+        EXPECT_TRUE(Probe(e).LayoutValid());
         ASSERT_TRUE(e->Focused());
         e->Invalidate();
         e->Update();  // draws the active mark there without reading past the text

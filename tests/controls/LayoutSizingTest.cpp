@@ -1,26 +1,27 @@
 // The size that AutoSize gives for the font and the range, and where the buttons and the text lie.
 #include "LayoutFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 TEST(LayoutSizing, WorkedExampleFromTheFormStream) {
     // A wrong stored size: AutoSize replaces it once the window exists.
     auto form = ShowTestForm(SpinEditForm({"Width = 10", "Height = 10", "Decimals = 8", "Increment = 0.001",
                                            "MaxValue = 10000.0", "MinValue = -10000.0", "ThousandSeparator = ','"}));
     const TTavikSpinEdit& e = *form->Find<TTavikSpinEdit>("E");
-    EXPECT_EQ(e.DigitWidth(), 8);
-    EXPECT_EQ(e.DigitHeight(), 17);
+    EXPECT_EQ(Probe(e).DigitWidth(), 8);
+    EXPECT_EQ(Probe(e).DigitHeight(), 17);
     EXPECT_EQ(e.Width(), 148) << "-10,000.000,000,00 is 125 wide, plus the height";
     EXPECT_EQ(e.Height(), 23) << "17 + 17 div 3 = 22, made odd";
     EXPECT_EQ(e.ClientWidth(), 146);
     EXPECT_EQ(e.ClientHeight(), 21);
-    EXPECT_EQ(e.UpButton()->BoundsRect(), Rect(135, -1, 147, 11));
-    EXPECT_EQ(e.DownButton()->BoundsRect(), Rect(135, 10, 147, 22));
-    EXPECT_EQ(e.TextRight(), 131);
-    EXPECT_EQ(e.TextTop(), 2);
+    EXPECT_EQ(Probe(e).UpButton()->BoundsRect(), Rect(135, -1, 147, 11));
+    EXPECT_EQ(Probe(e).DownButton()->BoundsRect(), Rect(135, 10, 147, 22));
+    EXPECT_EQ(Probe(e).TextRight(), 131);
+    EXPECT_EQ(Probe(e).TextTop(), 2);
     EXPECT_EQ(e.Text(), "0.000,000,00");
-    EXPECT_EQ(e.TextLeft(), 47);
-    EXPECT_EQ(e.ActiveIndex(), 5) << "the third decimal";
-    EXPECT_EQ(e.ActiveRect(), Rect(75, 2, 82, 18));
-    EXPECT_TRUE(e.LayoutValid());
+    EXPECT_EQ(Probe(e).TextLeft(), 47);
+    EXPECT_EQ(Probe(e).ActiveIndex(), 5) << "the third decimal";
+    EXPECT_EQ(Probe(e).ActiveRect(), Rect(75, 2, 82, 18));
+    EXPECT_TRUE(Probe(e).LayoutValid());
 }
 
 TEST(LayoutSizing, SizeFollowsTheFontAndTheLimitWithTheLongerIntegerPart) {
@@ -49,7 +50,7 @@ TEST(LayoutSizing, SizeFollowsTheFontAndTheLimitWithTheLongerIntegerPart) {
         SCOPED_TRACE(row.name);
         auto form = ShowTestForm(SpinEditForm(row.properties));
         const TTavikSpinEdit& e = *form->Find<TTavikSpinEdit>("E");
-        ASSERT_EQ(e.DigitHeight(), row.digitHeight);
+        ASSERT_EQ(Probe(e).DigitHeight(), row.digitHeight);
         if (row.width) {
             EXPECT_EQ(e.Width(), row.width);
         }
@@ -57,11 +58,11 @@ TEST(LayoutSizing, SizeFollowsTheFontAndTheLimitWithTheLongerIntegerPart) {
         EXPECT_EQ(e.Height() % 2, 1) << "the height is always odd";
         // Whatever the size, the buttons stand at the right edge, one pixel beyond the client
         // area there, above it and below it, and share the middle row.
-        const int cw = e.ClientWidth(), ch = e.ClientHeight(), bw = e.DigitWidth() + e.DigitWidth() / 2;
-        EXPECT_EQ(e.UpButton()->BoundsRect(), Rect(cw - bw + 1, -1, cw + 1, ch / 2 + 1));
-        EXPECT_EQ(e.DownButton()->BoundsRect(), Rect(cw - bw + 1, ch / 2, cw + 1, ch + 1));
-        EXPECT_EQ(e.TextRight(), e.UpButton()->Left() - e.DigitWidth() / 2);
-        EXPECT_EQ(e.TextTop(), (ch - e.DigitHeight()) / 2);
+        const int cw = e.ClientWidth(), ch = e.ClientHeight(), bw = Probe(e).DigitWidth() + Probe(e).DigitWidth() / 2;
+        EXPECT_EQ(Probe(e).UpButton()->BoundsRect(), Rect(cw - bw + 1, -1, cw + 1, ch / 2 + 1));
+        EXPECT_EQ(Probe(e).DownButton()->BoundsRect(), Rect(cw - bw + 1, ch / 2, cw + 1, ch + 1));
+        EXPECT_EQ(Probe(e).TextRight(), Probe(e).UpButton()->Left() - Probe(e).DigitWidth() / 2);
+        EXPECT_EQ(Probe(e).TextTop(), (ch - Probe(e).DigitHeight()) / 2);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "Dispatch.h"
 #include "LayoutFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 class LayoutTextLengthTest : public ::testing::Test {
 protected:
@@ -16,9 +17,9 @@ protected:
     void ExpectAtTheLimit(int16_t exponent) const {
         EXPECT_EQ(e->ActiveExponent(), exponent);
         EXPECT_EQ(e->Text().size(), 255u);
-        EXPECT_EQ(e->ActiveIndex(), 1);
+        EXPECT_EQ(Probe(e).ActiveIndex(), 1);
         EXPECT_EQ(e->Text().front(), PlaceholderDigit);
-        EXPECT_TRUE(e->LayoutValid());
+        EXPECT_TRUE(Probe(e).LayoutValid());
     }
 
     std::unique_ptr<TTestForm> form;
@@ -80,7 +81,7 @@ TEST_F(LayoutTextLengthTest, LeftKeyAndClicksStopWhereTheTextIsFull) {
     e->Font()->SetHeight(1);
     e->SetAutoSize(false);
     e->SetBounds(e->Left(), e->Top(), 400, 23);
-    ASSERT_LE(e->DigitWidth(), 1);
+    ASSERT_LE(Probe(e).DigitWidth(), 1);
     for (int i = 0; i < 300; ++i) {
         TMessage key{WM_KEYDOWN, VK_LEFT, 0, 0};
         DeliverMessage(e, key);

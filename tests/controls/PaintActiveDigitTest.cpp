@@ -1,6 +1,7 @@
 // The mark of the active digit: a blue box with the digit in white while focused, a one-pixel
 // underline while not.
 #include "SpinEditFormFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ class PaintActiveDigit : public SpinEditFormTest {
 protected:
     // The cell of the active character, right and bottom exclusive.
     TRect Cell() const {
-        const TRect& a = E->ActiveRect();
+        const TRect& a = Probe(E).ActiveRect();
         return Rect(a.left, a.top, a.right + 1, a.bottom + 1);
     }
     PixelSet OutsideCell(uint32_t color) const {
@@ -25,7 +26,7 @@ protected:
         return in;
     }
     void ExpectUnderlineOnly() {
-        const TRect& a = E->ActiveRect();
+        const TRect& a = Probe(E).ActiveRect();
         EXPECT_TRUE(BandPixelsOf(kBox).empty()) << "no blue box without the focus";
         PixelSet underline;
         for (int x = a.left; x < a.right; ++x) underline.insert({x, a.bottom});
@@ -38,7 +39,7 @@ TEST_F(PaintActiveDigit, FocusedDigitIsWhiteInABlueCell) {
     Show(2, ',', 1234.56, 0);
     ASSERT_TRUE(E->Focused());
     const TRect c = Cell();
-    ASSERT_EQ(E->Text()[size_t(E->ActiveIndex() - 1)], '4');
+    ASSERT_EQ(E->Text()[size_t(Probe(E).ActiveIndex() - 1)], '4');
     EXPECT_TRUE(PixelsOf(kInk, c.left, c.top, c.right, c.bottom).empty()) << "no glyph pixel of the font's colour";
     EXPECT_EQ(PixelsOf(kActiveInk, c.left, c.top, c.right, c.bottom), InkOf("4", c.left, c.top));
     EXPECT_EQ(PixelsOf(kBox, c.left, c.top, c.right, c.bottom).size() + InkOf("4", c.left, c.top).size(),
@@ -46,7 +47,7 @@ TEST_F(PaintActiveDigit, FocusedDigitIsWhiteInABlueCell) {
         << "the rest of the cell is blue";
     EXPECT_TRUE(OutsideCell(kBox).empty());
     PixelSet othersInk;
-    for (const auto& p : InkOf(E->Text(), E->TextLeft(), E->TextTop()))
+    for (const auto& p : InkOf(E->Text(), Probe(E).TextLeft(), Probe(E).TextTop()))
         if (!c.Contains(p.first, p.second)) othersInk.insert(p);
     EXPECT_EQ(OutsideCell(kInk), othersInk) << "the other characters in the font's colour";
     EXPECT_TRUE(BandPixelsOf(kPen).empty()) << "no underline while focused";
@@ -54,9 +55,9 @@ TEST_F(PaintActiveDigit, FocusedDigitIsWhiteInABlueCell) {
 
 TEST_F(PaintActiveDigit, FocusedPlaceholderIsABlueCellHoldingABlackBox) {
     Show(2, '\0', 5, 2);
-    ASSERT_EQ(E->ActiveIndex(), 1);
-    const TRect& a = E->ActiveRect();
-    const int w = E->DigitWidth(), h = E->DigitHeight(), top = E->TextTop();
+    ASSERT_EQ(Probe(E).ActiveIndex(), 1);
+    const TRect& a = Probe(E).ActiveRect();
+    const int w = Probe(E).DigitWidth(), h = Probe(E).DigitHeight(), top = Probe(E).TextTop();
     const int l = a.left + Third(w), r = a.left + 2 * Third(w) + 2, t = top + Third(h), b = top + 2 * Third(h) + 2;
     for (int py = a.top; py <= a.bottom; ++py)
         for (int px = a.left; px <= a.right; ++px) {
@@ -75,7 +76,7 @@ TEST_F(PaintActiveDigit, UnfocusedDigitIsUnderlinedInTheFontColour) {
     G->SetFocus();
     ASSERT_FALSE(E->Focused());
     ExpectUnderlineOnly();
-    EXPECT_EQ(BandPixelsOf(kInk), InkOf(E->Text(), E->TextLeft(), E->TextTop()));
+    EXPECT_EQ(BandPixelsOf(kInk), InkOf(E->Text(), Probe(E).TextLeft(), Probe(E).TextTop()));
 }
 
 TEST_F(PaintActiveDigit, LosingTheFocusReplacesTheBoxByTheUnderline) {
@@ -84,7 +85,7 @@ TEST_F(PaintActiveDigit, LosingTheFocusReplacesTheBoxByTheUnderline) {
     G->SetFocus();
     ExpectUnderlineOnly();
     EXPECT_TRUE(BandPixelsOf(kActiveInk).empty());
-    EXPECT_EQ(InCell(BandPixelsOf(kInk)), InCell(InkOf(E->Text(), E->TextLeft(), E->TextTop())))
+    EXPECT_EQ(InCell(BandPixelsOf(kInk)), InCell(InkOf(E->Text(), Probe(E).TextLeft(), Probe(E).TextTop())))
         << "the active digit is drawn again in the font's colour";
     E->SetFocus();
     EXPECT_TRUE(BandPixelsOf(kPen).empty()) << "the focus back: the underline goes";
@@ -95,14 +96,14 @@ TEST_F(PaintActiveDigit, LosingTheFocusReplacesTheBoxByTheUnderline) {
 TEST_F(PaintActiveDigit, ActiveDigitPastTheTextIsAnEmptyBlueBoxOrNothing) {
     Show(2, '\0', 1.5, -2);
     E->SetIncrement(0.001);
-    ASSERT_GT(E->ActiveIndex(), int(E->Text().size()));
-    const TRect& a = E->ActiveRect();
+    ASSERT_GT(Probe(E).ActiveIndex(), int(E->Text().size()));
+    const TRect& a = Probe(E).ActiveRect();
     const int right = std::min<int>(a.right, UpLeft());
     EXPECT_EQ(PixelsOf(kBox, a.left, a.top, right, a.bottom).size(), size_t((right - a.left) * (a.bottom - a.top)))
         << "the box at ActiveRect is filled";
     EXPECT_TRUE(PixelsOf(kPen, a.left, a.top, right, a.bottom + 1).empty()) << "nothing drawn in it";
     EXPECT_TRUE(PixelsOf(kActiveInk, a.left, a.top, right, a.bottom + 1).empty()) << "nothing drawn in it";
-    EXPECT_EQ(BandPixelsOf(kInk), InkOf(E->Text(), E->TextLeft(), E->TextTop()));
+    EXPECT_EQ(BandPixelsOf(kInk), InkOf(E->Text(), Probe(E).TextLeft(), Probe(E).TextTop()));
     G->SetFocus();
     EXPECT_TRUE(BandPixelsOf(kBox).empty());
     EXPECT_TRUE(BandPixelsOf(kPen).empty()) << "no underline past the text";

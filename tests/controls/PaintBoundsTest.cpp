@@ -4,6 +4,7 @@
 
 #include "RowName.h"
 #include "SpinEditFormFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ class PaintBoundsAtTheButtons : public PaintBounds, public testing::WithParamInt
 // The buttons are hidden so that the paint cycle leaves their column as it finds it.
 TEST_P(PaintBoundsAtTheButtons, NothingIsDrawnAtOrRightOfTheUpButton) {
     Show(2, ',', 1234.56, -2);  // the active digit is the rightmost one
-    E->UpButton()->SetVisible(false);
-    E->DownButton()->SetVisible(false);
+    Probe(E).UpButton()->SetVisible(false);
+    Probe(E).DownButton()->SetVisible(false);
     E->Update();
     const int right = E->ClientWidth(), bottom = E->ClientHeight();
     Smear(Rect(UpLeft(), 0, right, bottom), kSmear);

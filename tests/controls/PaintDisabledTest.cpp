@@ -6,6 +6,7 @@
 #include "FullRepaint.h"
 #include "RowName.h"
 #include "SpinEditFormFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
     PixelSet Marks() const {
         PixelSet marks;
         const std::string& text = E->Text();
-        const int w = E->DigitWidth(), h = E->DigitHeight(), top = E->TextTop();
+        const int w = Probe(E).DigitWidth(), h = Probe(E).DigitHeight(), top = Probe(E).TextTop();
         for (size_t i = 0; i < text.size(); ++i) {
             const int x = CharLeft(i);
             if (text[i] != PlaceholderDigit) {
@@ -38,7 +39,7 @@ protected:
                 for (int px = l; px < r; ++px)
                     if (px == l || px == r - 1 || py == t || py == b - 1) marks.insert({px, py});
         }
-        for (int px = E->ActiveRect().left; px < E->ActiveRect().right; ++px) marks.insert({px, E->ActiveRect().bottom});
+        for (int px = Probe(E).ActiveRect().left; px < Probe(E).ActiveRect().right; ++px) marks.insert({px, Probe(E).ActiveRect().bottom});
         return marks;
     }
 

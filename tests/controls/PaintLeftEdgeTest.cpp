@@ -7,6 +7,7 @@
 
 #include "FullRepaint.h"
 #include "LayoutFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
         form_ = ShowTestForm(SpinEditForm({"Width = 148", "Height = 23"}));
         E = form_->Find<TTavikSpinEdit>("E");
         ASSERT_TRUE(E && E->Focused());
-        ASSERT_EQ(E->TextLeft(), 103);
+        ASSERT_EQ(Probe(E).TextLeft(), 103);
     }
     void TearDown() override {
         form_.reset();
@@ -42,7 +43,7 @@ private:
 TEST_F(PaintLeftEdge, ACellCutOffByOnePixelMarksNothingInColumnZero) {
     for (int i = 0; i < 13; ++i) Key(Qt::Key_Left);
     ASSERT_EQ(E->ActiveExponent(), 13);
-    ASSERT_EQ(E->ActiveRect().left, -1) << "the Left key's rule allows one pixel cut off";
+    ASSERT_EQ(Probe(E).ActiveRect().left, -1) << "the Left key's rule allows one pixel cut off";
     EXPECT_EQ(ColumnZeroOffGround(), 0) << "the blue box";
     EXPECT_TRUE(ShowsAFullRepaint(*E));
     Key(Qt::Key_Left);

@@ -1,5 +1,6 @@
 // The display text on one line, each placeholder digit as a small hollow box.
 #include "SpinEditFormFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST_F(PaintText, TextWithoutPlaceholdersIsOneRunFromTextLeft) {
     Show(2, ',', 1234.56, 0);
     G->SetFocus();
     ASSERT_EQ(E->Text(), "1,234.56");
-    const PixelSet expected = InkOf(E->Text(), E->TextLeft(), E->TextTop());
+    const PixelSet expected = InkOf(E->Text(), Probe(E).TextLeft(), Probe(E).TextTop());
     const PixelSet drawn = BandPixelsOf(kInk);
     EXPECT_FALSE(drawn.empty());
     EXPECT_TRUE(Minus(drawn, expected).empty()) << "ink outside the text's cells: " << Describe(Minus(drawn, expected));
@@ -29,9 +30,9 @@ TEST_F(PaintText, PlaceholdersAreSmallBoxesOneDigitWideBeforeTheNumber) {
     ASSERT_EQ(E->Text(),
               "\x01\x01"
               "5.00");
-    const int w = E->DigitWidth(), h = E->DigitHeight(), top = E->TextTop();
+    const int w = Probe(E).DigitWidth(), h = Probe(E).DigitHeight(), top = Probe(E).TextTop();
     for (int k = 0; k < 2; ++k) {
-        const int x = E->TextLeft() + k * w;
+        const int x = Probe(E).TextLeft() + k * w;
         // Products 2*t(n), not t(2*n): for 8 x 17, columns x+2..x+5 and rows top+5..top+11.
         const int l = x + Third(w), r = x + 2 * Third(w) + 2, t = top + Third(h), b = top + 2 * Third(h) + 2;
         // The last row is the underline's (the first placeholder is active).
@@ -43,7 +44,7 @@ TEST_F(PaintText, PlaceholdersAreSmallBoxesOneDigitWideBeforeTheNumber) {
                     << "placeholder " << k << " at (" << px << "," << py << ")";
             }
     }
-    const PixelSet expected = InkOf("5.00", E->TextLeft() + 2 * w, top);
+    const PixelSet expected = InkOf("5.00", Probe(E).TextLeft() + 2 * w, top);
     EXPECT_EQ(BandPixelsOf(kInk), expected) << "the characters start two digit cells right of TextLeft";
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "SpinButtonFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(SpinButtonTest, GlyphsHoldTheArrowsOnAnOliveGround) {
         const char* name;
         TTimerSpdBtn* button;
         const Picture& picture;
-    } rows[] = {{"SPUP", edit->UpButton(), kUpGlyph}, {"SPDOWN", edit->DownButton(), kDownGlyph}};
+    } rows[] = {{"SPUP", Probe(edit).UpButton(), kUpGlyph}, {"SPDOWN", Probe(edit).DownButton(), kDownGlyph}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const TBitmap& glyph = *row.button->Glyph();
@@ -72,7 +73,7 @@ protected:
 };
 
 TEST_F(SpinButtonFaceTest, UpButtonIsRaisedWithTheGlyphCentred) {
-    for (const TTimerSpdBtn* button : {edit->UpButton(), edit->DownButton()}) {
+    for (const TTimerSpdBtn* button : {Probe(edit).UpButton(), Probe(edit).DownButton()}) {
         SCOPED_TRACE(button == up ? "up" : "down");
         const int w = button->Width(), h = button->Height();
         ASSERT_EQ(w, 12);

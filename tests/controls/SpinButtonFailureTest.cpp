@@ -4,6 +4,7 @@
 
 #include "Exceptions.h"
 #include "SpinButtonFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_F(SpinButtonTest, StepRaisingInATickStopsTheTimerCancelsThePressAndIsReport
     EXPECT_EQ(Reports()[0].Text, "Step failed.");
     EXPECT_EQ(edit->Value(), 2) << "the value keeps what the failed step left";
     EXPECT_FALSE(TimerRunning(up)) << "no further tick comes";
-    EXPECT_FALSE(edit->Spinning()) << "the report's cancellation ended the spin";
+    EXPECT_FALSE(Probe(edit).Spinning()) << "the report's cancellation ended the spin";
     EXPECT_EQ(GetCaptureControl(), nullptr);
     EXPECT_EQ(up->State(), bsUp);
     Release(Inside(up));
@@ -45,7 +46,7 @@ TEST_F(SpinButtonTest, PressStepRaisingIsReportedBeforeAnyTimerStarts) {
     ASSERT_EQ(Reports().size(), 1u);
     EXPECT_EQ(Reports()[0].Text, "Step failed.");
     EXPECT_EQ(up->RepeatTimer(), nullptr) << "the exception left the press before the timer";
-    EXPECT_FALSE(edit->Spinning());
+    EXPECT_FALSE(Probe(edit).Spinning());
     EXPECT_EQ(GetCaptureControl(), nullptr);
     EXPECT_EQ(up->State(), bsUp);
 }
@@ -59,7 +60,7 @@ TEST_F(SpinButtonTest, OnChangeRaisingInTheReleaseStillRestoresTheClickAndStopsT
     ASSERT_EQ(Reports().size(), 1u) << "the exception reaches the default report";
     EXPECT_EQ(Reports()[0].Text, "Change refused.");
     EXPECT_FALSE(TimerRunning(up));
-    EXPECT_FALSE(edit->Spinning());
+    EXPECT_FALSE(Probe(edit).Spinning());
     EXPECT_TRUE(bool(up->OnClick)) << "the click handler is back";
     edit->OnChange = nullptr;
     Press(up);
@@ -74,7 +75,7 @@ TEST_F(SpinButtonTest, NoTimerLeftIsReportedAfterThePressHasStepped) {
     ASSERT_EQ(Reports().size(), 1u);
     EXPECT_EQ(Reports()[0].Text, "Not enough timers available.");
     EXPECT_FALSE(TimerRunning(up)) << "nothing repeats";
-    EXPECT_FALSE(edit->Spinning()) << "the left press was cancelled";
+    EXPECT_FALSE(Probe(edit).Spinning()) << "the left press was cancelled";
     EXPECT_EQ(GetCaptureControl(), nullptr);
     Release(Inside(up));
     EXPECT_EQ(edit->Value(), 1);

@@ -10,6 +10,7 @@
 #include "Dispatch.h"
 #include "KeyboardRepeat.h"
 #include "TTavikSpinEdit.h"
+#include "TTavikSpinEditProbes.h"
 #include "TTimerSpdBtn.h"
 #include "TestSupport.h"
 
@@ -43,7 +44,7 @@ public:  // the table rows of the tests reach in as well
 end
 )");
         edit = form->Find<TTavikSpinEdit>("E");
-        up = edit->UpButton();
+        up = Probe(edit).UpButton();
         edit->OnChange = [this](TObject*) { ++changes; };
     }
 

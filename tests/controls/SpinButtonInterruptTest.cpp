@@ -6,6 +6,7 @@
 #include "RowName.h"
 #include "SpinButtonFixture.h"
 #include "TCustomControl.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST_F(SpinButtonTest, FocusMovedAwayDuringAButtonSpinLetsItRunToTheReleaseWithO
     Press(up);
     Key(edit, VK_TAB);
     ASSERT_TRUE(other->Focused()) << "Tab moved the focus while the button is held";
-    EXPECT_TRUE(edit->Spinning()) << "a button spin is not ended by the focus";
+    EXPECT_TRUE(Probe(edit).Spinning()) << "a button spin is not ended by the focus";
     EXPECT_EQ(changes, 0);
 
     for (int i = 0; i < 3; ++i) Tick(up);
@@ -39,7 +40,7 @@ TEST_F(SpinButtonTest, FocusMovedAwayDuringAButtonSpinLetsItRunToTheReleaseWithO
 
     Release(Inside(up));
     EXPECT_EQ(changes, 1) << "one OnChange, at the release";
-    EXPECT_FALSE(edit->Spinning());
+    EXPECT_FALSE(Probe(edit).Spinning());
     EXPECT_FALSE(TimerRunning(up));
 }
 
@@ -55,12 +56,12 @@ TEST_F(SpinButtonTest, FocusMovedAwayDuringAKeySpinOverAHeldButtonLetsItRunToThe
     Key(edit, VK_UP);
     Key(edit, VK_TAB);
     ASSERT_TRUE(other->Focused());
-    EXPECT_TRUE(edit->Spinning()) << "the button is still held";
+    EXPECT_TRUE(Probe(edit).Spinning()) << "the button is still held";
     Tick(up);
     EXPECT_EQ(changes, afterKeyRelease) << "nothing reported while the button is held";
     Release(Inside(up));
     EXPECT_EQ(changes, afterKeyRelease + 1) << "one OnChange, at the release";
-    EXPECT_FALSE(edit->Spinning());
+    EXPECT_FALSE(Probe(edit).Spinning());
 }
 
 TEST_F(SpinButtonTest, FocusMovedAwayDuringAKeySpinStillEndsIt) {
@@ -69,7 +70,7 @@ TEST_F(SpinButtonTest, FocusMovedAwayDuringAKeySpinStillEndsIt) {
     Key(edit, VK_UP);
     Key(edit, VK_TAB);
     ASSERT_TRUE(other->Focused());
-    EXPECT_FALSE(edit->Spinning()) << "the key's release goes to the other control";
+    EXPECT_FALSE(Probe(edit).Spinning()) << "the key's release goes to the other control";
     EXPECT_EQ(changes, 1);
 }
 
@@ -116,7 +117,7 @@ TEST_P(InterruptedPress, EndsAsACancellation) {
 
     row.interrupt(*this);
     EXPECT_EQ(GetCaptureControl(), nullptr) << "the capture is released";
-    EXPECT_FALSE(edit->Spinning()) << "the spin ends";
+    EXPECT_FALSE(Probe(edit).Spinning()) << "the spin ends";
     EXPECT_EQ(changes, 1) << "with its owed OnChange";
     EXPECT_EQ(edit->Value(), 2) << "and no step";
     EXPECT_FALSE(TimerRunning(up));
@@ -131,7 +132,7 @@ TEST_P(InterruptedPress, EndsAsACancellation) {
 
     row.restore(*this);
     const double before = other->Value();
-    const TRect r = other->UpButton()->BoundsRect();
+    const TRect r = Probe(other).UpButton()->BoundsRect();
     const TPoint at{int16_t((r.left + r.right) / 2), int16_t((r.top + r.bottom) / 2)};
     TMessage press{WM_LBUTTONDOWN, MK_LBUTTON, PointToLParam(at.x, at.y), 0};
     DeliverMessage(other, press);

@@ -1,5 +1,6 @@
 // What a press, a hold, a drag and a release of a spin button step, and when its timer runs.
 #include "SpinButtonFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 TEST_F(SpinButtonTest, QuickClickStepsOnceAtThePressAndNotAtTheRelease) {
     struct Row {
@@ -16,11 +17,11 @@ TEST_F(SpinButtonTest, QuickClickStepsOnceAtThePressAndNotAtTheRelease) {
         const int changesBefore = changes;
         Press(up);
         EXPECT_EQ(edit->Value(), before + 1) << "one step the moment the button goes down";
-        EXPECT_TRUE(edit->Spinning());
+        EXPECT_TRUE(Probe(edit).Spinning());
         Release(row.release);
         EXPECT_EQ(edit->Value(), before + 1) << "a release never steps";
         EXPECT_EQ(changes, changesBefore + 1);
-        EXPECT_FALSE(edit->Spinning()) << "the release ends the spin";
+        EXPECT_FALSE(Probe(edit).Spinning()) << "the release ends the spin";
         EXPECT_FALSE(TimerRunning(up));
         EXPECT_EQ(up->State(), bsUp);
     }
@@ -46,7 +47,7 @@ TEST_F(SpinButtonTest, HoldingStepsAtThePressAfterTheDelayAndThenAtTheInterval) 
 }
 
 TEST_F(SpinButtonTest, DownButtonStepsDown) {
-    TTimerSpdBtn* down = edit->DownButton();
+    TTimerSpdBtn* down = Probe(edit).DownButton();
     Press(down);
     Tick(down);
     Release(Inside(down));
@@ -63,7 +64,7 @@ TEST_F(SpinButtonTest, DraggingOffStopsTheStepsWhileTheTimerRunsAndDraggingBackR
     Tick(up);
     EXPECT_EQ(edit->Value(), 2) << "no step while outside";
     EXPECT_TRUE(TimerRunning(up)) << "but the timer keeps running";
-    EXPECT_TRUE(edit->Spinning());
+    EXPECT_TRUE(Probe(edit).Spinning());
     Send(WM_MOUSEMOVE, Inside(up), MK_LBUTTON);
     EXPECT_EQ(up->State(), bsDown);
     Tick(up);
@@ -71,7 +72,7 @@ TEST_F(SpinButtonTest, DraggingOffStopsTheStepsWhileTheTimerRunsAndDraggingBackR
     Send(WM_MOUSEMOVE, Outside(), MK_LBUTTON);
     Release(Outside());
     EXPECT_EQ(edit->Value(), 3);
-    EXPECT_FALSE(edit->Spinning());
+    EXPECT_FALSE(Probe(edit).Spinning());
     EXPECT_FALSE(TimerRunning(up));
 }
 
@@ -92,7 +93,7 @@ TEST_F(SpinButtonTest, RightOrMiddlePressStepsOnceAtOnceAndNeverRepeats) {
         const int changesBefore = changes;
         Send(row.down, Inside(up), row.keys);
         EXPECT_EQ(edit->Value(), before + 1);
-        EXPECT_FALSE(edit->Spinning()) << "only a left press starts a spin";
+        EXPECT_FALSE(Probe(edit).Spinning()) << "only a left press starts a spin";
         EXPECT_EQ(changes, changesBefore + 1) << "OnChange at once, even with TrackSpin off";
         EXPECT_EQ(up->State(), bsUp) << "not drawn pressed";
         for (int i = 0; i < 3; ++i) Tick(up);
@@ -110,7 +111,7 @@ TEST_F(SpinButtonTest, DoubleClickStepsOncePerPressAndDoesNotZeroTheDigits) {
     Press(up);
     Release(Inside(up));
     Send(WM_LBUTTONDBLCLK, Inside(up), MK_LBUTTON);
-    EXPECT_TRUE(edit->Spinning()) << "the second press of a double click is a press";
+    EXPECT_TRUE(Probe(edit).Spinning()) << "the second press of a double click is a press";
     Release(Inside(up));
     EXPECT_DOUBLE_EQ(edit->Value(), 2.25) << "two steps; the spin edit's own double click is not involved";
     EXPECT_FALSE(TimerRunning(up));
@@ -122,7 +123,7 @@ TEST_F(SpinButtonTest, RightPressAndReleaseWhileLeftIsHeldEndsThePress) {
     EXPECT_EQ(edit->Value(), 2) << "the right press takes one more step";
     Send(WM_RBUTTONUP, Inside(up), MK_LBUTTON);
     EXPECT_FALSE(TimerRunning(up)) << "the right release stops the timer";
-    EXPECT_FALSE(edit->Spinning()) << "and ends the spin";
+    EXPECT_FALSE(Probe(edit).Spinning()) << "and ends the spin";
     EXPECT_EQ(up->State(), bsUp);
     Send(WM_MOUSEMOVE, Inside(up), MK_LBUTTON);
     Release(Inside(up));
@@ -194,7 +195,7 @@ TEST_F(SpinButtonTest, TrackSpinOffFiresOnChangeOnceAtTheReleaseAndOnlyForAChang
         Release(Inside(up));
         EXPECT_EQ(edit->Value(), row.expectedValue);
         EXPECT_EQ(changes, row.expectedChanges);
-        EXPECT_FALSE(edit->ChangePending());
+        EXPECT_FALSE(Probe(edit).ChangePending());
     }
 }
 
@@ -232,7 +233,7 @@ TEST_F(SpinButtonTest, PressLetInByANestedLoopDuringATickStartsAFreshCountdown) 
     };
     Tick(up);
     EXPECT_EQ(edit->Value(), 4) << "the tick's step and the new press's step";
-    EXPECT_TRUE(edit->Spinning());
+    EXPECT_TRUE(Probe(edit).Spinning());
     EXPECT_TRUE(TimerRunning(up));
     EXPECT_EQ(Countdown(up), kDelay) << "the tick that let the press in does not shorten its delay";
     Release(Inside(up));

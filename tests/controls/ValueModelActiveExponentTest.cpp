@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "RowName.h"
+#include "TTavikSpinEditProbes.h"
 #include "ValueModelFixture.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_F(SetActiveExponent, FiresBeforeTheLayout) {
     double incrementSeen = 0;
     edit->OnSetIncrement = [&](TObject*) {
         textSeen = edit->Text();
-        indexSeen = edit->ActiveIndex();
+        indexSeen = Probe(edit).ActiveIndex();
         exponentSeen = edit->ActiveExponent();
         incrementSeen = edit->Increment();
     };
@@ -46,7 +47,7 @@ TEST_F(SetActiveExponent, FiresBeforeTheLayout) {
     EXPECT_EQ(indexSeen, 1) << "still the units digit";
     EXPECT_EQ(edit->Text(), "\x01\x01"
                             "0.00");
-    EXPECT_EQ(edit->ActiveIndex(), 1);
+    EXPECT_EQ(Probe(edit).ActiveIndex(), 1);
 }
 
 struct BoundRow {
@@ -87,7 +88,7 @@ TEST_F(SetActiveExponent, WithNoLimitStaysWithinTheDoubleRange) {
     EXPECT_TRUE(std::isfinite(edit->Increment()));
     EXPECT_NEAR(std::log10(edit->Increment()), edit->ActiveExponent(), 1e-9);
     EXPECT_LE(edit->Text().size(), 255u);
-    EXPECT_EQ(edit->ActiveIndex(), 1) << "the active digit has a character of its own";
+    EXPECT_EQ(Probe(edit).ActiveIndex(), 1) << "the active digit has a character of its own";
 }
 
 TEST_F(SetActiveExponent, LoweredDecimalsLeaveTheExponentUntilTheNextCall) {

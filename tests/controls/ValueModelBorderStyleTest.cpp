@@ -1,5 +1,6 @@
 // SetBorderStyle: a change while the window exists makes a new window with the new style bits;
 // the client area and the buttons follow.
+#include "TTavikSpinEditProbes.h"
 #include "TTimerSpdBtn.h"
 #include "ValueModelFixture.h"
 
@@ -25,9 +26,9 @@ TEST_F(SetBorderStyle, AChangeRecreatesTheWindowAndTheClientAreaFollows) {
     EXPECT_FALSE(edit->HasBorder());
     EXPECT_EQ(edit->ClientWidth(), edit->Width());
     EXPECT_EQ(edit->ClientHeight(), edit->Height());
-    const int bw = edit->DigitWidth() + edit->DigitWidth() / 2;
-    EXPECT_EQ(edit->UpButton()->Left(), edit->ClientWidth() - bw + 1);
-    EXPECT_TRUE(edit->LayoutValid());
+    const int bw = Probe(edit).DigitWidth() + Probe(edit).DigitWidth() / 2;
+    EXPECT_EQ(Probe(edit).UpButton()->Left(), edit->ClientWidth() - bw + 1);
+    EXPECT_TRUE(Probe(edit).LayoutValid());
     ProcessEvents();
     EXPECT_TRUE(edit->Focused()) << "the new window keeps the focus";
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "TColor.h"
+#include "TTavikSpinEditProbes.h"
 #include "TTimerSpdBtn.h"
 #include "ValueModelFixture.h"
 
@@ -59,25 +60,25 @@ TEST(SpinEditConstruction, LeavesTheStateOfItsTenSteps) {
     EXPECT_EQ(edit->MaxValue(), 0.0);
     EXPECT_EQ(edit->Value(), 0.0);
     EXPECT_EQ(edit->ThousandSeparator(), '\0');
-    EXPECT_FALSE(edit->ChangePending());
-    EXPECT_FALSE(edit->Spinning());
+    EXPECT_FALSE(Probe(edit).ChangePending());
+    EXPECT_FALSE(Probe(edit).Spinning());
     EXPECT_FALSE(edit->OnChange);
     EXPECT_FALSE(edit->OnSetIncrement);
-    EXPECT_FALSE(edit->LayoutValid());
-    EXPECT_EQ(edit->DigitWidth(), 0);
-    EXPECT_EQ(edit->DigitHeight(), 0);
-    EXPECT_EQ(edit->ActiveRect(), TRect{});
+    EXPECT_FALSE(Probe(edit).LayoutValid());
+    EXPECT_EQ(Probe(edit).DigitWidth(), 0);
+    EXPECT_EQ(Probe(edit).DigitHeight(), 0);
+    EXPECT_EQ(Probe(edit).ActiveRect(), TRect{});
     EXPECT_FALSE(edit->HandleAllocated());
 
     ASSERT_EQ(edit->ComponentCount(), 2);
     ASSERT_EQ(edit->ControlCount(), 2);
-    for (TTimerSpdBtn* button : {edit->UpButton(), edit->DownButton()}) {
+    for (TTimerSpdBtn* button : {Probe(edit).UpButton(), Probe(edit).DownButton()}) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->Owner(), edit.get());
         EXPECT_EQ(button->Parent(), edit.get());
         EXPECT_TRUE(button->OnClick);
     }
-    EXPECT_NE(edit->UpButton(), edit->DownButton());
+    EXPECT_NE(Probe(edit).UpButton(), Probe(edit).DownButton());
 }
 
 }  // namespace

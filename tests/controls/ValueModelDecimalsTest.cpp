@@ -1,6 +1,7 @@
 // SetDecimals: held within 0..18, and every assignment, even of the current count, reformats,
 // resizes, lays out and repaints the whole control.
 #include "RowName.h"
+#include "TTavikSpinEditProbes.h"
 #include "ValueModelFixture.h"
 
 namespace {
@@ -37,13 +38,13 @@ TEST_F(SetDecimals, TheCurrentCountStillReformatsResizesAndLaysOut) {
     edit->SetMaxValue(100);
     ProcessEvents();
     const TRect bounds = edit->BoundsRect();
-    const TRect active = edit->ActiveRect();
+    const TRect active = Probe(edit).ActiveRect();
     edit->TControl::SetText("stale");  // past the spin edit's own setter, which would read it
     edit->SetBounds(edit->Left(), edit->Top(), 50, 50);
     edit->SetDecimals(edit->Decimals());
     EXPECT_EQ(edit->Text(), "0.00");
     EXPECT_EQ(edit->BoundsRect(), bounds) << "AutoSize sizes it again";
-    EXPECT_EQ(edit->ActiveRect(), active);
+    EXPECT_EQ(Probe(edit).ActiveRect(), active);
 }
 
 TEST_F(SetDecimals, TheCurrentCountStillRepaintsTheWholeControl) {

@@ -2,6 +2,7 @@
 // ten not above 1.0001 times it (one place right of the last decimal for 0), and OnSetIncrement
 // fires once, after the layout, whenever the increment is replaced.
 #include "RowName.h"
+#include "TTavikSpinEditProbes.h"
 #include "ValueModelFixture.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(SetIncrement, FiresAfterTheLayoutWithTheNewIncrement) {
     double incrementSeen = 0;
     edit->OnSetIncrement = [&](TObject*) {
         textSeen = edit->Text();
-        indexSeen = edit->ActiveIndex();
+        indexSeen = Probe(edit).ActiveIndex();
         incrementSeen = edit->Increment();
     };
     edit->SetIncrement(100);

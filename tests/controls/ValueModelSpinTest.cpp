@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "RowName.h"
+#include "TTavikSpinEditProbes.h"
 #include "ValueModelFixture.h"
 
 namespace {
@@ -28,12 +29,12 @@ TEST_P(HeldUpArrow, FiresOnChangeAsTrackSpinSays) {
     edit->SetTrackSpin(row.trackSpin);
     LogEvents();
     for (int i = 0; i < row.steps; ++i) Key(WM_KEYDOWN, VK_UP, i ? KF_REPEAT : 0);
-    EXPECT_TRUE(edit->Spinning());
+    EXPECT_TRUE(Probe(edit).Spinning());
     EXPECT_EQ(Count("OnChange"), row.firedWhileHeld);
-    EXPECT_EQ(edit->ChangePending(), !row.trackSpin && row.firedAtRelease == 1);
+    EXPECT_EQ(Probe(edit).ChangePending(), !row.trackSpin && row.firedAtRelease == 1);
     Key(WM_KEYUP, VK_UP);
-    EXPECT_FALSE(edit->Spinning());
-    EXPECT_FALSE(edit->ChangePending());
+    EXPECT_FALSE(Probe(edit).Spinning());
+    EXPECT_FALSE(Probe(edit).ChangePending());
     EXPECT_EQ(Count("OnChange"), row.firedWhileHeld + row.firedAtRelease);
     EXPECT_EQ(edit->Value(), row.end);
 }
@@ -54,17 +55,17 @@ TEST_F(Spin, TrackSpinSwitchedOnDuringTheSpinLeavesTheChangeOwedUntilTheNextChan
     LogEvents();
     Key(WM_KEYDOWN, VK_UP);
     Key(WM_KEYDOWN, VK_UP, KF_REPEAT);
-    ASSERT_TRUE(edit->ChangePending());
+    ASSERT_TRUE(Probe(edit).ChangePending());
     edit->SetTrackSpin(true);
     Key(WM_KEYUP, VK_UP);
-    EXPECT_FALSE(edit->Spinning());
+    EXPECT_FALSE(Probe(edit).Spinning());
     EXPECT_EQ(Count("OnChange"), 0);
-    EXPECT_TRUE(edit->ChangePending());
+    EXPECT_TRUE(Probe(edit).ChangePending());
     bool pendingInside = false;
-    edit->OnChange = [&](TObject*) { pendingInside = edit->ChangePending(); };
+    edit->OnChange = [&](TObject*) { pendingInside = Probe(edit).ChangePending(); };
     edit->SetValue(7);
     EXPECT_TRUE(pendingInside) << "cleared only after the handler returns";
-    EXPECT_FALSE(edit->ChangePending());
+    EXPECT_FALSE(Probe(edit).ChangePending());
 }
 
 struct ReleaseRow {
@@ -82,7 +83,7 @@ TEST_P(ReleaseOf, EndsTheSpin) {
     Key(WM_KEYDOWN, VK_UP);
     Key(WM_KEYDOWN, VK_UP, KF_REPEAT);
     Key(GetParam().msg, GetParam().key);
-    EXPECT_FALSE(edit->Spinning());
+    EXPECT_FALSE(Probe(edit).Spinning());
     EXPECT_EQ(Count("OnChange"), 1);
     EXPECT_EQ(edit->Value(), 2.0);
     // The arrow's own release, arriving later, owes nothing.

@@ -6,6 +6,7 @@
 #include "DisplayText.h"
 #include "Exceptions.h"
 #include "RowName.h"
+#include "TTavikSpinEditProbes.h"
 #include "ValueModelFixture.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST_F(ControlText, PaddingFollowsAWrittenValue) {
     edit->SetActiveExponent(3);
     edit->SetText("5");
     EXPECT_EQ(edit->Text(), "\x01\x01\x01" "5.00") << "placeholders up to the active digit";
-    EXPECT_EQ(edit->ActiveIndex(), 1);
+    EXPECT_EQ(Probe(edit).ActiveIndex(), 1);
 }
 
 }  // namespace

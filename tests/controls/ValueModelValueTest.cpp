@@ -6,6 +6,7 @@
 
 #include "DisplayText.h"
 #include "RowName.h"
+#include "TTavikSpinEditProbes.h"
 #include "ValueModelFixture.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(SetValue, OnChangeSeesTheRebuiltTextAndLayout) {
     edit->OnChange = [&](TObject*) {
         textSeen = edit->Text();
         valueSeen = edit->Value();
-        indexSeen = edit->ActiveIndex();
+        indexSeen = Probe(edit).ActiveIndex();
     };
     edit->SetValue(1234.5);
     EXPECT_EQ(textSeen, "1,234.50");

@@ -7,6 +7,7 @@
 
 #include "DemoFormFixture.h"
 #include "FullRepaint.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ TEST_F(DemoLeftEdge, AClickLeftOfTheTextSelectsNoCellOutsideTheClientArea) {
     ASSERT_TRUE(e->Focused());
     for (int i = 0; i < 5; ++i) Key(Qt::Key_Left);
     ASSERT_EQ(e->ActiveExponent(), 4) << "the fifth Left is refused: its cell would start at -2";
-    ASSERT_EQ(e->ActiveRect().left, 6);
+    ASSERT_EQ(Probe(e).ActiveRect().left, 6);
 
-    Click(*e, 3, e->TextTop() + e->DigitHeight() / 2);
+    Click(*e, 3, Probe(e).TextTop() + Probe(e).DigitHeight() / 2);
     EXPECT_EQ(e->ActiveExponent(), 4) << "the click left of the text is bound like Left";
-    EXPECT_GE(e->ActiveRect().left, -1);
+    EXPECT_GE(Probe(e).ActiveRect().left, -1);
 
     Key(Qt::Key_Right);
     Key(Qt::Key_Tab);

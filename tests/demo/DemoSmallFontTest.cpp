@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DemoFormFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ protected:
     void SetUp() override {
         ShownDemoForm::SetUp();
         e = form->TavikSpinEdit6;
-        ASSERT_EQ(e->DigitWidth(), 6);
-        ASSERT_EQ(e->DigitHeight(), 12);
+        ASSERT_EQ(Probe(e).DigitWidth(), 6);
+        ASSERT_EQ(Probe(e).DigitHeight(), 12);
         ASSERT_EQ(e->ActiveExponent(), 0);
     }
 
@@ -26,8 +27,8 @@ protected:
     std::vector<std::vector<bool>> Cell(int d, uint32_t ink) {
         e->SetValue(2140 + d);
         ProcessEvents();
-        const TRect& a = e->ActiveRect();
-        EXPECT_EQ(e->Text()[size_t(e->ActiveIndex() - 1)], char('0' + d));
+        const TRect& a = Probe(e).ActiveRect();
+        EXPECT_EQ(e->Text()[size_t(Probe(e).ActiveIndex() - 1)], char('0' + d));
         std::vector<std::vector<bool>> cell;
         for (int y = a.top; y <= a.bottom; ++y) {
             cell.emplace_back();

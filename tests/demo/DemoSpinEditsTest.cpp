@@ -3,6 +3,7 @@
 #include "DemoFormFixture.h"
 #include "RowName.h"
 #include "TColor.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -63,11 +64,11 @@ TEST_P(DemoSpinEdit, HasItsConfiguration) {
     EXPECT_TRUE(e.Visible());
 
     ASSERT_TRUE(e.HandleAllocated());
-    EXPECT_EQ(e.DigitWidth(), row.digitWidth);
-    EXPECT_EQ(e.DigitHeight(), row.digitHeight);
+    EXPECT_EQ(Probe(e).DigitWidth(), row.digitWidth);
+    EXPECT_EQ(Probe(e).DigitHeight(), row.digitHeight);
     EXPECT_EQ(e.BoundsRect(), Rect(row.left, row.top, row.left + row.width, row.top + row.height))
         << e.Width() << " x " << e.Height();
-    EXPECT_TRUE(e.LayoutValid());
+    EXPECT_TRUE(Probe(e).LayoutValid());
 }
 
 // Sizes by the layout rules: height = DigitHeight + DigitHeight div 3, made odd; width = the

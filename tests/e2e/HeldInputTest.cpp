@@ -5,6 +5,7 @@
 #include "DemoOnXvfb.h"
 #include "Polling.h"
 #include "TTavikSpinEdit.h"
+#include "TTavikSpinEditProbes.h"
 #include "TTimerSpdBtn.h"
 
 namespace {
@@ -28,7 +29,7 @@ protected:
 
     // The control left of its spin buttons: a held button is drawn pressed.
     TImage TextArea(const TImage& spinEdit) const {
-        const int buttonsLeft = 1 + reference_.SpinEdit(1).UpButton()->Left();  // inside the border
+        const int buttonsLeft = 1 + Probe(reference_.SpinEdit(1)).UpButton()->Left();  // inside the border
         return spinEdit.Crop(0, 0, buttonsLeft, spinEdit.Height);
     }
 

@@ -4,6 +4,7 @@
 #include "DemoOnXvfb.h"
 #include "RowName.h"
 #include "TTavikSpinEdit.h"
+#include "TTavikSpinEditProbes.h"
 
 class TDemoMouse : public TDemoOnXvfb {
 public:
@@ -17,14 +18,14 @@ public:
         input_->DoubleClick(SpinEditScreenX(n, cell.X + cell.Width / 2), SpinEditScreenY(n, cell.Y + cell.Height / 2));
     }
     // At client x of the text row of spin edit n.
-    void ClickText(int n, int x) { input_->Click(SpinEditScreenX(n, x), SpinEditScreenY(n, reference_.SpinEdit(n).TextTop() + 8)); }
+    void ClickText(int n, int x) { input_->Click(SpinEditScreenX(n, x), SpinEditScreenY(n, Probe(reference_.SpinEdit(n)).TextTop() + 8)); }
     void ClickSpinButton(int n, bool up, bool twice = false) {
         const TWindowRect b = reference_.SpinEditBounds(n);
         const int x = SpinEditScreenX(n, b.Width - 8), y = SpinEditScreenY(n, up ? 4 : b.Height - 8);
         twice ? input_->DoubleClick(x, y) : input_->Click(x, y);
     }
     TWindowRect Cell(int n, double value, int16_t exponent) { return reference_.DigitCell(n, value, exponent); }
-    TTavikSpinEdit& Layout(int n) { return reference_.SpinEdit(n); }
+    TSpinEditProbe Layout(int n) { return Probe(reference_.SpinEdit(n)); }
     const TXInput& Keys() { return *input_; }
 };
 

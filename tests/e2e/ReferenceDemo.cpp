@@ -1,4 +1,5 @@
 #include "ReferenceDemo.h"
+#include "TTavikSpinEditProbes.h"
 
 #include <stdexcept>
 
@@ -28,7 +29,7 @@ TWindowRect TReferenceDemo::DigitCell(int n, double value, int16_t exponent) con
     TTavikSpinEdit& e = SpinEdit(n);
     e.SetActiveExponent(exponent);
     e.SetValue(value);
-    const TRect& r = e.ActiveRect();
+    const TRect& r = Probe(e).ActiveRect();
     return TWindowRect{r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1};
 }
 

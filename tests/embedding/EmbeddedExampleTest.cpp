@@ -6,6 +6,7 @@
 
 #include "EmbeddedWindowFixture.h"
 #include "QtPrinters.h"
+#include "TTavikSpinEditProbes.h"
 #include "TTimerSpdBtn.h"
 #include "TestSupport.h"
 
@@ -56,7 +57,7 @@ TEST_F(EmbeddedExample, StepsTypesAndReportsEachChangeToTheProgram) {
     EXPECT_EQ(window->ValueLabel()->text(), "17.50") << "the typed digit replaces the units";
     EXPECT_EQ(spin->ActiveExponent(), -1) << "and the active digit moves right";
 
-    TTimerSpdBtn* up = spin->UpButton();
+    TTimerSpdBtn* up = Probe(spin).UpButton();
     QTest::mouseClick(SpinWidget(), Qt::LeftButton, Qt::NoModifier,
                       SpinPoint(up->Left() + up->Width() / 2, up->Top() + up->Height() / 2));
     EXPECT_EQ(window->ValueLabel()->text(), "17.60") << "the spin button steps the tenths";

@@ -1,4 +1,5 @@
 #include "EmbeddedWindowFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 #include <QApplication>
 #include <QTest>
@@ -32,7 +33,7 @@ QPoint EmbeddedWindowTest::SpinPoint(int x, int y) const {
 }
 
 bool EmbeddedWindowTest::ShowsBlueBox() const {
-    const TRect& cell = spin->ActiveRect();
+    const TRect& cell = Probe(spin).ActiveRect();
     int blue = 0;
     for (int y = cell.top; y <= cell.bottom; ++y)
         for (int x = cell.left; x <= cell.right; ++x) blue += ClientPixel(*spin, x, y) == 0x0000FF;
@@ -40,7 +41,7 @@ bool EmbeddedWindowTest::ShowsBlueBox() const {
 }
 
 void EmbeddedWindowTest::ClickSpin() {
-    const TRect& cell = spin->ActiveRect();
+    const TRect& cell = Probe(spin).ActiveRect();
     QTest::mouseClick(SpinWidget(), Qt::LeftButton, Qt::NoModifier, SpinPoint(cell.left + 1, cell.top + 1));
     ProcessEvents();
 }

@@ -1,4 +1,5 @@
 #include "HostDialogFixture.h"
+#include "TTavikSpinEditProbes.h"
 
 #include <QApplication>
 #include <QTest>
@@ -61,7 +62,7 @@ void HostDialogTest::TearDown() {
 QWindow* HostDialogTest::Window() const { return dialog->windowHandle(); }
 
 void HostDialogTest::ClickSpin() {
-    const TRect& cell = spin->ActiveRect();
+    const TRect& cell = Probe(spin).ActiveRect();
     QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, WindowPointOf(*spin, cell.left + 1, cell.top + 1));
     ProcessEvents();
 }

@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include "EmbeddedWindowFixture.h"
+#include "TTavikSpinEditProbes.h"
 #include "TTimerSpdBtn.h"
 #include "TestSupport.h"
 
@@ -31,13 +32,13 @@ protected:
     // The control's ground, left of the text, and whether any pixel of its digits has that ink.
     uint32_t Ground() const { return ClientPixel(*spin, 1, 1); }
     bool DigitsIn(uint32_t ink) const {
-        for (int y = spin->TextTop(); y < spin->TextTop() + spin->DigitHeight(); ++y)
-            for (int x = spin->TextLeft(); x < spin->UpButton()->Left(); ++x)
+        for (int y = Probe(spin).TextTop(); y < Probe(spin).TextTop() + Probe(spin).DigitHeight(); ++y)
+            for (int x = Probe(spin).TextLeft(); x < Probe(spin).UpButton()->Left(); ++x)
                 if (ClientPixel(*spin, x, y) == ink) return true;
         return false;
     }
     bool ArrowIn(uint32_t ink) const {
-        const TTimerSpdBtn* up = spin->UpButton();
+        const TTimerSpdBtn* up = Probe(spin).UpButton();
         for (int y = up->Top(); y < up->Top() + up->Height(); ++y)
             for (int x = up->Left(); x < up->Left() + up->Width(); ++x)
                 if (ClientPixel(*spin, x, y) == ink) return true;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "TTavikSpinEdit.h"
+#include "TTavikSpinEditProbes.h"
 #include "TestSupport.h"
 #include "WindowInput.h"
 #include "qt/TControlHost.h"
@@ -33,7 +34,7 @@ TEST(HostWindow, IsDestroyedSafelyWhileAHostedControlHasTheFocus) {
     TTavikSpinEdit* spin = nullptr;
     auto host = ShowHostWindow(spin);
     ASSERT_EQ(QApplication::activeWindow(), host.get());
-    const TRect& cell = spin->ActiveRect();
+    const TRect& cell = Probe(spin).ActiveRect();
     QTest::mouseClick(TopLevelWindowOf(*spin), Qt::LeftButton, Qt::NoModifier,
                       WindowPointOf(*spin, cell.left + 1, cell.top + 1));
     ASSERT_TRUE(spin->Focused());

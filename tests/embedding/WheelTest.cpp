@@ -7,6 +7,7 @@
 
 #include "EmbeddedWindowFixture.h"
 #include "RowName.h"
+#include "TTavikSpinEditProbes.h"
 #include "TestSupport.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST_P(WheelSteps, OneStepPerNotchOnAFocusedControlOnly) {
     for (int delta : row.deltas) Wheel(delta);
     EXPECT_EQ(spin->Value(), row.value);
     EXPECT_EQ(changes, row.changes) << "each step reports at once, held spin or not";
-    EXPECT_FALSE(spin->Spinning()) << "a wheel step is no spin";
+    EXPECT_FALSE(Probe(spin).Spinning()) << "a wheel step is no spin";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -22,6 +22,7 @@
 #include "TForm.h"
 #include "TReader.h"
 #include "TTavikSpinEdit.h"
+#include "TTavikSpinEditProbes.h"
 #include "TTimer.h"
 #include "TTimerSpdBtn.h"
 
@@ -81,12 +82,12 @@ void Exercise(TTavikSpinEdit& edit) {
     }
     Deliver(&edit, WM_CHAR, '7', 1);
     Deliver(&edit, WM_KEYDOWN, '0', 1 | KF_CTRLDOWN);
-    const intptr_t digit = PointToLParam(edit.TextLeft() + edit.DigitWidth() / 2, edit.TextTop() + edit.DigitHeight() / 2);
+    const intptr_t digit = PointToLParam(Probe(edit).TextLeft() + Probe(edit).DigitWidth() / 2, Probe(edit).TextTop() + Probe(edit).DigitHeight() / 2);
     Deliver(&edit, WM_LBUTTONDOWN, MK_LBUTTON, digit);
     Deliver(&edit, WM_LBUTTONUP, 0, digit);
     Deliver(&edit, WM_LBUTTONDBLCLK, MK_LBUTTON, digit);
     Deliver(&edit, WM_LBUTTONUP, 0, digit);
-    for (TTimerSpdBtn* button : {edit.UpButton(), edit.DownButton()}) {
+    for (TTimerSpdBtn* button : {Probe(edit).UpButton(), Probe(edit).DownButton()}) {
         const TRect r = button->BoundsRect();
         const intptr_t middle = PointToLParam((r.left + r.right) / 2, (r.top + r.bottom) / 2);
         Deliver(&edit, WM_LBUTTONDOWN, MK_LBUTTON, middle);

@@ -11,6 +11,7 @@
 
 #include "Dispatch.h"
 #include "TTavikSpinEdit.h"
+#include "TTavikSpinEditProbes.h"
 #include "TTimerSpdBtn.h"
 #include "TestSupport.h"
 
@@ -58,22 +59,22 @@ protected:
 };
 
 TEST_F(HighDpi, GeometryStaysInLogicalPixels) {
-    EXPECT_EQ(E->DigitWidth(), 8);
-    EXPECT_EQ(E->DigitHeight(), 17);
+    EXPECT_EQ(Probe(E).DigitWidth(), 8);
+    EXPECT_EQ(Probe(E).DigitHeight(), 17);
     EXPECT_EQ(E->Height(), 23);
     EXPECT_EQ(TopLevelWidget(*E)->width(), 200);
-    const QPoint up(TopLevelPoint(*E, E->UpButton()->Left() + 5, 5).x, TopLevelPoint(*E, 0, 5).y);
+    const QPoint up(TopLevelPoint(*E, Probe(E).UpButton()->Left() + 5, 5).x, TopLevelPoint(*E, 0, 5).y);
     QTest::mouseClick(TopLevelWidget(*E)->windowHandle(), Qt::LeftButton, Qt::NoModifier, up);
     EXPECT_EQ(E->Value(), 88889) << "a click on the up button, in logical pixels, steps";
 }
 
 TEST_F(HighDpi, DigitsAreRasterisedAtTheDevicePixelsNotDoubled) {
     // The first digit's cell, in device pixels, against the ordinary screen's glyph doubled.
-    const int left = 2 * E->TextLeft(), top = 2 * E->TextTop();
+    const int left = 2 * Probe(E).TextLeft(), top = 2 * Probe(E).TextTop();
     const TGlyph& single = E->Font()->Face().Glyph('8');
     int differing = 0, ink = 0;
-    for (int y = 0; y < 2 * E->DigitHeight(); ++y)
-        for (int x = 0; x < 2 * E->DigitWidth(); ++x) {
+    for (int y = 0; y < 2 * Probe(E).DigitHeight(); ++y)
+        for (int x = 0; x < 2 * Probe(E).DigitWidth(); ++x) {
             const int gx = x / 2 - single.Left, gy = y / 2 - single.Top;
             const bool doubled = gx >= 0 && gy >= 0 && gx < single.Width && gy < single.Height &&
                                  single.Mask[size_t(gy) * single.Width + size_t(gx)];
@@ -85,8 +86,8 @@ TEST_F(HighDpi, DigitsAreRasterisedAtTheDevicePixelsNotDoubled) {
     EXPECT_GT(differing, ink / 10) << "the digit is the doubled ordinary one";
     // Edges of single device pixels: somewhere a column of ink has no twin beside it.
     bool singleStep = false;
-    for (int y = 0; y < 2 * E->DigitHeight() && !singleStep; ++y)
-        for (int x = 0; x + 2 < 2 * E->DigitWidth() && !singleStep; x += 2)
+    for (int y = 0; y < 2 * Probe(E).DigitHeight() && !singleStep; ++y)
+        for (int x = 0; x + 2 < 2 * Probe(E).DigitWidth() && !singleStep; x += 2)
             singleStep = (Device(left + x, top + y) == kInk) != (Device(left + x + 1, top + y) == kInk);
     EXPECT_TRUE(singleStep) << "every edge falls between pairs of device pixels, as doubling makes it";
 }
@@ -94,7 +95,7 @@ TEST_F(HighDpi, DigitsAreRasterisedAtTheDevicePixelsNotDoubled) {
 TEST_F(HighDpi, LinesAndFillsCoverTheDevicePixelsOfTheLogicalOnes) {
     // The focused active digit's box (the units) starts on the cell's first logical column and
     // row: two device pixels each way are blue, the one before them the ground.
-    const TRect& cell = E->ActiveRect();
+    const TRect& cell = Probe(E).ActiveRect();
     for (int dy = 0; dy < 2; ++dy)
         for (int dx = 0; dx < 2; ++dx)
             EXPECT_EQ(Device(2 * cell.left + dx, 2 * cell.top + dy), 0x0000FFu) << dx << "," << dy;
@@ -110,7 +111,7 @@ TEST_F(HighDpi, LinesAndFillsCoverTheDevicePixelsOfTheLogicalOnes) {
 
 TEST_F(HighDpi, TheSpinButtonsGlyphIsScaledByAWholeFactor) {
     // The up arrow's 7 x 5 black pixels become 2 x 2 blocks.
-    const TTimerSpdBtn* up = E->UpButton();
+    const TTimerSpdBtn* up = Probe(E).UpButton();
     int black = 0;
     for (int y = 0; y < 2 * up->Height(); ++y)
         for (int x = 0; x < 2 * up->Width(); ++x)

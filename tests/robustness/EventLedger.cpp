@@ -1,4 +1,5 @@
 #include "EventLedger.h"
+#include "TTavikSpinEditProbes.h"
 
 #include <bit>
 
@@ -13,7 +14,7 @@ uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
 std::string NameOf(const TWinControl* control) { return control ? control->Name() : std::string("none"); }
 
 // The user holds one of its spin buttons down.
-bool SpinButtonHeld(const TTavikSpinEdit& edit) { return edit.UpButton()->Dragging() || edit.DownButton()->Dragging(); }
+bool SpinButtonHeld(const TTavikSpinEdit& edit) { return Probe(edit).UpButton()->Dragging() || Probe(edit).DownButton()->Dragging(); }
 
 }  // namespace
 
@@ -26,7 +27,7 @@ void TEventLedger::Forget(const TTavikSpinEdit* edit, const TWinControl* window)
 
 void TEventLedger::LookAtAll() {
     for (auto& [edit, seen] : FSeen) {
-        if (seen.ExitedInButtonSpin && !edit->Spinning() && SpinButtonHeld(*edit)) seen.ButtonSpinCut = true;
+        if (seen.ExitedInButtonSpin && !Probe(edit).Spinning() && SpinButtonHeld(*edit)) seen.ButtonSpinCut = true;
         seen.ExitedInButtonSpin = false;
         if (!SpinButtonHeld(*edit)) seen.ButtonSpinCut = false;
         if (Bits(edit->Value()) != seen.Value) seen.ValueOwed = true;
@@ -47,8 +48,8 @@ void TEventLedger::Changed(const TTavikSpinEdit& edit) {
     if (it == FSeen.end()) return Break("OnChange of " + edit.Name() + ", which is no longer watched");
     TSeen& seen = it->second;
     // A change a spin held back is paid while ChangePending is still set.
-    const bool paysPending = edit.ChangePending();
-    if (!edit.TrackSpin() && edit.Spinning())
+    const bool paysPending = Probe(edit).ChangePending();
+    if (!edit.TrackSpin() && Probe(edit).Spinning())
         Break("OnChange in a spin with TrackSpin off -- " + DescribeState(edit));
     else if (!edit.TrackSpin() && seen.ButtonSpinCut && !paysPending)
         Break("OnChange with TrackSpin off while a spin button is still held, its spin ended by the loss of the focus -- " +
@@ -77,7 +78,7 @@ void TEventLedger::Entered(const TWinControl& control) {
 void TEventLedger::Exited(const TWinControl& control) {
     ++FCounts.Exits;
     for (auto& [edit, seen] : FSeen)
-        if (edit == &control && SpinButtonHeld(*edit) && edit->Spinning()) seen.ExitedInButtonSpin = true;
+        if (edit == &control && SpinButtonHeld(*edit) && Probe(edit).Spinning()) seen.ExitedInButtonSpin = true;
     if (FEntered != &control)
         Break("OnExit of " + control.Name() + ", which had not entered (entered: " + NameOf(FEntered) + ")");
     FEntered = nullptr;
@@ -86,7 +87,7 @@ void TEventLedger::Exited(const TWinControl& control) {
 std::string TEventLedger::EventEnded(const TWinControl* focused, bool focusAway) {
     LookAtAll();
     for (const auto& [edit, seen] : FSeen) {
-        if (seen.ValueOwed && !edit->ChangePending())
+        if (seen.ValueOwed && !Probe(edit).ChangePending())
             Break("a change of Value with no OnChange and none pending -- " + DescribeState(*edit));
         if (seen.IncrementOwed) Break("a change of Increment with no OnSetIncrement -- " + DescribeState(*edit));
     }

@@ -16,6 +16,7 @@
 #include "RowName.h"
 #include "TApplication.h"
 #include "TTavikSpinEdit.h"
+#include "TTavikSpinEditProbes.h"
 #include "TTimerSpdBtn.h"
 #include "TestSupport.h"
 
@@ -71,14 +72,14 @@ end
         DeliverMessage(E, m);
     }
     TPoint UpButtonMiddle() const {
-        const TRect r = E->UpButton()->BoundsRect();
+        const TRect r = Probe(E).UpButton()->BoundsRect();
         return TPoint{int16_t((r.left + r.right) / 2), int16_t((r.top + r.bottom) / 2)};
     }
     // Over the units digit of "5.25".
-    TPoint UnitsDigit() const { return TPoint{int16_t(E->TextLeft() + 2), int16_t(E->TextTop() + 8)}; }
+    TPoint UnitsDigit() const { return TPoint{int16_t(Probe(E).TextLeft() + 2), int16_t(Probe(E).TextTop() + 8)}; }
     void PressUp() { Mouse(WM_LBUTTONDOWN, UpButtonMiddle(), MK_LBUTTON); }
     void ReleaseUp() { Mouse(WM_LBUTTONUP, UpButtonMiddle(), 0); }
-    void Tick() { Timers().Fire(E->UpButton()->RepeatTimer()); }
+    void Tick() { Timers().Fire(Probe(E).UpButton()->RepeatTimer()); }
 
     TTestForm* form = nullptr;
     TTavikSpinEdit* E = nullptr;

@@ -8,6 +8,7 @@
 #include "OneSpinEditForm.h"
 #include "RowName.h"
 #include "SpinEditInvariants.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -87,9 +88,9 @@ TEST_P(HandlerFault, IsReportedOnceAndLeavesAConsistentWorkingControl) {
     c.release(*this);
     EXPECT_EQ(Reports().size(), 1u) << "reported once";
     EXPECT_EQ(BrokenInvariant(*E), "") << "after the release";
-    EXPECT_FALSE(E->Spinning());
+    EXPECT_FALSE(Probe(E).Spinning());
     EXPECT_FALSE(TimerRunning());
-    EXPECT_EQ(E->UpButton()->State(), bsUp);
+    EXPECT_EQ(Probe(E).UpButton()->State(), bsUp);
 
     // The program goes on: a key step and a button step each add the increment.
     const double before = E->Value(), increment = E->Increment();

@@ -8,6 +8,7 @@
 #include "OneSpinEditForm.h"
 #include "TCustomControl.h"
 #include "RowName.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                              false,
                              [](auto&, auto& g) {
                                  TMessage press{WM_LBUTTONDOWN, MK_LBUTTON,
-                                                PointToLParam(g.TextLeft() + 1, g.TextTop() + 8), 0};
+                                                PointToLParam(Probe(g).TextLeft() + 1, Probe(g).TextTop() + 8), 0};
                                  DeliverMessage(&g, press);
                                  TMessage release{WM_LBUTTONUP, 0, press.LParam, 0};
                                  DeliverMessage(&g, release);

@@ -9,6 +9,7 @@
 #include "Dispatch.h"
 #include "KeyboardRepeat.h"
 #include "TTavikSpinEdit.h"
+#include "TTavikSpinEditProbes.h"
 #include "TTimerSpdBtn.h"
 #include "TestSupport.h"
 
@@ -60,11 +61,11 @@ end
         TMessage m{msg, keys, PointToLParam((r.left + r.right) / 2, (r.top + r.bottom) / 2), 0};
         DeliverMessage(button->Parent(), m);
     }
-    void PressUp() { Mouse(WM_LBUTTONDOWN, E->UpButton(), MK_LBUTTON); }
-    void ReleaseUp() { Mouse(WM_LBUTTONUP, E->UpButton(), 0); }
-    void Tick() { Timers().Fire(E->UpButton()->RepeatTimer()); }
+    void PressUp() { Mouse(WM_LBUTTONDOWN, Probe(E).UpButton(), MK_LBUTTON); }
+    void ReleaseUp() { Mouse(WM_LBUTTONUP, Probe(E).UpButton(), 0); }
+    void Tick() { Timers().Fire(Probe(E).UpButton()->RepeatTimer()); }
     static bool TimerRunning(const TTavikSpinEdit& edit) {
-        for (TTimerSpdBtn* b : {edit.UpButton(), edit.DownButton()})
+        for (TTimerSpdBtn* b : {Probe(edit).UpButton(), Probe(edit).DownButton()})
             if (b->RepeatTimer() && Timers().Running(b->RepeatTimer())) return true;
         return false;
     }

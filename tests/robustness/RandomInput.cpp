@@ -1,4 +1,5 @@
 #include "RandomInput.h"
+#include "TTavikSpinEditProbes.h"
 
 #include <algorithm>
 #include <bit>
@@ -312,16 +313,16 @@ TPoint TRandomInput::PointIn(TWinControl* target) {
         case 1:
         case 2:
         case 3: {  // on the digits, a cell beyond them on either side
-            const int left = edit->TextLeft() - edit->DigitWidth();
-            const int span = edit->TextRight() - edit->TextLeft() + 2 * edit->DigitWidth();
-            return at(left + int(Below(uint32_t(std::max(1, span)))), edit->TextTop() + edit->DigitHeight() / 2);
+            const int left = Probe(edit).TextLeft() - Probe(edit).DigitWidth();
+            const int span = Probe(edit).TextRight() - Probe(edit).TextLeft() + 2 * Probe(edit).DigitWidth();
+            return at(left + int(Below(uint32_t(std::max(1, span)))), Probe(edit).TextTop() + Probe(edit).DigitHeight() / 2);
         }
         case 4:
         case 5:
-            return inside(edit->UpButton()->BoundsRect());
+            return inside(Probe(edit).UpButton()->BoundsRect());
         case 6:
         case 7:
-            return inside(edit->DownButton()->BoundsRect());
+            return inside(Probe(edit).DownButton()->BoundsRect());
         case 8:
             return inside(Rect(-3, -3, edit->ClientWidth() + 3, edit->ClientHeight() + 3));
         default:
@@ -427,7 +428,7 @@ void TRandomInput::TickTimer(TRandomEvent& event) {
     TTavikSpinEdit* edit = dynamic_cast<TTavikSpinEdit*>(FMouseOwner);
     if (!edit || Chance(20)) edit = FEdits[Below(uint32_t(FEdits.size()))];
     const bool up = Chance(50);
-    TTimerSpdBtn* button = up ? edit->UpButton() : edit->DownButton();
+    TTimerSpdBtn* button = up ? Probe(edit).UpButton() : Probe(edit).DownButton();
     event.Description = "tick of " + edit->Name() + (up ? " up" : " down");
     if (button->RepeatTimer()) Timers().Fire(button->RepeatTimer());
 }

@@ -20,6 +20,7 @@
 #include "SpinEditInvariants.h"
 #include "TApplication.h"
 #include "TTavikSpinEdit.h"
+#include "TTavikSpinEditProbes.h"
 #include "TTimerSpdBtn.h"
 #include "TestSupport.h"
 
@@ -101,9 +102,9 @@ std::string BrokenReports(const TRandomEvent& event, TRunFigures& figures) {
 // What must hold of spin edit k beyond its own consistency, given what is held.
 std::string BrokenBetweenEvents(const TRandomInput& input, size_t k) {
     const TTavikSpinEdit& edit = *input.Edits()[k];
-    if (!input.Holding() && edit.Spinning()) return "spinning with no key or button held -- " + DescribeState(edit);
+    if (!input.Holding() && Probe(edit).Spinning()) return "spinning with no key or button held -- " + DescribeState(edit);
     if (!input.HoldingMouse()) {
-        for (const TTimerSpdBtn* button : {edit.UpButton(), edit.DownButton()})
+        for (const TTimerSpdBtn* button : {Probe(edit).UpButton(), Probe(edit).DownButton()})
             if (button->State() != bsUp || button->Dragging())
                 return "a spin button still pressed with no mouse button held -- " + DescribeState(edit);
     }
@@ -205,7 +206,7 @@ TEST(RandomInput, EveryEventLeavesTheDemoConsistentAndReportsOnlyWhatItDocuments
         for (const TTavikSpinEdit* edit : input.Edits()) {
             auto it = before.find(edit);
             changed |= it != before.end() && edit->Value() != it->second;
-            spins |= edit->Spinning();
+            spins |= Probe(edit).Spinning();
             figures.longestText = std::max(figures.longestText, edit->Text().size());
         }
         figures.changes += changed;

@@ -8,6 +8,7 @@
 #include "RowName.h"
 #include "SpinEditInvariants.h"
 #include "TBitmap.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST_F(OneSpinEditForm, NoTimerLeftIsReportedAfterThePressStepAndNothingRepeats)
     ASSERT_EQ(Reports().size(), 1u);
     EXPECT_EQ(Reports()[0].Text, "Not enough timers available.");
     EXPECT_EQ(BrokenInvariant(*E), "");
-    EXPECT_FALSE(E->Spinning()) << "the report cancelled the press";
+    EXPECT_FALSE(Probe(E).Spinning()) << "the report cancelled the press";
     EXPECT_EQ(GetCaptureControl(), nullptr);
     ReleaseUp();
     EXPECT_EQ(E->Value(), 6);
@@ -79,10 +80,10 @@ TEST_P(UnloadableGlyph, LeavesTheSpinEditsUpButtonWorkingWithoutAGlyph) {
     edit->SetDecimals(0);
     ProcessEvents();
 
-    EXPECT_TRUE(edit->UpButton()->Glyph()->Empty());
-    EXPECT_FALSE(edit->DownButton()->Glyph()->Empty());
-    EXPECT_EQ(ChangeOfAHeldPress(edit->UpButton(), *edit), 2) << "a step at the press, one at the tick";
-    EXPECT_EQ(ChangeOfAHeldPress(edit->DownButton(), *edit), -2);
+    EXPECT_TRUE(Probe(edit).UpButton()->Glyph()->Empty());
+    EXPECT_FALSE(Probe(edit).DownButton()->Glyph()->Empty());
+    EXPECT_EQ(ChangeOfAHeldPress(Probe(edit).UpButton(), *edit), 2) << "a step at the press, one at the tick";
+    EXPECT_EQ(ChangeOfAHeldPress(Probe(edit).DownButton(), *edit), -2);
     EXPECT_EQ(BrokenInvariant(*edit), "");
     EXPECT_TRUE(Reports().empty()) << "a glyph that cannot be loaded is not reported";
 }

@@ -14,6 +14,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 #include "OneSpinEditForm.h"
 #include "SpinEditInvariants.h"
+#include "TTavikSpinEditProbes.h"
 
 namespace {
 
@@ -46,14 +47,14 @@ TEST_F(OneSpinEditForm, ASpinButtonHeldFor100000TicksEndsExactWithFlatMemory) {
     }
     std::printf("soak: heap in use at most %zu bytes over the first %d ticks, at least %zu over the last\n", firstMost,
                 kWindow, lastLeast);
-    EXPECT_TRUE(E->Spinning());
+    EXPECT_TRUE(Probe(E).Spinning());
     EXPECT_TRUE(TimerRunning()) << "still repeating";
     ReleaseUp();
 
     EXPECT_EQ(E->Value(), start + kTicks + 1) << "one step at the press and one for each tick";
     EXPECT_EQ(changes, kTicks + 1);
     EXPECT_EQ(BrokenInvariant(*E), "");
-    EXPECT_FALSE(E->Spinning());
+    EXPECT_FALSE(Probe(E).Spinning());
     EXPECT_FALSE(TimerRunning());
     EXPECT_LE(lastLeast, firstMost + kSlack) << "heap in use over the first " << kWindow << " ticks at most "
                                               << firstMost << " bytes, over the last at least " << lastLeast;

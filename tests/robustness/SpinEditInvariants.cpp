@@ -1,4 +1,5 @@
 #include "SpinEditInvariants.h"
+#include "TTavikSpinEditProbes.h"
 
 #include <cmath>
 #include <cstdio>
@@ -49,7 +50,7 @@ std::string DescribeState(const TTavikSpinEdit& e) {
                   "%s: Value %.17g, range [%.17g, %.17g], Increment %.17g, Decimals %d, separator %d, "
                   "ActiveExponent %d, ActiveIndex %d, Spinning %d, text \"",
                   e.Name().c_str(), e.Value(), e.MinValue(), e.MaxValue(), e.Increment(), e.Decimals(),
-                  int(uint8_t(e.ThousandSeparator())), e.ActiveExponent(), e.ActiveIndex(), int(e.Spinning()));
+                  int(uint8_t(e.ThousandSeparator())), e.ActiveExponent(), Probe(e).ActiveIndex(), int(Probe(e).Spinning()));
     return buffer + Visible(e.Text()) + "\"";
 }
 
@@ -67,7 +68,7 @@ std::string BrokenInvariant(const TTavikSpinEdit& e) {
     const int index = ActiveIndexOf(e.ActiveExponent(), e.Decimals(), e.ThousandSeparator() != 0, int(bare.size()));
     const std::string expected = (index < 1 ? PaddingFor(1 - index, e.ActiveExponent(), e.ThousandSeparator()) : "") + bare;
     if (text != expected) return broken("display text is not \"" + Visible(expected) + "\"");
-    if (e.ActiveIndex() != std::max(index, 1))
+    if (Probe(e).ActiveIndex() != std::max(index, 1))
         return broken("active index is not " + std::to_string(std::max(index, 1)) + " for its exponent");
     return {};
 }

@@ -5,6 +5,7 @@
 #include "Dispatch.h"
 #include "Frmdemo.h"
 #include "TApplication.h"
+#include "TTavikSpinEditProbes.h"
 #include "TTimerSpdBtn.h"
 #include "TestSupport.h"
 
@@ -27,7 +28,7 @@ TEST(WindowPress, ReleasedOverACaptionEndsTheCaptureAndLeavesTheSpinButtonsWorki
 
     TTavikSpinEdit* edit = form->TavikSpinEdit2;
     const double before = edit->Value();
-    const TRect up = edit->UpButton()->BoundsRect();
+    const TRect up = Probe(edit).UpButton()->BoundsRect();
     MouseAt(edit, WM_LBUTTONDOWN, (up.left + up.right) / 2, (up.top + up.bottom) / 2, MK_LBUTTON);
     MouseAt(edit, WM_LBUTTONUP, (up.left + up.right) / 2, (up.top + up.bottom) / 2, 0);
     EXPECT_EQ(edit->Value(), before + edit->Increment()) << "the press reached the up button";

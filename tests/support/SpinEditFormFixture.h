@@ -14,6 +14,7 @@
 #include "Dispatch.h"
 #include "DisplayText.h"
 #include "TTavikSpinEdit.h"
+#include "TTavikSpinEditProbes.h"
 #include "TTimerSpdBtn.h"
 #include "TestSupport.h"
 
@@ -61,8 +62,8 @@ protected:
         G = form_->Find<TTavikSpinEdit>("G");
         ASSERT_TRUE(E && G);
         ASSERT_TRUE(E->Focused());
-        ASSERT_EQ(E->DigitWidth(), 8);
-        ASSERT_EQ(E->DigitHeight(), 17);
+        ASSERT_EQ(Probe(E).DigitWidth(), 8);
+        ASSERT_EQ(Probe(E).DigitHeight(), 17);
     }
 
     void TearDown() override {
@@ -96,7 +97,7 @@ protected:
         DeliverMessage(E, m);
     }
     void Mouse(uint32_t msg, int x, uintptr_t keys = 0) {
-        TMessage m{msg, keys, PointToLParam(x, E->TextTop() + E->DigitHeight() / 2), 0};
+        TMessage m{msg, keys, PointToLParam(x, Probe(E).TextTop() + Probe(E).DigitHeight() / 2), 0};
         DeliverMessage(E, m);
     }
     void Click(int x) {
@@ -109,13 +110,13 @@ protected:
         std::string text = E->Text().substr(0, i);
         for (char& ch : text)
             if (ch == PlaceholderDigit) ch = '0';
-        return E->TextLeft() + E->Canvas()->TextWidth(text);
+        return Probe(E).TextLeft() + E->Canvas()->TextWidth(text);
     }
 
     uint32_t Pixel(int x, int y) const { return ClientPixel(*E, x, y); }
-    int BandTop() const { return E->TextTop(); }
-    int BandBottom() const { return E->TextTop() + E->DigitHeight(); }  // exclusive
-    int UpLeft() const { return E->UpButton()->Left(); }
+    int BandTop() const { return Probe(E).TextTop(); }
+    int BandBottom() const { return Probe(E).TextTop() + Probe(E).DigitHeight(); }  // exclusive
+    int UpLeft() const { return Probe(E).UpButton()->Left(); }
 
     // The pixels of one colour within [left, right) x [top, bottom).
     PixelSet PixelsOf(uint32_t color, int left, int top, int right, int bottom) const {
