@@ -62,30 +62,30 @@ SpinBox::SpinBox(QWidget* parent) : QWidget(parent), d(std::make_unique<SpinBoxP
 
 SpinBox::~SpinBox() = default;
 
-double SpinBox::value() const { return d->spin ? d->spin->Value() : 0; }
-double SpinBox::minimum() const { return d->spin ? d->spin->MinValue() : 0; }
-double SpinBox::maximum() const { return d->spin ? d->spin->MaxValue() : 0; }
-int SpinBox::decimals() const { return d->spin ? d->spin->Decimals() : 0; }
-double SpinBox::increment() const { return d->spin ? d->spin->Increment() : 0; }
-int SpinBox::activeDigit() const { return d->spin ? d->spin->ActiveExponent() : 0; }
-bool SpinBox::isEditorEnabled() const { return d->spin && d->spin->EditorEnabled(); }
-bool SpinBox::trackSpin() const { return d->spin && d->spin->TrackSpin(); }
+double SpinBox::value() const { return d->FSpin ? d->FSpin->Value() : 0; }
+double SpinBox::minimum() const { return d->FSpin ? d->FSpin->MinValue() : 0; }
+double SpinBox::maximum() const { return d->FSpin ? d->FSpin->MaxValue() : 0; }
+int SpinBox::decimals() const { return d->FSpin ? d->FSpin->Decimals() : 0; }
+double SpinBox::increment() const { return d->FSpin ? d->FSpin->Increment() : 0; }
+int SpinBox::activeDigit() const { return d->FSpin ? d->FSpin->ActiveExponent() : 0; }
+bool SpinBox::isEditorEnabled() const { return d->FSpin && d->FSpin->EditorEnabled(); }
+bool SpinBox::trackSpin() const { return d->FSpin && d->FSpin->TrackSpin(); }
 
 QChar SpinBox::thousandSeparator() const {
-    const char c = d->spin ? d->spin->ThousandSeparator() : '\0';
+    const char c = d->FSpin ? d->FSpin->ThousandSeparator() : '\0';
     return c == '\0' ? QChar() : QChar(char16_t(AnsiToUnicode(uint8_t(c))));
 }
 
-bool SpinBox::classicColors() const { return d->classicColours; }
+bool SpinBox::classicColors() const { return d->FClassicColours; }
 
 void SpinBox::setClassicColors(bool classic) {
-    if (classic == d->classicColours) return;
-    d->classicColours = classic;
+    if (classic == d->FClassicColours) return;
+    d->FClassicColours = classic;
     d->ApplyColours();
     emit classicColorsChanged(classic);
 }
 
-QString SpinBox::text() const { return d->spin ? ToQString(d->spin->ShownText()) : QString(); }
+QString SpinBox::text() const { return d->FSpin ? ToQString(d->FSpin->ShownText()) : QString(); }
 
 void SpinBox::setValue(double value) {
     if (Finite(value, "value")) d->Run([=](TTavikSpinEdit& s) { s.SetValue(value); });
@@ -104,7 +104,7 @@ void SpinBox::setMinimum(double minimum) { setRange(minimum, this->maximum()); }
 void SpinBox::setMaximum(double maximum) { setRange(this->minimum(), maximum); }
 
 void SpinBox::setRange(double minimum, double maximum) {
-    if (!Finite(minimum, "minimum") || !Finite(maximum, "maximum") || !d->spin) return;
+    if (!Finite(minimum, "minimum") || !Finite(maximum, "maximum") || !d->FSpin) return;
     const double oldMinimum = this->minimum(), oldMaximum = this->maximum();
     d->Run([=](TTavikSpinEdit& s) {
         // The limit that moves away from the other goes first, so that the value is clamped once,
@@ -124,7 +124,7 @@ void SpinBox::setRange(double minimum, double maximum) {
 
 void SpinBox::setDecimals(int decimals) {
     decimals = std::clamp(decimals, 0, 18);
-    if (!d->spin || decimals == this->decimals()) return;
+    if (!d->FSpin || decimals == this->decimals()) return;
     d->Run([=](TTavikSpinEdit& s) { s.SetDecimals(int16_t(decimals)); });
     emit decimalsChanged(decimals);
     updateGeometry();
@@ -140,41 +140,41 @@ void SpinBox::setActiveDigit(int exponent) {
 }
 
 QChar SpinBox::decimalPoint() const {
-    return d->spin ? QChar(char16_t(AnsiToUnicode(uint8_t(d->spin->DecimalPoint())))) : QChar(u'.');
+    return d->FSpin ? QChar(char16_t(AnsiToUnicode(uint8_t(d->FSpin->DecimalPoint())))) : QChar(u'.');
 }
 
 void SpinBox::setThousandSeparator(QChar separator) {
-    if (!d->spin) return;
-    const std::optional<QChar> old = d->separatorSet;
-    d->separatorSet = separator;
+    if (!d->FSpin) return;
+    const std::optional<QChar> old = d->FSeparatorSet;
+    d->FSeparatorSet = separator;
     if (!changeNumberForm()) {
-        d->separatorSet = old;
+        d->FSeparatorSet = old;
         qWarning() << "Tavik::SpinBox: the thousand separator" << separator << "is refused";
     }
 }
 
 void SpinBox::resetThousandSeparator() {
-    d->separatorSet.reset();
+    d->FSeparatorSet.reset();
     changeNumberForm();
 }
 
 void SpinBox::setDecimalPoint(QChar point) {
-    if (!d->spin) return;
-    const QChar old = d->pointSet;
-    d->pointSet = point;
+    if (!d->FSpin) return;
+    const QChar old = d->FPointSet;
+    d->FPointSet = point;
     if (!changeNumberForm()) {
-        d->pointSet = old;
+        d->FPointSet = old;
         qWarning() << "Tavik::SpinBox: the decimal point" << point << "is refused";
     }
 }
 
 void SpinBox::resetDecimalPoint() { setDecimalPoint(QChar()); }
 
-bool SpinBox::isGroupSeparatorShown() const { return d->groupShown; }
+bool SpinBox::isGroupSeparatorShown() const { return d->FGroupShown; }
 
 void SpinBox::setGroupSeparatorShown(bool shown) {
-    if (shown == d->groupShown) return;
-    d->groupShown = shown;
+    if (shown == d->FGroupShown) return;
+    d->FGroupShown = shown;
     changeNumberForm();
     emit groupSeparatorShownChanged(shown);
 }
@@ -189,14 +189,14 @@ bool SpinBox::changeNumberForm() {
 }
 
 void SpinBox::setEditorEnabled(bool enabled) {
-    if (!d->spin || enabled == isEditorEnabled()) return;
-    d->spin->SetEditorEnabled(enabled);
+    if (!d->FSpin || enabled == isEditorEnabled()) return;
+    d->FSpin->SetEditorEnabled(enabled);
     emit editorEnabledChanged(enabled);
 }
 
 void SpinBox::setTrackSpin(bool track) {
-    if (!d->spin || track == trackSpin()) return;
-    d->spin->SetTrackSpin(track);
+    if (!d->FSpin || track == trackSpin()) return;
+    d->FSpin->SetTrackSpin(track);
     emit trackSpinChanged(track);
 }
 
@@ -217,7 +217,7 @@ QSize SpinBox::sizeHint() const {
 QSize SpinBox::minimumSizeHint() const { return sizeHint(); }
 
 bool SpinBox::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && d->spin && ControlUses(static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride && d->FSpin && ControlUses(static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
@@ -225,29 +225,29 @@ bool SpinBox::event(QEvent* event) {
 }
 
 void SpinBox::keyPressEvent(QKeyEvent* event) {
-    if (!d->host) return QWidget::keyPressEvent(event);
-    d->host->Forward(event);
+    if (!d->FHost) return QWidget::keyPressEvent(event);
+    d->FHost->Forward(event);
     // Return is not the control's: it ends the editing and goes on to the dialog.
     if (!event->isAccepted() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) emit editingFinished();
 }
 
 void SpinBox::keyReleaseEvent(QKeyEvent* event) {
-    if (!d->host) return QWidget::keyReleaseEvent(event);
-    d->host->Forward(event);
+    if (!d->FHost) return QWidget::keyReleaseEvent(event);
+    d->FHost->Forward(event);
 }
 
 // The control shows the focus itself: no repaint of the whole widget.
 void SpinBox::focusInEvent(QFocusEvent* event) {
-    if (d->host) d->host->Forward(event);
+    if (d->FHost) d->FHost->Forward(event);
 }
 
 void SpinBox::focusOutEvent(QFocusEvent* event) {
-    if (d->host) d->host->Forward(event);
+    if (d->FHost) d->FHost->Forward(event);
     emit editingFinished();
 }
 
 void SpinBox::resizeEvent(QResizeEvent* event) {
-    if (d->host) d->host->setGeometry(rect());
+    if (d->FHost) d->FHost->setGeometry(rect());
     QWidget::resizeEvent(event);
 }
 

@@ -12,14 +12,14 @@ TSpinBoxHost::TSpinBoxHost(QWidget* spinBox) : TControlHost(spinBox) {
 }
 
 void TSpinBoxHost::SetControl(TTavikSpinEdit* control) {
-    control_ = control;
+    FControl = control;
     LayOut();
 }
 
 void TSpinBoxHost::LayOut() {
-    if (!control_) return;
+    if (!FControl) return;
     // The frame lies one pixel outside the control.
-    RunGuarded([this] { control_->SetBounds(1, 1, int16_t(std::max(width() - 2, 0)), int16_t(std::max(height() - 2, 0))); });
+    RunGuarded([this] { FControl->SetBounds(1, 1, int16_t(std::max(width() - 2, 0)), int16_t(std::max(height() - 2, 0))); });
 }
 
 bool TSpinBoxHost::event(QEvent* e) {

@@ -22,5 +22,5 @@ protected:
 private:
     void LayOut();
 
-    TTavikSpinEdit* control_ = nullptr;
+    TTavikSpinEdit* FControl = nullptr;
 };

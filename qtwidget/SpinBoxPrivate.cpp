@@ -15,51 +15,51 @@
 
 namespace Tavik {
 
-SpinBoxPrivate::SpinBoxPrivate(SpinBox* box) : box_(box) {
+SpinBoxPrivate::SpinBoxPrivate(SpinBox* box) : FBox(box) {
     JoinLibrary(*this);
-    host = new TSpinBoxHost(box);
+    FHost = new TSpinBoxHost(box);
     RunGuarded([this] {
-        spin = new TTavikSpinEdit(host->Root());
-        spin->SetParent(host->Root());
+        FSpin = new TTavikSpinEdit(FHost->Root());
+        FSpin->SetParent(FHost->Root());
         // The layout sizes the widget: the control fills it, with the hint computed as AutoSize
         // would size it.
-        spin->SetAutoSize(false);
-        spin->SetMaxValue(99.99);
+        FSpin->SetAutoSize(false);
+        FSpin->SetMaxValue(99.99);
     });
-    if (!spin) return;
-    SetQtAccessibleStandIn(*spin, box);
-    shownExponent_ = spin->ActiveExponent();
+    if (!FSpin) return;
+    SetQtAccessibleStandIn(*FSpin, box);
+    FShownExponent = FSpin->ActiveExponent();
     ApplyColours();
     ApplyNumberForm();
     Wire();
-    host->SetControl(spin);
+    FHost->SetControl(FSpin);
 }
 
 SpinBoxPrivate::~SpinBoxPrivate() {
-    if (!host) return;  // the library has stopped already
+    if (!FHost) return;  // the library has stopped already
     QuitLibrary(*this);
     LeaveLibrary();
 }
 
 void SpinBoxPrivate::LeaveLibrary() {
-    if (spin) {
-        SetQtAccessibleStandIn(*spin, nullptr);
+    if (FSpin) {
+        SetQtAccessibleStandIn(*FSpin, nullptr);
         // The control goes with the host's root, and no signal comes of it on the way.
-        spin->OnChange = nullptr;
-        spin->OnSetIncrement = nullptr;
-        spin->OnPasteRefused = nullptr;
-        spin = nullptr;
+        FSpin->OnChange = nullptr;
+        FSpin->OnSetIncrement = nullptr;
+        FSpin->OnPasteRefused = nullptr;
+        FSpin = nullptr;
     }
     // Deleting a host whose focus proxy has the focus takes the focus from the spin box on the
     // way: its focus-out must find no host, half destroyed.
-    delete std::exchange(host, nullptr);
+    delete std::exchange(FHost, nullptr);
 }
 
 void SpinBoxPrivate::ApplyColours() {
     // The system colours resolve from the host's palette at every paint, so a palette or style
     // sheet set later is followed without a call here. clWindowFrame is the palette's WindowText.
     Run([this](TTavikSpinEdit& s) {
-        if (classicColours) {
+        if (FClassicColours) {
             s.SetActiveDigitColors(clBlue, clWhite);
             s.SetMarkColor(clBlack);
         } else {
@@ -70,52 +70,52 @@ void SpinBoxPrivate::ApplyColours() {
 }
 
 bool SpinBoxPrivate::ApplyNumberForm() {
-    if (!spin) return false;
-    const int explicitSeparator = separatorSet ? (separatorSet->isNull() ? 0 : CodePageByte(*separatorSet)) : -1;
-    const int explicitPoint = pointSet.isNull() ? -1 : CodePageByte(pointSet);
-    if ((separatorSet && explicitSeparator < 0) || (!pointSet.isNull() && explicitPoint < 0)) return false;
-    const QLocale locale = box_->locale();
+    if (!FSpin) return false;
+    const int explicitSeparator = FSeparatorSet ? (FSeparatorSet->isNull() ? 0 : CodePageByte(*FSeparatorSet)) : -1;
+    const int explicitPoint = FPointSet.isNull() ? -1 : CodePageByte(FPointSet);
+    if ((FSeparatorSet && explicitSeparator < 0) || (!FPointSet.isNull() && explicitPoint < 0)) return false;
+    const QLocale locale = FBox->locale();
     const char point = explicitPoint >= 0 ? char(explicitPoint) : LocaleDecimalPoint(locale, char(std::max(explicitSeparator, 0)));
-    const char separator = explicitSeparator >= 0 ? char(explicitSeparator) : groupShown ? LocaleGroupSeparator(locale, point) : 0;
-    const char oldPoint = spin->DecimalPoint(), oldSeparator = spin->ThousandSeparator();
+    const char separator = explicitSeparator >= 0 ? char(explicitSeparator) : FGroupShown ? LocaleGroupSeparator(locale, point) : 0;
+    const char oldPoint = FSpin->DecimalPoint(), oldSeparator = FSpin->ThousandSeparator();
     if (point == oldPoint && separator == oldSeparator) return true;
     try {
         // No separator between, so that the two never clash on the way.
-        spin->SetThousandSeparator(0);
-        spin->SetDecimalPoint(point);
-        spin->SetThousandSeparator(separator);
+        FSpin->SetThousandSeparator(0);
+        FSpin->SetDecimalPoint(point);
+        FSpin->SetThousandSeparator(separator);
     } catch (const ERangeError&) {
-        spin->SetThousandSeparator(0);
-        spin->SetDecimalPoint(oldPoint);
-        spin->SetThousandSeparator(oldSeparator);
+        FSpin->SetThousandSeparator(0);
+        FSpin->SetDecimalPoint(oldPoint);
+        FSpin->SetThousandSeparator(oldSeparator);
         return false;
     }
     return true;
 }
 
 void SpinBoxPrivate::Run(const std::function<void(TTavikSpinEdit&)>& f) const {
-    if (TTavikSpinEdit* control = spin) RunGuarded([&] { f(*control); });
+    if (TTavikSpinEdit* control = FSpin) RunGuarded([&] { f(*control); });
 }
 
 void SpinBoxPrivate::Wire() {
-    spin->OnChange = [this](TObject*) { emit box_->valueChanged(spin->Value()); };
-    spin->OnSetIncrement = [this](TObject*) { IncrementSet(); };
+    FSpin->OnChange = [this](TObject*) { emit FBox->valueChanged(FSpin->Value()); };
+    FSpin->OnSetIncrement = [this](TObject*) { IncrementSet(); };
     // The clipboard's text as Qt has it, beyond the library's code page too.
-    spin->OnPasteRefused = [this](TObject*, const std::string&) {
+    FSpin->OnPasteRefused = [this](TObject*, const std::string&) {
         const QClipboard* clipboard = QGuiApplication::clipboard();
-        emit box_->pasteRefused(clipboard ? clipboard->text() : QString());
+        emit FBox->pasteRefused(clipboard ? clipboard->text() : QString());
     };
 }
 
 void SpinBoxPrivate::IncrementSet() {
     // The control tells a new increment; the active digit may or may not have moved with it.
-    const int exponent = spin->ActiveExponent();
-    const double increment = spin->Increment();
-    if (exponent != shownExponent_) {
-        shownExponent_ = exponent;
-        emit box_->activeDigitChanged(exponent);
+    const int exponent = FSpin->ActiveExponent();
+    const double increment = FSpin->Increment();
+    if (exponent != FShownExponent) {
+        FShownExponent = exponent;
+        emit FBox->activeDigitChanged(exponent);
     }
-    emit box_->incrementChanged(increment);
+    emit FBox->incrementChanged(increment);
 }
 
 }  // namespace Tavik

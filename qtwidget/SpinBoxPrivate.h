@@ -35,19 +35,19 @@ public:
     bool ApplyNumberForm();
 
     // The control; null once the library has stopped.
-    TTavikSpinEdit* spin = nullptr;
-    TSpinBoxHost* host = nullptr;
-    bool classicColours = false;
-    QChar pointSet;                      // null: the locale's
-    std::optional<QChar> separatorSet;   // unset: the locale's, when groupShown
-    bool groupShown = false;
+    TTavikSpinEdit* FSpin = nullptr;
+    TSpinBoxHost* FHost = nullptr;
+    bool FClassicColours = false;
+    QChar FPointSet;                      // null: the locale's
+    std::optional<QChar> FSeparatorSet;   // unset: the locale's, when groupShown
+    bool FGroupShown = false;
 
 private:
     void Wire();
     void IncrementSet();
 
-    SpinBox* box_;
-    int shownExponent_ = 0;  // the active digit that activeDigitChanged() last told
+    SpinBox* FBox;
+    int FShownExponent = 0;  // the active digit that activeDigitChanged() last told
 };
 
 }  // namespace Tavik

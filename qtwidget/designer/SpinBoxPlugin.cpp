@@ -24,9 +24,9 @@ bool TSpinBoxPlugin::isContainer() const { return false; }
 
 QWidget* TSpinBoxPlugin::createWidget(QWidget* parent) { return new Tavik::SpinBox(parent); }
 
-bool TSpinBoxPlugin::isInitialized() const { return initialized_; }
+bool TSpinBoxPlugin::isInitialized() const { return FInitialized; }
 
-void TSpinBoxPlugin::initialize(QDesignerFormEditorInterface*) { initialized_ = true; }
+void TSpinBoxPlugin::initialize(QDesignerFormEditorInterface*) { FInitialized = true; }
 
 QString TSpinBoxPlugin::domXml() const {
     return QStringLiteral(
