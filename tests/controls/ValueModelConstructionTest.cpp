@@ -15,6 +15,7 @@ struct Published {
 };
 
 // In declaration order: the control's own, then those it republishes.
+// clang-format off: four to a line, in columns
 const Published kPublished[] = {
     {"AutoSize", 1},       {"BorderStyle", bsSingle}, {"Decimals", 2},         {"Increment", {}},
     {"MaxValue", {}},      {"MinValue", {}},          {"Value", {}},           {"EditorEnabled", 1},
@@ -27,6 +28,7 @@ const Published kPublished[] = {
     {"OnEnter", {}},       {"OnExit", {}},            {"OnKeyDown", {}},       {"OnKeyPress", {}},
     {"OnKeyUp", {}},       {"OnMouseDown", {}},       {"OnMouseMove", {}},     {"OnMouseUp", {}},
 };
+// clang-format on
 
 TEST(SpinEditConstruction, PublishesItsPropertiesInOrderWithTheirRecordedDefaults) {
     const TClassInfo& info = TTavikSpinEdit::StaticClassInfo();

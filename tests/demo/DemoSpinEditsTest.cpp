@@ -75,6 +75,7 @@ TEST_P(DemoSpinEdit, HasItsConfiguration) {
 // text of the limit with the longer integer part plus the height, or the width as streamed
 // without a limit. Arial at cell height 17: "0" 8 wide, "," "." " " 4, "-" 5; at 30: "0" 14
 // wide; at 12: "0" 6 wide.
+// clang-format off: one row a line, as the columns read
 const SpinEditRow kRows[] = {
     // "-10,000.000,000,00" 125 + 23.
     {"eight_decimals_comma_symmetric_range", &TDemoForm::TavikSpinEdit1, 8, 17, 32, 68, 148, 23, 8, 0.001, -10000, 10000,
@@ -95,6 +96,7 @@ const SpinEditRow kRows[] = {
     {"small_font_no_limit", &TDemoForm::TavikSpinEdit6, 6, 12, 448, 188, 65, 17, 2, 1, 0, 0, 2145.23, '\0', true, true,
      true, false, 12, 5, 0, "2145.23"},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(Instances, DemoSpinEdit, testing::ValuesIn(kRows), RowName());
 
 }  // namespace
