@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
     if (!ours && subject != "peer") return Usage();
     int qtArgc = 1;  // Qt sees only the program's name
     if (figure == "layout-memory") return MeasureLayoutMemoryPerWidget(qtArgc, argv, ours, number);
-    if (figure == "memory") return ours ? MeasureOurMemoryPerControl(number) : MeasurePeerMemoryPerControl(qtArgc, argv, number);
-    if (figure == "idle") return ours ? CountOurIdleTimerEvents(number) : CountPeerIdleTimerEvents(qtArgc, argv, number);
+    if (figure == "memory")
+        return ours ? MeasureOurMemoryPerControl(number) : MeasurePeerMemoryPerControl(qtArgc, argv, number);
+    if (figure == "idle")
+        return ours ? CountOurIdleTimerEvents(number) : CountPeerIdleTimerEvents(qtArgc, argv, number);
     return Usage();
 }

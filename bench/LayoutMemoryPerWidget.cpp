@@ -39,7 +39,9 @@ QWidget* MakeWidget(bool ours) {
     return box;
 }
 
-void Add(QGridLayout& grid, bool ours, int index) { grid.addWidget(MakeWidget(ours), index / GridColumns, index % GridColumns); }
+void Add(QGridLayout& grid, bool ours, int index) {
+    grid.addWidget(MakeWidget(ours), index / GridColumns, index % GridColumns);
+}
 
 }  // namespace
 

@@ -35,20 +35,26 @@ TMemoryReading ReadMemory() {
 
 void Report(const char* subject, const TMemoryReading& before, const TMemoryReading& after, int count) {
     std::printf("%s: resident %ld -> %ld bytes, %.0f bytes per control (heap %.0f)\n", subject, before.Resident,
-                after.Resident, double(after.Resident - before.Resident) / count, double(after.Heap - before.Heap) / count);
+                after.Resident, double(after.Resident - before.Resident) / count,
+                double(after.Heap - before.Heap) / count);
 }
 
 }  // namespace
 
 int MeasureOurMemoryPerControl(int count) {
     StartPlatform();
-    const std::string text = "object MemoryForm: TBenchForm\n"
-                             "  ClientWidth = " + std::to_string(GridWindowWidth()) + "\n"
-                             "  ClientHeight = " + std::to_string(GridWindowHeight(count + 1)) + "\n"
-                             "  Color = clSilver\n"
-                             "  Font.Height = 17\n"
-                             "  Font.Name = 'Arial'\n"
-                             "end\n";
+    const std::string text =
+        "object MemoryForm: TBenchForm\n"
+        "  ClientWidth = " +
+        std::to_string(GridWindowWidth()) +
+        "\n"
+        "  ClientHeight = " +
+        std::to_string(GridWindowHeight(count + 1)) +
+        "\n"
+        "  Color = clSilver\n"
+        "  Font.Height = 17\n"
+        "  Font.Name = 'Arial'\n"
+        "end\n";
     auto* form = new TBenchForm(Application, text);
     form->HandleNeeded();
     AddGridSpinEdit(*form, 0)->HandleNeeded();

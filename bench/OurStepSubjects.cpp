@@ -49,8 +49,11 @@ private:
 
 TBenchForm* FormOfOneSpinEdit(const std::string& editProperties, int width) {
     static int forms = 0;  // names are unique among the application's forms
-    const std::string text = "object BenchForm" + std::to_string(++forms) + ": TBenchForm\n"
-                             "  ClientWidth = " + std::to_string(width + 32) + "\n"
+    const std::string text = "object BenchForm" + std::to_string(++forms) +
+                             ": TBenchForm\n"
+                             "  ClientWidth = " +
+                             std::to_string(width + 32) +
+                             "\n"
                              "  ClientHeight = 56\n"
                              "  Color = clSilver\n"
                              "  Font.Height = 17\n"
@@ -58,7 +61,9 @@ TBenchForm* FormOfOneSpinEdit(const std::string& editProperties, int width) {
                              "  object Edit: TTavikSpinEdit\n"
                              "    Left = 16\n"
                              "    Top = 16\n"
-                             "    Width = " + std::to_string(width) + "\n"
+                             "    Width = " +
+                             std::to_string(width) +
+                             "\n"
                              "    Height = 23\n" +
                              editProperties +
                              "    TabOrder = 0\n"
@@ -90,10 +95,11 @@ std::unique_ptr<IStepSubject> MakeOurStep(int decimals) {
 std::unique_ptr<IStepSubject> MakeOurPaddedStep(int exponent) {
     // Room for every digit: the integer digits, their separators and ".00", 8 pixels each.
     const int length = exponent + 1 + exponent / 3 + 3;
-    TBenchForm* form = FormOfOneSpinEdit("    Decimals = 2\n"
-                                         "    Increment = 1.0\n"
-                                         "    ThousandSeparator = ','\n",
-                                         length * 8 + 48);
+    TBenchForm* form = FormOfOneSpinEdit(
+        "    Decimals = 2\n"
+        "    Increment = 1.0\n"
+        "    ThousandSeparator = ','\n",
+        length * 8 + 48);
     auto* edit = form->Find<TTavikSpinEdit>("Edit");
     edit->SetActiveExponent(int16_t(exponent));
     return std::make_unique<TOurStep>(form, edit, true);

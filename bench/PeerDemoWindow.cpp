@@ -21,8 +21,7 @@ const TPeerLabel Labels[] = {
     {24, 16, 161, 49, "A Tavik SpinEdit with eight decimals going from -10000 to +10000"},
     {208, 16, 161, 49, "A Tavik SpinEdit with no decimals going from 0 to 65535"},
     {400, 16, 161, 49, "A Tavik SpinEdit with two decimals with no limit"},
-    {24, 120, 161, 65,
-     "Same as above, but with Editor disabled and no thousand separators (use arrows or mouse only)"},
+    {24, 120, 161, 65, "Same as above, but with Editor disabled and no thousand separators (use arrows or mouse only)"},
     {208, 136, 161, 49, "Same as above, but with large font size"},
     {400, 136, 161, 49, "Same as above, with small font size"},
 };
@@ -38,12 +37,9 @@ struct TPeerSpin {
 };
 
 const TPeerSpin Spins[] = {
-    {32, 68, 148, 23, 8, -10000, 10000, 0, true, true, 15},
-    {256, 68, 63, 23, 0, 0, 65535, 0, false, true, 15},
-    {424, 68, 104, 23, 2, 0, 0, 0, false, true, 15},
-    {48, 188, 100, 23, 3, -10000, 10000, 0, true, false, 15},
-    {232, 188, 107, 37, 0, 0, 65535, 0, false, true, 26},
-    {448, 188, 65, 17, 2, 0, 0, 2145.23, false, true, 11},
+    {32, 68, 148, 23, 8, -10000, 10000, 0, true, true, 15}, {256, 68, 63, 23, 0, 0, 65535, 0, false, true, 15},
+    {424, 68, 104, 23, 2, 0, 0, 0, false, true, 15},        {48, 188, 100, 23, 3, -10000, 10000, 0, true, false, 15},
+    {232, 188, 107, 37, 0, 0, 65535, 0, false, true, 26},   {448, 188, 65, 17, 2, 0, 0, 2145.23, false, true, 11},
 };
 
 // What a Qt developer would take for "no limit".
@@ -69,8 +65,7 @@ TPeerDemoWindow::TPeerDemoWindow() {
     silver.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(silver);
     setFixedSize(612, 413);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(306, 206));
+    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - QPoint(306, 206));
 
     for (const TPeerLabel& l : Labels) {
         auto* label = new QLabel(QString::fromLatin1(l.caption), this);

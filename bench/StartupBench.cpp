@@ -48,7 +48,8 @@ double SecondsToFirstPaint(const std::string& program, const std::string& argume
     std::vector<std::string> env = {"QT_QPA_PLATFORM=" + Platform(), "TAVIK_FIRST_PAINT_FD=" + std::to_string(fds[1])};
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
-        if (entry.rfind("QT_QPA_PLATFORM=", 0) != 0 && entry.rfind("TAVIK_FIRST_PAINT_FD=", 0) != 0) env.push_back(entry);
+        if (entry.rfind("QT_QPA_PLATFORM=", 0) != 0 && entry.rfind("TAVIK_FIRST_PAINT_FD=", 0) != 0)
+            env.push_back(entry);
     }
     std::vector<char*> envp;
     for (std::string& entry : env) envp.push_back(entry.data());
@@ -87,9 +88,19 @@ void StartupGrid(benchmark::State& state, const char* program) {
 BENCHMARK_CAPTURE(Startup, ours, "startup_ours")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(Startup, peer, "startup_peer")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(StartupGrid, ours, "startup_grid_ours")
-    ->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(StartupGrid, peer, "startup_grid_peer")
-    ->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -14,9 +14,18 @@ int NumberAfter(const std::string& name, std::string_view prefix) {
 
 const std::vector<std::string>& StepSubjectNames() {
     static const std::vector<std::string> names = {
-        "ours",           "peer",           "ours-decimals-0", "peer-decimals-0", "ours-decimals-8",
-        "peer-decimals-8", "ours-decimals-18", "peer-decimals-18", "ours-padded-20",  "ours-padded-60",
-        "ours-padded-180", "spinbox",
+        "ours",
+        "peer",
+        "ours-decimals-0",
+        "peer-decimals-0",
+        "ours-decimals-8",
+        "peer-decimals-8",
+        "ours-decimals-18",
+        "peer-decimals-18",
+        "ours-padded-20",
+        "ours-padded-60",
+        "ours-padded-180",
+        "spinbox",
     };
     return names;
 }

@@ -21,10 +21,7 @@ DecimalDigits ToDecimalDigits(double magnitude);
 void RoundToLeadingDigits(DecimalDigits& d, int keep);
 
 // The number of digits from the leading one down to the digit of 10^lowestExponent.
-inline int DigitsDownTo(const DecimalDigits& d, int lowestExponent)
-{
-    return d.exponent - lowestExponent + 1;
-}
+inline int DigitsDownTo(const DecimalDigits& d, int lowestExponent) { return d.exponent - lowestExponent + 1; }
 
 // Enough room for the fixed-point form of any finite double, sign and separators included.
 inline constexpr int FixedPointCapacity = 512;

@@ -9,21 +9,15 @@ std::string WorkText;
 
 // 18 decimals, separators and a minus sign leave room for 173 integer digits: the largest double
 // whose 18 significant digits stay below 10^173 (the double nearest 10^173 lies above it).
-double MaxDisplayMagnitude()
-{
-    return 0x1.9e056584240fdp+574;
-}
+double MaxDisplayMagnitude() { return 0x1.9e056584240fdp+574; }
 
-double ClampToDisplayRange(double v)
-{
-    if (std::isnan(v))
-        return 0.0;
+double ClampToDisplayRange(double v) {
+    if (std::isnan(v)) return 0.0;
     const double max = MaxDisplayMagnitude();
     return std::fabs(v) > max ? std::copysign(max, v) : v;
 }
 
-void FormatDisplayText(double value, int decimals, char separator, std::string& out, char point)
-{
+void FormatDisplayText(double value, int decimals, char separator, std::string& out, char point) {
     decimals = std::clamp(decimals, 0, 18);
     value = ClampToDisplayRange(value);
     DecimalDigits digits = ToDecimalDigits(std::fabs(value));
@@ -31,15 +25,12 @@ void FormatDisplayText(double value, int decimals, char separator, std::string& 
 
     char text[FixedPointCapacity];
     int length = 0;
-    if (std::signbit(value))
-        text[length++] = '-';
+    if (std::signbit(value)) text[length++] = '-';
     length += WriteFixedPoint(digits, decimals, separator, point, text + length);
     out.assign(text, static_cast<size_t>(length));
 }
 
-void SetStrLength(std::string& s, int n)
-{
+void SetStrLength(std::string& s, int n) {
     const size_t length = static_cast<size_t>(std::clamp(n, 0, MaxTextLength));
-    if (s.size() > length)
-        s.resize(length);
+    if (s.size() > length) s.resize(length);
 }

@@ -10,8 +10,7 @@
 // leaves far right of the shown digits go with them.
 static constexpr int ZeroingSignificantDigits = 12;
 
-void FormatZeroedText(double value, int decimals, int activeExponent, std::string& out)
-{
+void FormatZeroedText(double value, int decimals, int activeExponent, std::string& out) {
     decimals = std::clamp(decimals, 0, 18);
     value = ClampToDisplayRange(value);
     DecimalDigits digits = ToDecimalDigits(std::fabs(value));
@@ -19,16 +18,14 @@ void FormatZeroedText(double value, int decimals, int activeExponent, std::strin
 
     char text[FixedPointCapacity];
     int length = 0;
-    if (std::signbit(value) && digits.count > 0)
-        text[length++] = '-';
+    if (std::signbit(value) && digits.count > 0) text[length++] = '-';
     length += WriteFixedPoint(digits, decimals, '\0', '.', text + length);
 
     int zeroed;
     if (activeExponent < 0) {
         zeroed = std::max(decimals + activeExponent, 0);
     } else {
-        if (decimals > 0)
-            length -= decimals + 1;
+        if (decimals > 0) length -= decimals + 1;
         zeroed = std::min(activeExponent, length);
     }
     // A minus sign reached here is overwritten too: the number then reads as plain zero.

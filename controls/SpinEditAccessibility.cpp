@@ -13,7 +13,8 @@ namespace {
 // The display text without the placeholder digits (and their separators) at its left.
 std::string ShownValue(const std::string& text, char separator) {
     size_t padding = 0;
-    while (padding < text.size() && (text[padding] == PlaceholderDigit || (separator != 0 && text[padding] == separator)))
+    while (padding < text.size() &&
+           (text[padding] == PlaceholderDigit || (separator != 0 && text[padding] == separator)))
         ++padding;
     return text.substr(padding);
 }
@@ -21,32 +22,54 @@ std::string ShownValue(const std::string& text, char separator) {
 // The English name of the digit at power `exponent`: "units", "hundreds", "ten thousands",
 // "hundredths", "ten-thousandths"; beyond the sextillions, null (the power itself is named).
 const char* DigitWeightName(int exponent) {
-    static constexpr std::array<const char*, 24> whole = {
-        TAVIK_TR_NOOP("Tavik", "units"), TAVIK_TR_NOOP("Tavik", "tens"), TAVIK_TR_NOOP("Tavik", "hundreds"),
-        TAVIK_TR_NOOP("Tavik", "thousands"), TAVIK_TR_NOOP("Tavik", "ten thousands"),
-        TAVIK_TR_NOOP("Tavik", "hundred thousands"), TAVIK_TR_NOOP("Tavik", "millions"),
-        TAVIK_TR_NOOP("Tavik", "ten millions"), TAVIK_TR_NOOP("Tavik", "hundred millions"),
-        TAVIK_TR_NOOP("Tavik", "billions"), TAVIK_TR_NOOP("Tavik", "ten billions"),
-        TAVIK_TR_NOOP("Tavik", "hundred billions"), TAVIK_TR_NOOP("Tavik", "trillions"),
-        TAVIK_TR_NOOP("Tavik", "ten trillions"), TAVIK_TR_NOOP("Tavik", "hundred trillions"),
-        TAVIK_TR_NOOP("Tavik", "quadrillions"), TAVIK_TR_NOOP("Tavik", "ten quadrillions"),
-        TAVIK_TR_NOOP("Tavik", "hundred quadrillions"), TAVIK_TR_NOOP("Tavik", "quintillions"),
-        TAVIK_TR_NOOP("Tavik", "ten quintillions"), TAVIK_TR_NOOP("Tavik", "hundred quintillions"),
-        TAVIK_TR_NOOP("Tavik", "sextillions"), TAVIK_TR_NOOP("Tavik", "ten sextillions"),
-        TAVIK_TR_NOOP("Tavik", "hundred sextillions")};
-    static constexpr std::array<const char*, 24> fraction = {
-        "", TAVIK_TR_NOOP("Tavik", "tenths"), TAVIK_TR_NOOP("Tavik", "hundredths"),
-        TAVIK_TR_NOOP("Tavik", "thousandths"), TAVIK_TR_NOOP("Tavik", "ten-thousandths"),
-        TAVIK_TR_NOOP("Tavik", "hundred-thousandths"), TAVIK_TR_NOOP("Tavik", "millionths"),
-        TAVIK_TR_NOOP("Tavik", "ten-millionths"), TAVIK_TR_NOOP("Tavik", "hundred-millionths"),
-        TAVIK_TR_NOOP("Tavik", "billionths"), TAVIK_TR_NOOP("Tavik", "ten-billionths"),
-        TAVIK_TR_NOOP("Tavik", "hundred-billionths"), TAVIK_TR_NOOP("Tavik", "trillionths"),
-        TAVIK_TR_NOOP("Tavik", "ten-trillionths"), TAVIK_TR_NOOP("Tavik", "hundred-trillionths"),
-        TAVIK_TR_NOOP("Tavik", "quadrillionths"), TAVIK_TR_NOOP("Tavik", "ten-quadrillionths"),
-        TAVIK_TR_NOOP("Tavik", "hundred-quadrillionths"), TAVIK_TR_NOOP("Tavik", "quintillionths"),
-        TAVIK_TR_NOOP("Tavik", "ten-quintillionths"), TAVIK_TR_NOOP("Tavik", "hundred-quintillionths"),
-        TAVIK_TR_NOOP("Tavik", "sextillionths"), TAVIK_TR_NOOP("Tavik", "ten-sextillionths"),
-        TAVIK_TR_NOOP("Tavik", "hundred-sextillionths")};
+    static constexpr std::array<const char*, 24> whole = {TAVIK_TR_NOOP("Tavik", "units"),
+                                                          TAVIK_TR_NOOP("Tavik", "tens"),
+                                                          TAVIK_TR_NOOP("Tavik", "hundreds"),
+                                                          TAVIK_TR_NOOP("Tavik", "thousands"),
+                                                          TAVIK_TR_NOOP("Tavik", "ten thousands"),
+                                                          TAVIK_TR_NOOP("Tavik", "hundred thousands"),
+                                                          TAVIK_TR_NOOP("Tavik", "millions"),
+                                                          TAVIK_TR_NOOP("Tavik", "ten millions"),
+                                                          TAVIK_TR_NOOP("Tavik", "hundred millions"),
+                                                          TAVIK_TR_NOOP("Tavik", "billions"),
+                                                          TAVIK_TR_NOOP("Tavik", "ten billions"),
+                                                          TAVIK_TR_NOOP("Tavik", "hundred billions"),
+                                                          TAVIK_TR_NOOP("Tavik", "trillions"),
+                                                          TAVIK_TR_NOOP("Tavik", "ten trillions"),
+                                                          TAVIK_TR_NOOP("Tavik", "hundred trillions"),
+                                                          TAVIK_TR_NOOP("Tavik", "quadrillions"),
+                                                          TAVIK_TR_NOOP("Tavik", "ten quadrillions"),
+                                                          TAVIK_TR_NOOP("Tavik", "hundred quadrillions"),
+                                                          TAVIK_TR_NOOP("Tavik", "quintillions"),
+                                                          TAVIK_TR_NOOP("Tavik", "ten quintillions"),
+                                                          TAVIK_TR_NOOP("Tavik", "hundred quintillions"),
+                                                          TAVIK_TR_NOOP("Tavik", "sextillions"),
+                                                          TAVIK_TR_NOOP("Tavik", "ten sextillions"),
+                                                          TAVIK_TR_NOOP("Tavik", "hundred sextillions")};
+    static constexpr std::array<const char*, 24> fraction = {"",
+                                                             TAVIK_TR_NOOP("Tavik", "tenths"),
+                                                             TAVIK_TR_NOOP("Tavik", "hundredths"),
+                                                             TAVIK_TR_NOOP("Tavik", "thousandths"),
+                                                             TAVIK_TR_NOOP("Tavik", "ten-thousandths"),
+                                                             TAVIK_TR_NOOP("Tavik", "hundred-thousandths"),
+                                                             TAVIK_TR_NOOP("Tavik", "millionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "ten-millionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "hundred-millionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "billionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "ten-billionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "hundred-billionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "trillionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "ten-trillionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "hundred-trillionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "quadrillionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "ten-quadrillionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "hundred-quadrillionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "quintillionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "ten-quintillionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "hundred-quintillionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "sextillionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "ten-sextillionths"),
+                                                             TAVIK_TR_NOOP("Tavik", "hundred-sextillionths")};
     const size_t n = size_t(std::abs(exponent));
     if (n >= whole.size()) return nullptr;
     return exponent >= 0 ? whole[n] : fraction[n];

@@ -60,7 +60,8 @@ void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
             Key = 0;
             break;
         case VK_LEFT:
-            if (RoomForACellLeftOf(FLayout.ActiveRect().left, FLayout.DigitWidth())) SetActiveExponent(int16_t(FActiveExponent + 1));
+            if (RoomForACellLeftOf(FLayout.ActiveRect().left, FLayout.DigitWidth()))
+                SetActiveExponent(int16_t(FActiveExponent + 1));
             break;
         case VK_RIGHT:
             if (FActiveExponent > -FDecimals) SetActiveExponent(int16_t(FActiveExponent - 1));
@@ -75,7 +76,8 @@ void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
             // Ctrl+C and Ctrl+Insert copy, Ctrl+V and Shift+Insert paste; the key is used even when
             // the paste is refused.
             const bool copy = Key != 'V' && OnlyHeld(Shift, ssCtrl);
-            const bool paste = (Key == 'V' && OnlyHeld(Shift, ssCtrl)) || (Key == VK_INSERT && OnlyHeld(Shift, ssShift));
+            const bool paste =
+                (Key == 'V' && OnlyHeld(Shift, ssCtrl)) || (Key == VK_INSERT && OnlyHeld(Shift, ssShift));
             if (!copy && !paste) break;
             Key = 0;
             if (copy)
@@ -84,8 +86,7 @@ void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
                 PasteFromClipboard();
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

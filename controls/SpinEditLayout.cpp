@@ -73,7 +73,8 @@ int16_t TSpinEditLayout::FittingExponent(std::string_view text, int16_t wanted, 
     // Each step left adds a digit position, and now and then a separator; an exponent that
     // fits needs no step back at all.
     int exponent = wanted;
-    while (exponent > -format.Decimals && bare + std::max(0, 1 - ActiveIndexFor(exponent, bare, format)) > MaxTextLength)
+    while (exponent > -format.Decimals &&
+           bare + std::max(0, 1 - ActiveIndexFor(exponent, bare, format)) > MaxTextLength)
         --exponent;
     return int16_t(exponent);
 }

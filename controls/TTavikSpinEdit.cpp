@@ -40,7 +40,9 @@ constexpr int16_t kHighestFiniteExponent = 308;
 // The control's font as its canvas measures it.
 class TCanvasMetrics final : public TTextMetrics {
 public:
-    explicit TCanvasMetrics(const TTavikSpinEdit& edit) : FCanvas(*edit.Canvas()) { FCanvas.Font()->Assign(*edit.Font()); }
+    explicit TCanvasMetrics(const TTavikSpinEdit& edit) : FCanvas(*edit.Canvas()) {
+        FCanvas.Font()->Assign(*edit.Font());
+    }
     int TextWidth(std::string_view text) const override { return FCanvas.TextWidth(text); }
     int CellHeight() const override { return FCanvas.TextHeight("0"); }
 
@@ -257,7 +259,8 @@ void TTavikSpinEdit::SetThousandSeparator(char c) {
         throw ERangeError("Invalid thousand separator");
     // A text with the same character for both could not be read back. (The point "." with the
     // separator "." is the one pair that stored forms may hold, and is read from the right.)
-    if (c != 0 && c == FDecimalPoint && c != '.') throw ERangeError("The thousand separator cannot be the decimal point");
+    if (c != 0 && c == FDecimalPoint && c != '.')
+        throw ERangeError("The thousand separator cannot be the decimal point");
     FThousandSeparator = c;
     FormatText();
     UpdateLayout();
@@ -375,7 +378,8 @@ void TTavikSpinEdit::CreateParams(TCreateParams& params) {
 void TTavikSpinEdit::SetAutoSize(bool Value) {
     FAutoSize = Value;
     if (!Value) return;
-    const int16_t w = FMinValue == FMaxValue ? Width() : FittingWidth(TSpinEditLayout::WidestLimit(FMinValue, FMaxValue));
+    const int16_t w =
+        FMinValue == FMaxValue ? Width() : FittingWidth(TSpinEditLayout::WidestLimit(FMinValue, FMaxValue));
     SetBounds(Left(), Top(), w, FittingHeight());
 }
 

@@ -19,7 +19,8 @@ std::string CaptionAbove(const TControl& control) {
         const TControl* label = parent->Controls(i);
         if (!label->IsCaption() || !label->Visible() || label->Caption().empty()) continue;
         const bool above = label->Top() + label->Height() <= control.Top();
-        const bool overlaps = label->Left() < control.Left() + control.Width() && control.Left() < label->Left() + label->Width();
+        const bool overlaps =
+            label->Left() < control.Left() + control.Width() && control.Left() < label->Left() + label->Width();
         if (above && overlaps && (!nearest || label->Top() + label->Height() > nearest->Top() + nearest->Height()))
             nearest = label;
     }

@@ -92,7 +92,7 @@ struct TMemoStyle {
     TColorRef BackColor = 0xFFFFFF;
     bool ReadOnly = false;
     bool WordWrap = true;
-    bool Border = true;  // a one-pixel frame
+    bool Border = true;   // a one-pixel frame
     bool Sunken = false;  // three-dimensional frame instead of a plain one
     bool HorizontalScrollBar = false;
     bool VerticalScrollBar = false;
@@ -129,11 +129,10 @@ public:
     virtual std::unique_ptr<ITopLevelPeer> CreateTopLevel(TWinControl* root, const TRect& bounds) = 0;
     virtual std::unique_ptr<IMemoPeer> CreateMemo(TWinControl* memo, ITopLevelPeer& topLevel) = 0;
     virtual std::unique_ptr<IFontPeer> CreateFont(const TFontRequest& request, TFontMetrics& metrics) = 0;
-    virtual void ShowMessageBox(const std::string& caption, const std::string& text,
-                                TMessageBoxIcon icon) = 0;
-    virtual void RunMessageLoop() = 0;   // until QuitMessageLoop
+    virtual void ShowMessageBox(const std::string& caption, const std::string& text, TMessageBoxIcon icon) = 0;
+    virtual void RunMessageLoop() = 0;  // until QuitMessageLoop
     virtual void QuitMessageLoop() = 0;
-    virtual void ProcessMessages() = 0;  // handles what is queued, then returns
+    virtual void ProcessMessages() = 0;                         // handles what is queued, then returns
     virtual void PostIdle(std::function<void()> callback) = 0;  // once, when the loop is next idle
     virtual TRect ScreenRect() const = 0;
     // Shows a popup menu at a screen point until the user chooses; the item's index or -1.

@@ -7,21 +7,19 @@
 namespace {
 
 constexpr std::size_t FileHeaderSize = 14;
-constexpr uint32_t InfoHeaderSize = 40;   // BITMAPINFOHEADER; later headers extend it
-constexpr int32_t MaxDimension = 16384;   // far beyond any glyph; keeps the output bounded
+constexpr uint32_t InfoHeaderSize = 40;  // BITMAPINFOHEADER; later headers extend it
+constexpr int32_t MaxDimension = 16384;  // far beyond any glyph; keeps the output bounded
 constexpr uint32_t CompressionNone = 0;
 
 class ByteReader {
 public:
     ByteReader(const unsigned char* data, std::size_t size) : FData(data), FSize(size) {}
 
-    bool Has(uint64_t offset, uint64_t count) const {
-        return offset <= FSize && count <= FSize - offset;
-    }
+    bool Has(uint64_t offset, uint64_t count) const { return offset <= FSize && count <= FSize - offset; }
     uint32_t U16(std::size_t offset) const { return FData[offset] | (FData[offset + 1] << 8); }
     uint32_t U32(std::size_t offset) const {
-        return uint32_t(FData[offset]) | (uint32_t(FData[offset + 1]) << 8) |
-               (uint32_t(FData[offset + 2]) << 16) | (uint32_t(FData[offset + 3]) << 24);
+        return uint32_t(FData[offset]) | (uint32_t(FData[offset + 1]) << 8) | (uint32_t(FData[offset + 2]) << 16) |
+               (uint32_t(FData[offset + 3]) << 24);
     }
     int32_t I32(std::size_t offset) const { return static_cast<int32_t>(U32(offset)); }
     const unsigned char* At(std::size_t offset) const { return FData + offset; }
@@ -63,11 +61,9 @@ bool DecodeBmp(const unsigned char* data, std::size_t size, TDecodedBitmap& out)
     const uint32_t colorsUsed = in.U32(46);
 
     if (width < 1 || width > MaxDimension) return false;
-    if (storedHeight == 0 || storedHeight < -MaxDimension || storedHeight > MaxDimension)
-        return false;
+    if (storedHeight == 0 || storedHeight < -MaxDimension || storedHeight > MaxDimension) return false;
     if (planes != 1 || compression != CompressionNone) return false;
-    if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 24 &&
-        bitsPerPixel != 32)
+    if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32)
         return false;
     const bool topDown = storedHeight < 0;
     const int height = topDown ? -storedHeight : storedHeight;

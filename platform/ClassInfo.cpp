@@ -88,8 +88,7 @@ uint32_t ValueAsSet(const TFormValue& v, const TNameList& names) {
 
 char ValueAsChar(const TFormValue& v) {
     if (v.kind == TFormValue::Kind::String && v.text.size() == 1) return v.text[0];
-    if (v.kind == TFormValue::Kind::Integer && v.integer >= 0 && v.integer <= 255)
-        return char(uint8_t(v.integer));
+    if (v.kind == TFormValue::Kind::Integer && v.integer >= 0 && v.integer <= 255) return char(uint8_t(v.integer));
     InvalidValue();
 }
 

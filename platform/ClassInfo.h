@@ -34,7 +34,7 @@ using TNameList = std::vector<std::string_view>;
 struct TPropInfo {
     std::string_view Name;
     TPropKind Kind = TPropKind::Integer;
-    std::optional<int64_t> Default;   // recorded default of an ordinal property
+    std::optional<int64_t> Default;    // recorded default of an ordinal property
     const TNameList* Names = nullptr;  // identifiers of an Enum (by value) or a Set (by bit)
     std::function<void(TPersistent&, const TFormValue&, const TReadContext&)> Write;
     std::function<TPersistent*(TPersistent&)> Object;  // for Object properties: the sub-object
@@ -56,7 +56,7 @@ public:
     std::string_view Name;
     const TClassInfo* Parent = nullptr;
     TComponent* (*Create)(TComponent* owner) = nullptr;  // null: not creatable from a stream
-    std::vector<TPropInfo> Properties;                    // in declaration order
+    std::vector<TPropInfo> Properties;                   // in declaration order
     std::vector<TFieldInfo> Fields;
     std::vector<TMethodInfo> Methods;
 
@@ -105,27 +105,24 @@ public:
     template <class C, class Arg>
     void Integer(std::string_view name, void (C::*set)(Arg), std::optional<int64_t> def = {}) {
         Add(name, TPropKind::Integer, def, [set](T& t, const TFormValue& v, const TReadContext&) {
-            (static_cast<C&>(t).*set)(static_cast<Arg>(
-                ValueAsInteger(v, std::numeric_limits<Arg>::min(), std::numeric_limits<Arg>::max())));
+            (static_cast<C&>(t).*set)(
+                static_cast<Arg>(ValueAsInteger(v, std::numeric_limits<Arg>::min(), std::numeric_limits<Arg>::max())));
         });
     }
     template <class C>
     void Float(std::string_view name, void (C::*set)(double)) {
-        Add(name, TPropKind::Float, {}, [set](T& t, const TFormValue& v, const TReadContext&) {
-            (static_cast<C&>(t).*set)(ValueAsFloat(v));
-        });
+        Add(name, TPropKind::Float, {},
+            [set](T& t, const TFormValue& v, const TReadContext&) { (static_cast<C&>(t).*set)(ValueAsFloat(v)); });
     }
     template <class C>
     void Boolean(std::string_view name, void (C::*set)(bool), std::optional<bool> def = {}) {
         Add(name, TPropKind::Boolean, def ? std::optional<int64_t>(*def) : std::nullopt,
-            [set](T& t, const TFormValue& v, const TReadContext&) {
-                (static_cast<C&>(t).*set)(ValueAsBoolean(v));
-            });
+            [set](T& t, const TFormValue& v, const TReadContext&) { (static_cast<C&>(t).*set)(ValueAsBoolean(v)); });
     }
     template <class C, class E>
-    void Enum(std::string_view name, void (C::*set)(E), const TNameList& names,
-              std::optional<int64_t> def = {}) {
-        Add(name, TPropKind::Enum, def,
+    void Enum(std::string_view name, void (C::*set)(E), const TNameList& names, std::optional<int64_t> def = {}) {
+        Add(
+            name, TPropKind::Enum, def,
             [set, &names](T& t, const TFormValue& v, const TReadContext&) {
                 (static_cast<C&>(t).*set)(static_cast<E>(ValueAsEnum(v, names)));
             },
@@ -133,7 +130,8 @@ public:
     }
     template <class C, class S>
     void Set(std::string_view name, void (C::*set)(S), const TNameList& names) {
-        Add(name, TPropKind::Set, {},
+        Add(
+            name, TPropKind::Set, {},
             [set, &names](T& t, const TFormValue& v, const TReadContext&) {
                 (static_cast<C&>(t).*set)(static_cast<S>(ValueAsSet(v, names)));
             },
@@ -142,29 +140,22 @@ public:
     template <class C>
     void Char(std::string_view name, void (C::*set)(char), std::optional<char> def = {}) {
         Add(name, TPropKind::Char, def ? std::optional<int64_t>(uint8_t(*def)) : std::nullopt,
-            [set](T& t, const TFormValue& v, const TReadContext&) {
-                (static_cast<C&>(t).*set)(ValueAsChar(v));
-            });
+            [set](T& t, const TFormValue& v, const TReadContext&) { (static_cast<C&>(t).*set)(ValueAsChar(v)); });
     }
     template <class C>
     void String(std::string_view name, void (C::*set)(const std::string&)) {
-        Add(name, TPropKind::String, {}, [set](T& t, const TFormValue& v, const TReadContext&) {
-            (static_cast<C&>(t).*set)(ValueAsString(v));
-        });
+        Add(name, TPropKind::String, {},
+            [set](T& t, const TFormValue& v, const TReadContext&) { (static_cast<C&>(t).*set)(ValueAsString(v)); });
     }
     template <class C>
     void Color(std::string_view name, void (C::*set)(int32_t), std::optional<int32_t> def = {}) {
         Add(name, TPropKind::Color, def ? std::optional<int64_t>(*def) : std::nullopt,
-            [set](T& t, const TFormValue& v, const TReadContext&) {
-                (static_cast<C&>(t).*set)(ValueAsColor(v));
-            });
+            [set](T& t, const TFormValue& v, const TReadContext&) { (static_cast<C&>(t).*set)(ValueAsColor(v)); });
     }
     template <class C>
     void Cursor(std::string_view name, void (C::*set)(int16_t), std::optional<int16_t> def = {}) {
         Add(name, TPropKind::Cursor, def ? std::optional<int64_t>(*def) : std::nullopt,
-            [set](T& t, const TFormValue& v, const TReadContext&) {
-                (static_cast<C&>(t).*set)(ValueAsCursor(v));
-            });
+            [set](T& t, const TFormValue& v, const TReadContext&) { (static_cast<C&>(t).*set)(ValueAsCursor(v)); });
     }
     // A notify event: the stream names a published method of the root.
     template <class C>
@@ -175,9 +166,8 @@ public:
     }
     // An event of another shape: published, but a stream can bind only notify methods to it.
     void UnbindableEvent(std::string_view name) {
-        Add(name, TPropKind::Event, {}, [](T&, const TFormValue&, const TReadContext&) {
-            throw EReadError("Invalid property value");
-        });
+        Add(name, TPropKind::Event, {},
+            [](T&, const TFormValue&, const TReadContext&) { throw EReadError("Invalid property value"); });
     }
     // A property holding a sub-object whose own properties the stream sets ("Font.Height").
     template <class C, class Sub>
@@ -185,9 +175,7 @@ public:
         TPropInfo p;
         p.Name = name;
         p.Kind = TPropKind::Object;
-        p.Object = [get](TPersistent& t) -> TPersistent* {
-            return (static_cast<const C&>(static_cast<T&>(t)).*get)();
-        };
+        p.Object = [get](TPersistent& t) -> TPersistent* { return (static_cast<const C&>(static_cast<T&>(t)).*get)(); };
         FInfo.Properties.push_back(std::move(p));
     }
     // A reference to another component of the form, by name; resolved once the form is read.
@@ -199,30 +187,25 @@ public:
     }
     template <class C>
     void Strings(std::string_view name, void (C::*set)(const std::vector<std::string>&)) {
-        Add(name, TPropKind::Strings, {}, [set](T& t, const TFormValue& v, const TReadContext&) {
-            (static_cast<C&>(t).*set)(ValueAsStrings(v));
-        });
+        Add(name, TPropKind::Strings, {},
+            [set](T& t, const TFormValue& v, const TReadContext&) { (static_cast<C&>(t).*set)(ValueAsStrings(v)); });
     }
     template <class F>
     void Field(std::string_view name, F* T::*field) {
-        FInfo.Fields.push_back(TFieldInfo{name, &F::StaticClassInfo(),
-                                          [field](TPersistent& owner, TComponent* value) {
+        FInfo.Fields.push_back(TFieldInfo{name, &F::StaticClassInfo(), [field](TPersistent& owner, TComponent* value) {
                                               static_cast<T&>(owner).*field = static_cast<F*>(value);
                                           }});
     }
     void Method(std::string_view name, void (T::*method)(TObject*)) {
         FInfo.Methods.push_back(TMethodInfo{name, [method](TPersistent& self) -> TNotifyEvent {
                                                 T* object = &static_cast<T&>(self);
-                                                return [object, method](TObject* sender) {
-                                                    (object->*method)(sender);
-                                                };
+                                                return [object, method](TObject* sender) { (object->*method)(sender); };
                                             }});
     }
 
 private:
     void Add(std::string_view name, TPropKind kind, std::optional<int64_t> def,
-             std::function<void(T&, const TFormValue&, const TReadContext&)> write,
-             const TNameList* names = nullptr) {
+             std::function<void(T&, const TFormValue&, const TReadContext&)> write, const TNameList* names = nullptr) {
         TPropInfo p;
         p.Name = name;
         p.Kind = kind;
@@ -237,7 +220,6 @@ private:
     TClassInfo& FInfo;
 };
 
-
 template <class T, class Fill>
 TClassInfo MakeClassInfo(std::string_view name, const TClassInfo* parent, Fill fill) {
     TClassInfo info;
@@ -249,9 +231,9 @@ TClassInfo MakeClassInfo(std::string_view name, const TClassInfo* parent, Fill f
 }
 
 // Declares the class information of a class; define StaticClassInfo() in the class's source.
-#define TAVIK_CLASS(Class)                                                                     \
-public:                                                                                        \
-    static const TClassInfo& StaticClassInfo();                                                \
-    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }                 \
-                                                                                               \
+#define TAVIK_CLASS(Class)                                                     \
+public:                                                                        \
+    static const TClassInfo& StaticClassInfo();                                \
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); } \
+                                                                               \
 private:

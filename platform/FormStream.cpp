@@ -50,9 +50,7 @@ enum Tag : uint8_t {
 
 constexpr std::size_t MaxNameLength = 255;
 
-bool IsIdentStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
+bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
 
 // An identifier, or with allowDots a dotted one ("Font.Height").
@@ -89,8 +87,7 @@ private:
 
     static void CheckDepth(int depth) {
         if (depth > MaxFormDepth)
-            Refuse("objects and lists nest deeper than " + std::to_string(MaxFormDepth) +
-                   " levels");
+            Refuse("objects and lists nest deeper than " + std::to_string(MaxFormDepth) + " levels");
     }
 
     void WriteObject(const TFormObject& object, int depth) {
@@ -134,45 +131,42 @@ private:
 
     void WriteValue(const TFormValue& value, int depth, const std::string& where) {
         switch (value.kind) {
-        case TFormValue::Kind::Integer:
-            WriteInteger(value.integer);
-            return;
-        case TFormValue::Kind::Float: {
-            if (!std::isfinite(value.real)) Refuse("non-finite float in " + where);
-            uint64_t bits = 0;
-            std::memcpy(&bits, &value.real, sizeof bits);
-            FOut.push_back(char(TagFloat));
-            WriteLittleEndian(bits, 8);
-            return;
-        }
-        case TFormValue::Kind::String:
-            if (value.text.size() <= 255) {
-                FOut.push_back(char(TagString));
-                WriteLittleEndian(value.text.size(), 1);
-            } else {
-                if (value.text.size() > std::numeric_limits<uint32_t>::max())
-                    Refuse("string longer than 4 GiB in " + where);
-                FOut.push_back(char(TagLString));
-                WriteLittleEndian(value.text.size(), 4);
+            case TFormValue::Kind::Integer: WriteInteger(value.integer); return;
+            case TFormValue::Kind::Float: {
+                if (!std::isfinite(value.real)) Refuse("non-finite float in " + where);
+                uint64_t bits = 0;
+                std::memcpy(&bits, &value.real, sizeof bits);
+                FOut.push_back(char(TagFloat));
+                WriteLittleEndian(bits, 8);
+                return;
             }
-            FOut += value.text;
-            return;
-        case TFormValue::Kind::Ident:
-            FOut.push_back(char(TagIdent));
-            WriteName(value.text, false, "identifier in " + where);
-            return;
-        case TFormValue::Kind::Set:
-            FOut.push_back(char(TagSet));
-            for (const std::string& name : value.names)
-                WriteName(name, false, "set element in " + where);
-            FOut.push_back(char(TagEnd));
-            return;
-        case TFormValue::Kind::List:
-            CheckDepth(depth + 1);
-            FOut.push_back(char(TagList));
-            for (const TFormValue& item : value.items) WriteValue(item, depth + 1, where);
-            FOut.push_back(char(TagEnd));
-            return;
+            case TFormValue::Kind::String:
+                if (value.text.size() <= 255) {
+                    FOut.push_back(char(TagString));
+                    WriteLittleEndian(value.text.size(), 1);
+                } else {
+                    if (value.text.size() > std::numeric_limits<uint32_t>::max())
+                        Refuse("string longer than 4 GiB in " + where);
+                    FOut.push_back(char(TagLString));
+                    WriteLittleEndian(value.text.size(), 4);
+                }
+                FOut += value.text;
+                return;
+            case TFormValue::Kind::Ident:
+                FOut.push_back(char(TagIdent));
+                WriteName(value.text, false, "identifier in " + where);
+                return;
+            case TFormValue::Kind::Set:
+                FOut.push_back(char(TagSet));
+                for (const std::string& name : value.names) WriteName(name, false, "set element in " + where);
+                FOut.push_back(char(TagEnd));
+                return;
+            case TFormValue::Kind::List:
+                CheckDepth(depth + 1);
+                FOut.push_back(char(TagList));
+                for (const TFormValue& item : value.items) WriteValue(item, depth + 1, where);
+                FOut.push_back(char(TagEnd));
+                return;
         }
         Refuse("unknown value kind in " + where);
     }
@@ -187,26 +181,24 @@ public:
     explicit FormReader(std::string_view bytes) : FBytes(bytes) {}
 
     TFormObject Read() {
-        if (FBytes.size() < sizeof Signature ||
-            std::memcmp(FBytes.data(), Signature, sizeof Signature) != 0)
+        if (FBytes.size() < sizeof Signature || std::memcmp(FBytes.data(), Signature, sizeof Signature) != 0)
             throw EReadError("Invalid form stream: expected the signature \"TPF0\" at byte offset 0");
         FPos = sizeof Signature;
         TFormObject root = ReadObject(1);
         if (FPos != FBytes.size())
-            Damaged(FPos, "end of stream after the root object, found " +
-                              std::to_string(FBytes.size() - FPos) + " trailing bytes");
+            Damaged(FPos, "end of stream after the root object, found " + std::to_string(FBytes.size() - FPos) +
+                              " trailing bytes");
         return root;
     }
 
 private:
     [[noreturn]] static void Damaged(std::size_t offset, const std::string& expected) {
-        throw EReadError("Damaged form stream at byte offset " + std::to_string(offset) +
-                         ": expected " + expected);
+        throw EReadError("Damaged form stream at byte offset " + std::to_string(offset) + ": expected " + expected);
     }
 
     [[noreturn]] static void Truncated(std::size_t offset, const std::string& expected) {
-        throw EReadError("Truncated form stream at byte offset " + std::to_string(offset) +
-                         ": expected " + expected + ", found end of stream");
+        throw EReadError("Truncated form stream at byte offset " + std::to_string(offset) + ": expected " + expected +
+                         ", found end of stream");
     }
 
     std::size_t Remaining() const { return FBytes.size() - FPos; }
@@ -219,8 +211,8 @@ private:
     // `of` names the property whose value is being read.
     std::string_view ReadBytes(std::size_t count, const std::string& what, const std::string& of = {}) {
         if (Remaining() < count)
-            Truncated(FBytes.size(), what + " (" + std::to_string(count) + " bytes from offset " +
-                                         std::to_string(FPos) + ")" + of);
+            Truncated(FBytes.size(),
+                      what + " (" + std::to_string(count) + " bytes from offset " + std::to_string(FPos) + ")" + of);
         std::string_view result = FBytes.substr(FPos, count);
         FPos += count;
         return result;
@@ -252,8 +244,7 @@ private:
 
     static void CheckDepth(std::size_t offset, int depth) {
         if (depth > MaxFormDepth)
-            Damaged(offset, "at most " + std::to_string(MaxFormDepth) +
-                                " levels of nested objects and lists");
+            Damaged(offset, "at most " + std::to_string(MaxFormDepth) + " levels of nested objects and lists");
     }
 
     TFormObject ReadObject(int depth) {
@@ -285,61 +276,52 @@ private:
         const uint8_t tag = ReadByte(what);
         TFormValue value;
         switch (tag) {
-        case TagInt8:
-            value.integer = int8_t(ReadLittleEndian(1, "an 8-bit integer" + of));
-            return value;
-        case TagInt16:
-            value.integer = int16_t(ReadLittleEndian(2, "a 16-bit integer" + of));
-            return value;
-        case TagInt32:
-            value.integer = int32_t(ReadLittleEndian(4, "a 32-bit integer" + of));
-            return value;
-        case TagInt64:
-            value.integer = int64_t(ReadLittleEndian(8, "a 64-bit integer" + of));
-            return value;
-        case TagFloat: {
-            const uint64_t bits = ReadLittleEndian(8, "an 8-byte float" + of);
-            value.kind = TFormValue::Kind::Float;
-            std::memcpy(&value.real, &bits, sizeof bits);
-            if (!std::isfinite(value.real)) Damaged(start + 1, "a finite float" + of);
-            return value;
-        }
-        case TagString: {
-            const std::size_t length = ReadLittleEndian(1, "a string length" + of);
-            value.kind = TFormValue::Kind::String;
-            value.text = std::string(ReadBytes(length, "string contents", of));
-            return value;
-        }
-        case TagLString: {
-            const std::size_t length = ReadLittleEndian(4, "a long string length" + of);
-            value.kind = TFormValue::Kind::String;
-            value.text = std::string(ReadBytes(length, "string contents", of));
-            return value;
-        }
-        case TagIdent:
-            value.kind = TFormValue::Kind::Ident;
-            value.text = ReadName(false, "an identifier" + of);
-            return value;
-        case TagSet: {
-            value.kind = TFormValue::Kind::Set;
-            std::string element;
-            while (ReadOptionalName(element, false, "a set element or the end of the set" + of))
-                value.names.push_back(std::move(element));
-            return value;
-        }
-        case TagList:
-            CheckDepth(start, depth + 1);
-            value.kind = TFormValue::Kind::List;
-            for (;;) {
-                if (Remaining() < 1) Truncated(FPos, "a list item or the end of the list" + of);
-                if (FBytes[FPos] == TagEnd) {
-                    ++FPos;
-                    return value;
-                }
-                value.items.push_back(ReadValue(depth + 1, "a list item" + of, of));
+            case TagInt8: value.integer = int8_t(ReadLittleEndian(1, "an 8-bit integer" + of)); return value;
+            case TagInt16: value.integer = int16_t(ReadLittleEndian(2, "a 16-bit integer" + of)); return value;
+            case TagInt32: value.integer = int32_t(ReadLittleEndian(4, "a 32-bit integer" + of)); return value;
+            case TagInt64: value.integer = int64_t(ReadLittleEndian(8, "a 64-bit integer" + of)); return value;
+            case TagFloat: {
+                const uint64_t bits = ReadLittleEndian(8, "an 8-byte float" + of);
+                value.kind = TFormValue::Kind::Float;
+                std::memcpy(&value.real, &bits, sizeof bits);
+                if (!std::isfinite(value.real)) Damaged(start + 1, "a finite float" + of);
+                return value;
             }
-        default:
-            Damaged(start, what + ", found unknown value tag " + std::to_string(tag));
+            case TagString: {
+                const std::size_t length = ReadLittleEndian(1, "a string length" + of);
+                value.kind = TFormValue::Kind::String;
+                value.text = std::string(ReadBytes(length, "string contents", of));
+                return value;
+            }
+            case TagLString: {
+                const std::size_t length = ReadLittleEndian(4, "a long string length" + of);
+                value.kind = TFormValue::Kind::String;
+                value.text = std::string(ReadBytes(length, "string contents", of));
+                return value;
+            }
+            case TagIdent:
+                value.kind = TFormValue::Kind::Ident;
+                value.text = ReadName(false, "an identifier" + of);
+                return value;
+            case TagSet: {
+                value.kind = TFormValue::Kind::Set;
+                std::string element;
+                while (ReadOptionalName(element, false, "a set element or the end of the set" + of))
+                    value.names.push_back(std::move(element));
+                return value;
+            }
+            case TagList:
+                CheckDepth(start, depth + 1);
+                value.kind = TFormValue::Kind::List;
+                for (;;) {
+                    if (Remaining() < 1) Truncated(FPos, "a list item or the end of the list" + of);
+                    if (FBytes[FPos] == TagEnd) {
+                        ++FPos;
+                        return value;
+                    }
+                    value.items.push_back(ReadValue(depth + 1, "a list item" + of, of));
+                }
+            default: Damaged(start, what + ", found unknown value tag " + std::to_string(tag));
         }
     }
 

@@ -11,8 +11,21 @@
 
 namespace {
 
-enum class TokenKind { EndOfFile, Ident, Integer, Float, String, Colon, Equals, Comma, Plus,
-                       LBracket, RBracket, LParen, RParen };
+enum class TokenKind {
+    EndOfFile,
+    Ident,
+    Integer,
+    Float,
+    String,
+    Colon,
+    Equals,
+    Comma,
+    Plus,
+    LBracket,
+    RBracket,
+    LParen,
+    RParen
+};
 
 struct Token {
     TokenKind kind = TokenKind::EndOfFile;
@@ -22,9 +35,7 @@ struct Token {
     int line = 1;
 };
 
-bool IsIdentStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
+bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 int HexDigitValue(char c) {
@@ -54,8 +65,7 @@ public:
     TFormObject ParseForm() {
         if (!IsKeyword("object")) Expected("'object'");
         TFormObject root = ParseObject(1);
-        if (FToken.kind != TokenKind::EndOfFile)
-            Fail(FToken.line, "expected end of file after the last 'end'");
+        if (FToken.kind != TokenKind::EndOfFile) Fail(FToken.line, "expected end of file after the last 'end'");
         return root;
     }
 
@@ -70,19 +80,19 @@ private:
 
     static std::string Describe(const Token& t) {
         switch (t.kind) {
-        case TokenKind::EndOfFile: return "end of file";
-        case TokenKind::Ident: return "'" + t.text + "'";
-        case TokenKind::Integer:
-        case TokenKind::Float: return "number " + t.text;
-        case TokenKind::String: return "a string";
-        case TokenKind::Colon: return "':'";
-        case TokenKind::Equals: return "'='";
-        case TokenKind::Comma: return "','";
-        case TokenKind::Plus: return "'+'";
-        case TokenKind::LBracket: return "'['";
-        case TokenKind::RBracket: return "']'";
-        case TokenKind::LParen: return "'('";
-        case TokenKind::RParen: return "')'";
+            case TokenKind::EndOfFile: return "end of file";
+            case TokenKind::Ident: return "'" + t.text + "'";
+            case TokenKind::Integer:
+            case TokenKind::Float: return "number " + t.text;
+            case TokenKind::String: return "a string";
+            case TokenKind::Colon: return "':'";
+            case TokenKind::Equals: return "'='";
+            case TokenKind::Comma: return "','";
+            case TokenKind::Plus: return "'+'";
+            case TokenKind::LBracket: return "'['";
+            case TokenKind::RBracket: return "']'";
+            case TokenKind::LParen: return "'('";
+            case TokenKind::RParen: return "')'";
         }
         return "?";
     }
@@ -97,8 +107,7 @@ private:
     // The current token is 'object'.
     TFormObject ParseObject(int depth) {
         if (depth > MaxFormDepth)
-            Fail(FToken.line, "objects and lists nest deeper than " +
-                                  std::to_string(MaxFormDepth) + " levels");
+            Fail(FToken.line, "objects and lists nest deeper than " + std::to_string(MaxFormDepth) + " levels");
         Advance();
         TFormObject object;
         object.Name = ExpectPlainName("an object name");
@@ -114,8 +123,7 @@ private:
                 object.Children.push_back(ParseObject(depth + 1));
                 continue;
             }
-            if (FToken.kind != TokenKind::Ident)
-                Expected("a property name, 'object' or 'end'");
+            if (FToken.kind != TokenKind::Ident) Expected("a property name, 'object' or 'end'");
             TFormProperty property;
             property.Name = FToken.text;
             Advance();
@@ -138,49 +146,47 @@ private:
     TFormValue ParseValue(int depth, const std::string& what) {
         TFormValue value;
         switch (FToken.kind) {
-        case TokenKind::Integer:
-            value.kind = TFormValue::Kind::Integer;
-            value.integer = FToken.integer;
-            Advance();
-            return value;
-        case TokenKind::Float:
-            value.kind = TFormValue::Kind::Float;
-            value.real = FToken.real;
-            Advance();
-            return value;
-        case TokenKind::String:
-            value.kind = TFormValue::Kind::String;
-            value.text = FToken.text;
-            Advance();
-            while (FToken.kind == TokenKind::Plus) {
+            case TokenKind::Integer:
+                value.kind = TFormValue::Kind::Integer;
+                value.integer = FToken.integer;
                 Advance();
-                if (FToken.kind != TokenKind::String) Expected("a string after '+'");
-                value.text += FToken.text;
+                return value;
+            case TokenKind::Float:
+                value.kind = TFormValue::Kind::Float;
+                value.real = FToken.real;
                 Advance();
-            }
-            return value;
-        case TokenKind::Ident:
-            if (IsAnyKeyword() || FToken.text.find('.') != std::string::npos) Expected(what);
-            value.kind = TFormValue::Kind::Ident;
-            value.text = FToken.text;
-            Advance();
-            return value;
-        case TokenKind::LBracket:
-            value.kind = TFormValue::Kind::Set;
-            value.names = ParseSetElements();
-            return value;
-        case TokenKind::LParen:
-            if (depth + 1 > MaxFormDepth)
-                Fail(FToken.line, "objects and lists nest deeper than " +
-                                      std::to_string(MaxFormDepth) + " levels");
-            Advance();
-            value.kind = TFormValue::Kind::List;
-            while (FToken.kind != TokenKind::RParen)
-                value.items.push_back(ParseValue(depth + 1, "a list item or ')'"));
-            Advance();
-            return value;
-        default:
-            Expected(what);
+                return value;
+            case TokenKind::String:
+                value.kind = TFormValue::Kind::String;
+                value.text = FToken.text;
+                Advance();
+                while (FToken.kind == TokenKind::Plus) {
+                    Advance();
+                    if (FToken.kind != TokenKind::String) Expected("a string after '+'");
+                    value.text += FToken.text;
+                    Advance();
+                }
+                return value;
+            case TokenKind::Ident:
+                if (IsAnyKeyword() || FToken.text.find('.') != std::string::npos) Expected(what);
+                value.kind = TFormValue::Kind::Ident;
+                value.text = FToken.text;
+                Advance();
+                return value;
+            case TokenKind::LBracket:
+                value.kind = TFormValue::Kind::Set;
+                value.names = ParseSetElements();
+                return value;
+            case TokenKind::LParen:
+                if (depth + 1 > MaxFormDepth)
+                    Fail(FToken.line, "objects and lists nest deeper than " + std::to_string(MaxFormDepth) + " levels");
+                Advance();
+                value.kind = TFormValue::Kind::List;
+                while (FToken.kind != TokenKind::RParen)
+                    value.items.push_back(ParseValue(depth + 1, "a list item or ')'"));
+                Advance();
+                return value;
+            default: Expected(what);
         }
     }
 
@@ -206,16 +212,13 @@ private:
     // --- lexer --------------------------------------------------------------------------
 
     bool AtEnd() const { return FPos >= FText.size(); }
-    char Peek(std::size_t ahead = 0) const {
-        return FPos + ahead < FText.size() ? FText[FPos + ahead] : '\0';
-    }
+    char Peek(std::size_t ahead = 0) const { return FPos + ahead < FText.size() ? FText[FPos + ahead] : '\0'; }
 
     void RejectNonAscii(char c) const {
         const int code = static_cast<unsigned char>(c);
         if (code >= 128)
-            Fail(FLine, "character code " + std::to_string(code) +
-                            " is not ASCII; write it as #" + std::to_string(code) +
-                            " in a string");
+            Fail(FLine, "character code " + std::to_string(code) + " is not ASCII; write it as #" +
+                            std::to_string(code) + " in a string");
     }
 
     void SkipBlanksAndComments() {
@@ -250,20 +253,18 @@ private:
         if (c == '\'' || c == '#') return LexString();
         ++FPos;
         switch (c) {
-        case ':': FToken.kind = TokenKind::Colon; return;
-        case '=': FToken.kind = TokenKind::Equals; return;
-        case ',': FToken.kind = TokenKind::Comma; return;
-        case '+': FToken.kind = TokenKind::Plus; return;
-        case '[': FToken.kind = TokenKind::LBracket; return;
-        case ']': FToken.kind = TokenKind::RBracket; return;
-        case '(': FToken.kind = TokenKind::LParen; return;
-        case ')': FToken.kind = TokenKind::RParen; return;
-        default: break;
+            case ':': FToken.kind = TokenKind::Colon; return;
+            case '=': FToken.kind = TokenKind::Equals; return;
+            case ',': FToken.kind = TokenKind::Comma; return;
+            case '+': FToken.kind = TokenKind::Plus; return;
+            case '[': FToken.kind = TokenKind::LBracket; return;
+            case ']': FToken.kind = TokenKind::RBracket; return;
+            case '(': FToken.kind = TokenKind::LParen; return;
+            case ')': FToken.kind = TokenKind::RParen; return;
+            default: break;
         }
-        if (c >= 32 && c < 127)
-            Fail(FLine, std::string("unexpected character '") + c + "'");
-        Fail(FLine, "unexpected control character code " +
-                        std::to_string(static_cast<unsigned char>(c)));
+        if (c >= 32 && c < 127) Fail(FLine, std::string("unexpected character '") + c + "'");
+        Fail(FLine, "unexpected control character code " + std::to_string(static_cast<unsigned char>(c)));
     }
 
     // A name, possibly dotted ("Font.Height").
@@ -273,8 +274,8 @@ private:
             while (IsIdentChar(Peek())) ++FPos;
             if (Peek() != '.') break;
             if (!IsIdentStart(Peek(1)))
-                Fail(FLine, "expected a name after '.' in '" +
-                                std::string(FText.substr(start, FPos + 1 - start)) + "'");
+                Fail(FLine,
+                     "expected a name after '.' in '" + std::string(FText.substr(start, FPos + 1 - start)) + "'");
             ++FPos;
         }
         FToken.kind = TokenKind::Ident;
@@ -339,8 +340,7 @@ private:
             return;
         }
         const uint64_t limit = negative ? uint64_t(1) << 63 : uint64_t(INT64_MAX);
-        if (overflow || magnitude > limit)
-            Fail(FLine, "integer " + FToken.text + " does not fit in 64 bits");
+        if (overflow || magnitude > limit) Fail(FLine, "integer " + FToken.text + " does not fit in 64 bits");
         FToken.kind = TokenKind::Integer;
         FToken.integer = negative ? int64_t(0 - magnitude) : int64_t(magnitude);
     }
@@ -352,8 +352,7 @@ private:
             if (Peek() == '\'') {
                 ++FPos;
                 for (;;) {
-                    if (AtEnd() || Peek() == '\n' || Peek() == '\r')
-                        Fail(FToken.line, "unterminated string");
+                    if (AtEnd() || Peek() == '\n' || Peek() == '\r') Fail(FToken.line, "unterminated string");
                     const char c = Peek();
                     RejectNonAscii(c);
                     if (c == '\'') {
@@ -363,10 +362,8 @@ private:
                         continue;
                     }
                     if (static_cast<unsigned char>(c) < 32 && c != '\t')
-                        Fail(FLine, "control character code " +
-                                        std::to_string(static_cast<unsigned char>(c)) +
-                                        " in a string; write it as #" +
-                                        std::to_string(static_cast<unsigned char>(c)));
+                        Fail(FLine, "control character code " + std::to_string(static_cast<unsigned char>(c)) +
+                                        " in a string; write it as #" + std::to_string(static_cast<unsigned char>(c)));
                     FToken.text += c;
                     ++FPos;
                 }
@@ -386,8 +383,7 @@ private:
             }
         }
         if (IsIdentChar(Peek()))
-            Fail(FLine, "expected a blank, '+' or an operator after a string, found '" +
-                            std::string(1, Peek()) + "'");
+            Fail(FLine, "expected a blank, '+' or an operator after a string, found '" + std::string(1, Peek()) + "'");
     }
 
     std::string_view FText;

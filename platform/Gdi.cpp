@@ -86,9 +86,7 @@ void FillPixels(TDeviceContext& dc, int l, int t, int r, int b, uint32_t pixel) 
             [&](int cl, int ct, int cr, int cb) { FillSurface(dc, cl, ct, cr, cb, pixel); });
 }
 
-void PlotPixel(TDeviceContext& dc, int x, int y, uint32_t pixel) {
-    FillPixels(dc, x, y, x + 1, y + 1, pixel);
-}
+void PlotPixel(TDeviceContext& dc, int x, int y, uint32_t pixel) { FillPixels(dc, x, y, x + 1, y + 1, pixel); }
 
 // A glyph of a face at the surface's scale, its cell's top-left at logical (x, y): its ink lands on
 // device pixels, clipped to the device pixels of the clip.
@@ -181,8 +179,7 @@ bool TextOut(HDC dc, int x, int y, const char* text, int count) {
     }
     int width = 0;
     for (int i = 0; i < count; ++i) width += font.Advance(uint8_t(text[i]));
-    if (dc->BkMode == OPAQUE)
-        FillPixels(*dc, x, y, x + width, y + font.CellHeight(), ColorRefToPixel(dc->BkColor));
+    if (dc->BkMode == OPAQUE) FillPixels(*dc, x, y, x + width, y + font.CellHeight(), ColorRefToPixel(dc->BkColor));
     const uint32_t ink = ColorRefToPixel(dc->TextColor);
     // The glyphs come from the face at the screen's scale, set at the logical advances.
     const double scale = dc->Surface ? dc->Surface->Scale() : 1.0;
@@ -216,12 +213,10 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
     if (bottom < top) std::swap(top, bottom);
     if (dc->Pen.Null) {
         // Without an outline the fill covers what the outline would have.
-        if (!dc->Brush.Null)
-            FillPixels(*dc, left, top, right - 1, bottom - 1, ColorRefToPixel(dc->Brush.Color));
+        if (!dc->Brush.Null) FillPixels(*dc, left, top, right - 1, bottom - 1, ColorRefToPixel(dc->Brush.Color));
         return true;
     }
-    if (!dc->Brush.Null)
-        FillPixels(*dc, left + 1, top + 1, right - 1, bottom - 1, ColorRefToPixel(dc->Brush.Color));
+    if (!dc->Brush.Null) FillPixels(*dc, left + 1, top + 1, right - 1, bottom - 1, ColorRefToPixel(dc->Brush.Color));
     const uint32_t pen = ColorRefToPixel(dc->Pen.Color);
     FillPixels(*dc, left, top, right, top + 1, pen);
     FillPixels(*dc, left, bottom - 1, right, bottom, pen);
@@ -232,8 +227,7 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
 
 int FillRect(HDC dc, const TRect& rect, const TGdiBrush& brush) {
     if (!dc) return 0;
-    if (!brush.Null)
-        FillPixels(*dc, rect.left, rect.top, rect.right, rect.bottom, ColorRefToPixel(brush.Color));
+    if (!brush.Null) FillPixels(*dc, rect.left, rect.top, rect.right, rect.bottom, ColorRefToPixel(brush.Color));
     return 1;
 }
 

@@ -22,14 +22,13 @@ const TClassInfo& TGraphicsObject::StaticClassInfo() {
 }
 
 const TClassInfo& TFont::StaticClassInfo() {
-    static const TClassInfo info =
-        MakeClassInfo<TFont>("TFont", &TGraphicsObject::StaticClassInfo(), [](auto& c) {
-            c.Color("Color", &TFont::SetColor);
-            c.Integer("Height", &TFont::SetHeight);
-            c.String("Name", &TFont::SetName);
-            c.Integer("Size", &TFont::SetSize);
-            c.Set("Style", &TFont::SetStyle, FontStyleNames());
-        });
+    static const TClassInfo info = MakeClassInfo<TFont>("TFont", &TGraphicsObject::StaticClassInfo(), [](auto& c) {
+        c.Color("Color", &TFont::SetColor);
+        c.Integer("Height", &TFont::SetHeight);
+        c.String("Name", &TFont::SetName);
+        c.Integer("Size", &TFont::SetSize);
+        c.Set("Style", &TFont::SetStyle, FontStyleNames());
+    });
     return info;
 }
 
@@ -109,11 +108,10 @@ void TPen::SetStyle(TPenStyle style) {
 
 const TClassInfo& TBrush::StaticClassInfo() {
     static const TNameList styles = {"bsSolid", "bsClear"};
-    static const TClassInfo info =
-        MakeClassInfo<TBrush>("TBrush", &TGraphicsObject::StaticClassInfo(), [](auto& c) {
-            c.Color("Color", &TBrush::SetColor, clWhite);
-            c.Enum("Style", &TBrush::SetStyle, styles, bsSolid);
-        });
+    static const TClassInfo info = MakeClassInfo<TBrush>("TBrush", &TGraphicsObject::StaticClassInfo(), [](auto& c) {
+        c.Color("Color", &TBrush::SetColor, clWhite);
+        c.Enum("Style", &TBrush::SetStyle, styles, bsSolid);
+    });
     return info;
 }
 

@@ -9,7 +9,9 @@
 
 namespace {
 
-bool IsDoubleClick(uint32_t msg) { return msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK; }
+bool IsDoubleClick(uint32_t msg) {
+    return msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
+}
 
 bool IsPress(uint32_t msg) {
     return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN || IsDoubleClick(msg);
@@ -73,16 +75,13 @@ TDelivery TWindowRoot::RouteInput(TMessage& m) {
         case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDOWN:
         case WM_MBUTTONUP:
-        case WM_MBUTTONDBLCLK:
-            return RouteMouse(m);
-        case WM_MOUSEWHEEL:
-            return RouteWheel(m);
+        case WM_MBUTTONDBLCLK: return RouteMouse(m);
+        case WM_MOUSEWHEEL: return RouteWheel(m);
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
         case WM_KEYUP:
         case WM_SYSKEYUP:
-        case WM_CHAR:
-            return RouteKey(m);
+        case WM_CHAR: return RouteKey(m);
         case CM_TOPLEVELFOCUS:
             if (m.WParam) {
                 TWinControl* target = FTop.FocusTarget(TFocusReason(m.LParam));
@@ -93,8 +92,7 @@ TDelivery TWindowRoot::RouteInput(TMessage& m) {
                 FTop.ToolkitFocusLost(TFocusReason(m.LParam));
             }
             return TDelivery::Used;
-        default:
-            return Deliver(&FTop, m);
+        default: return Deliver(&FTop, m);
     }
 }
 

@@ -25,8 +25,7 @@ std::map<ResourceKey, TResource>& Registry() {
 
 }  // namespace
 
-void RegisterResource(std::string_view name, TResourceType type, const unsigned char* data,
-                      std::size_t size) {
+void RegisterResource(std::string_view name, TResourceType type, const unsigned char* data, std::size_t size) {
     Registry()[ResourceKey(type, UpperCaseAscii(name))] = TResource{data, size};
 }
 

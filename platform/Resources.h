@@ -14,8 +14,7 @@ struct TResource {
 
 // Registers a resource; later registrations of the same name and type replace earlier ones. The
 // bytes are not copied: they must live as long as the program (the generated arrays do).
-void RegisterResource(std::string_view name, TResourceType type, const unsigned char* data,
-                      std::size_t size);
+void RegisterResource(std::string_view name, TResourceType type, const unsigned char* data, std::size_t size);
 
 // The resource of that name (ASCII letters compared without regard to case) and type, or
 // nullptr. The pointer stays valid, and sees a later replacement.

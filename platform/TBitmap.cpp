@@ -26,7 +26,8 @@ HBITMAP LoadBitmap(HINSTANCE, std::string_view name) {
         if (!DecodeBmp(resource->Data, resource->Size, decoded)) return nullptr;
         auto converted = std::make_shared<std::vector<TColorRef>>();
         converted->reserve(decoded.Pixels.size());
-        for (uint32_t rgb : decoded.Pixels) converted->push_back(RGB(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)));
+        for (uint32_t rgb : decoded.Pixels)
+            converted->push_back(RGB(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)));
         pixels = converted;
         known = TDecoded{decoded.Width, decoded.Height, pixels};
     }
@@ -40,8 +41,7 @@ HBITMAP LoadBitmap(HINSTANCE, std::string_view name) {
 void DeleteObject(HBITMAP bitmap) { delete bitmap; }
 
 const TClassInfo& TBitmap::StaticClassInfo() {
-    static const TClassInfo info =
-        MakeClassInfo<TBitmap>("TBitmap", &TGraphicsObject::StaticClassInfo(), [](auto&) {});
+    static const TClassInfo info = MakeClassInfo<TBitmap>("TBitmap", &TGraphicsObject::StaticClassInfo(), [](auto&) {});
     return info;
 }
 

@@ -1,8 +1,7 @@
 #include "TCanvas.h"
 
 const TClassInfo& TCanvas::StaticClassInfo() {
-    static const TClassInfo info =
-        MakeClassInfo<TCanvas>("TCanvas", &TPersistent::StaticClassInfo(), [](auto&) {});
+    static const TClassInfo info = MakeClassInfo<TCanvas>("TCanvas", &TPersistent::StaticClassInfo(), [](auto&) {});
     return info;
 }
 

@@ -86,8 +86,7 @@ constexpr uint8_t GetBValue(TColorRef c) { return uint8_t(c >> 16); }
 
 // Surface pixels are 0xFFRRGGBB.
 constexpr uint32_t ColorRefToPixel(TColorRef c) {
-    return 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) |
-           GetBValue(c);
+    return 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
 }
 
 // "clSilver" -> clSilver; false for an unknown name.

@@ -15,16 +15,13 @@ const TClassInfo& TObject::StaticClassInfo() {
 }
 
 const TClassInfo& TPersistent::StaticClassInfo() {
-    static const TClassInfo info =
-        MakeClassInfo<TPersistent>("TPersistent", &TObject::StaticClassInfo(), [](auto&) {});
+    static const TClassInfo info = MakeClassInfo<TPersistent>("TPersistent", &TObject::StaticClassInfo(), [](auto&) {});
     return info;
 }
 
 const TClassInfo& TComponent::StaticClassInfo() {
-    static const TClassInfo info =
-        MakeClassInfo<TComponent>("TComponent", &TPersistent::StaticClassInfo(), [](auto& c) {
-            c.Integer("Tag", &TComponent::SetTag);
-        });
+    static const TClassInfo info = MakeClassInfo<TComponent>("TComponent", &TPersistent::StaticClassInfo(),
+                                                             [](auto& c) { c.Integer("Tag", &TComponent::SetTag); });
     return info;
 }
 
@@ -58,8 +55,7 @@ void TComponent::SetName(const std::string& name) {
     if (name == FName) return;
     if (FOwner && !name.empty()) {
         TComponent* other = FOwner->FindComponent(name);
-        if (other && other != this)
-            throw EInvalidOperation("A component named " + name + " already exists");
+        if (other && other != this) throw EInvalidOperation("A component named " + name + " already exists");
     }
     FName = name;
 }

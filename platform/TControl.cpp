@@ -43,13 +43,12 @@ const TNameList& DragModeNames() {
 }
 
 const TClassInfo& TControl::StaticClassInfo() {
-    static const TClassInfo info =
-        MakeClassInfo<TControl>("TControl", &TComponent::StaticClassInfo(), [](auto& c) {
-            c.Integer("Left", &TControl::SetLeft);
-            c.Integer("Top", &TControl::SetTop);
-            c.Integer("Width", &TControl::SetWidth);
-            c.Integer("Height", &TControl::SetHeight);
-        });
+    static const TClassInfo info = MakeClassInfo<TControl>("TControl", &TComponent::StaticClassInfo(), [](auto& c) {
+        c.Integer("Left", &TControl::SetLeft);
+        c.Integer("Top", &TControl::SetTop);
+        c.Integer("Width", &TControl::SetWidth);
+        c.Integer("Height", &TControl::SetHeight);
+    });
     return info;
 }
 
@@ -249,9 +248,7 @@ void TControl::Dispatch(TMessage& m) {
         case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDOWN:
         case WM_MBUTTONUP:
-        case WM_MBUTTONDBLCLK:
-            MouseButtonMessage(m);
-            break;
+        case WM_MBUTTONDBLCLK: MouseButtonMessage(m); break;
         case WM_MOUSEMOVE: {
             const TPoint p = LParamToPoint(m.LParam);
             HandleMouseMove(MouseKeysToShiftState(m.WParam), p.x, p.y);
@@ -259,24 +256,15 @@ void TControl::Dispatch(TMessage& m) {
         }
         case WM_MOUSEWHEEL: {
             const TPoint p = LParamToPoint(m.LParam);
-            m.Result = HandleMouseWheel(MouseKeysToShiftState(m.WParam & 0xFFFF), int(int16_t(uint16_t(m.WParam >> 16))),
-                                        p.x, p.y);
+            m.Result = HandleMouseWheel(MouseKeysToShiftState(m.WParam & 0xFFFF),
+                                        int(int16_t(uint16_t(m.WParam >> 16))), p.x, p.y);
             break;
         }
-        case CM_FONTCHANGED:
-            HandleFontChanged(m);
-            break;
-        case CM_PARENTFONTCHANGED:
-            ParentFontChanged();
-            break;
-        case CM_PARENTCOLORCHANGED:
-            ParentColorChanged();
-            break;
-        case CM_PARENTCTL3DCHANGED:
-            ParentCtl3DChanged();
-            break;
-        default:
-            break;
+        case CM_FONTCHANGED: HandleFontChanged(m); break;
+        case CM_PARENTFONTCHANGED: ParentFontChanged(); break;
+        case CM_PARENTCOLORCHANGED: ParentColorChanged(); break;
+        case CM_PARENTCTL3DCHANGED: ParentCtl3DChanged(); break;
+        default: break;
     }
 }
 
@@ -311,16 +299,12 @@ void TControl::MouseButtonMessage(TMessage& m) {
             if (OpensPopupMenu(p.x, p.y)) break;
             HandleMouseDown(mbRight, shift | (m.Msg == WM_RBUTTONDBLCLK ? ssDouble : 0), p.x, p.y);
             break;
-        case WM_RBUTTONUP:
-            HandleMouseUp(mbRight, shift, p.x, p.y);
-            break;
+        case WM_RBUTTONUP: HandleMouseUp(mbRight, shift, p.x, p.y); break;
         case WM_MBUTTONDOWN:
         case WM_MBUTTONDBLCLK:
             HandleMouseDown(mbMiddle, shift | (m.Msg == WM_MBUTTONDBLCLK ? ssDouble : 0), p.x, p.y);
             break;
-        case WM_MBUTTONUP:
-            HandleMouseUp(mbMiddle, shift, p.x, p.y);
-            break;
+        case WM_MBUTTONUP: HandleMouseUp(mbMiddle, shift, p.x, p.y); break;
     }
 }
 

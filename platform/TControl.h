@@ -18,12 +18,12 @@ class TWinControl;
 class TPopupMenu;
 
 using TControlStyle = uint16_t;
-inline constexpr TControlStyle csCaptureMouse = 1;  // capture the mouse while a button is down
-inline constexpr TControlStyle csClickEvents = 2;   // press and release inside fire OnClick
-inline constexpr TControlStyle csFramed = 4;        // the parent draws a sunken frame under Ctl3D
-inline constexpr TControlStyle csSetCaption = 8;    // the text follows the component name
-inline constexpr TControlStyle csOpaque = 16;       // paints all its area: no background erase
-inline constexpr TControlStyle csDoubleClicks = 32; // double clicks arrive as double clicks
+inline constexpr TControlStyle csCaptureMouse = 1;   // capture the mouse while a button is down
+inline constexpr TControlStyle csClickEvents = 2;    // press and release inside fire OnClick
+inline constexpr TControlStyle csFramed = 4;         // the parent draws a sunken frame under Ctl3D
+inline constexpr TControlStyle csSetCaption = 8;     // the text follows the component name
+inline constexpr TControlStyle csOpaque = 16;        // paints all its area: no background erase
+inline constexpr TControlStyle csDoubleClicks = 32;  // double clicks arrive as double clicks
 
 using TControlState = uint8_t;
 inline constexpr TControlState csLButtonDown = 1;

@@ -27,4 +27,3 @@ private:
     mutable bool FCanvasKept = false;  // asked for outside painting: it stays
     bool FPainting = false;
 };
-

@@ -19,8 +19,7 @@ bool Inside(const TControl* c, const TControl* ancestor) {
 }  // namespace
 
 const TClassInfo& THostRoot::StaticClassInfo() {
-    static const TClassInfo info =
-        MakeClassInfo<THostRoot>("THostRoot", &TWinControl::StaticClassInfo(), [](auto&) {});
+    static const TClassInfo info = MakeClassInfo<THostRoot>("THostRoot", &TWinControl::StaticClassInfo(), [](auto&) {});
     return info;
 }
 

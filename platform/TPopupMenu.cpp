@@ -4,12 +4,11 @@
 #include "TWinControl.h"
 
 const TClassInfo& TPopupMenu::StaticClassInfo() {
-    static const TClassInfo info =
-        MakeClassInfo<TPopupMenu>("TPopupMenu", &TComponent::StaticClassInfo(), [](auto& c) {
-            c.Creatable();
-            c.Boolean("AutoPopup", &TPopupMenu::SetAutoPopup, true);
-            c.Event("OnPopup", &TPopupMenu::OnPopup);
-        });
+    static const TClassInfo info = MakeClassInfo<TPopupMenu>("TPopupMenu", &TComponent::StaticClassInfo(), [](auto& c) {
+        c.Creatable();
+        c.Boolean("AutoPopup", &TPopupMenu::SetAutoPopup, true);
+        c.Event("OnPopup", &TPopupMenu::OnPopup);
+    });
     return info;
 }
 

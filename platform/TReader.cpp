@@ -36,7 +36,8 @@ const TClassInfo& TReader::ChildClass(const TFormObject& node) const {
     const TClassInfo* named = field && field->Class->Name == node.ClassName ? field->Class : FindClass(node.ClassName);
     if (!named || !named->Create) throw EReadError("Class " + node.ClassName + " not found");
     if (field && !named->InheritsFrom(*field->Class))
-        throw EReadError("Field " + node.Name + " is a " + std::string(field->Class->Name) + ", not a " + node.ClassName);
+        throw EReadError("Field " + node.Name + " is a " + std::string(field->Class->Name) + ", not a " +
+                         node.ClassName);
     return *named;
 }
 

@@ -41,7 +41,8 @@ TWinControl::~TWinControl() {
     FControls.clear();
     FTabList.clear();
     // Its handlers may raise, but not out of a destructor.
-    if (pressed) RunGuarded([pressed] {
+    if (pressed)
+        RunGuarded([pressed] {
             if (GetCaptureControl() == pressed) CancelCapture();
         });
 }
@@ -299,11 +300,8 @@ void TWinControl::Realign() {
                 c->SetBounds(int16_t(area.right - w), area.top, int16_t(w), int16_t(area.Height()));
                 area.right = int16_t(area.right - w);
                 break;
-            case alClient:
-                c->SetBounds(area.left, area.top, int16_t(area.Width()), int16_t(area.Height()));
-                break;
-            case alNone:
-                break;
+            case alClient: c->SetBounds(area.left, area.top, int16_t(area.Width()), int16_t(area.Height())); break;
+            case alNone: break;
         }
     }
 }
@@ -344,8 +342,7 @@ void TWinControl::Dispatch(TMessage& m) {
             NotifyAccessible(*this, TAccessibleChange::Focus);
             TopWindow()->ChildFocused(this);
             break;
-        case WM_KILLFOCUS:
-            break;
+        case WM_KILLFOCUS: break;
         case CM_SYSCOLORCHANGE:
             if (!Parent()) {
                 if (TWindowRoot* root = Root()) root->ColorsChanged();
@@ -366,26 +363,13 @@ void TWinControl::Dispatch(TMessage& m) {
                 }
             }
             break;
-        case CM_ENTER:
-            HandleEnter();
-            break;
-        case CM_EXIT:
-            HandleExit();
-            break;
-        case WM_GETDLGCODE:
-            HandleGetDlgCode(m);
-            break;
-        case WM_ERASEBKGND:
-            HandleEraseBackground(m);
-            break;
-        case WM_CANCELMODE:
-            CancelMode();
-            break;
-        case WM_PAINT:
-            PaintCycle();
-            break;
-        default:
-            TControl::Dispatch(m);
+        case CM_ENTER: HandleEnter(); break;
+        case CM_EXIT: HandleExit(); break;
+        case WM_GETDLGCODE: HandleGetDlgCode(m); break;
+        case WM_ERASEBKGND: HandleEraseBackground(m); break;
+        case WM_CANCELMODE: CancelMode(); break;
+        case WM_PAINT: PaintCycle(); break;
+        default: TControl::Dispatch(m);
     }
 }
 

@@ -28,9 +28,7 @@ struct TRect {
 // A size or coordinate computed in a wider type, held to the 16-bit geometry instead of wrapping.
 inline int16_t ClampToInt16(int64_t v) { return int16_t(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); }
 
-inline TRect Rect(int l, int t, int r, int b) {
-    return TRect{int16_t(l), int16_t(t), int16_t(r), int16_t(b)};
-}
+inline TRect Rect(int l, int t, int r, int b) { return TRect{int16_t(l), int16_t(t), int16_t(r), int16_t(b)}; }
 // The same, each coordinate held to the 16-bit range instead of wrapped: for areas worked out
 // from bounds, whose far edge may lie past what 16 bits hold.
 TRect SaturatedRect(int l, int t, int r, int b);

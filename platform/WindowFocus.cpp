@@ -86,8 +86,9 @@ void TWinControl::ApplyStreamTabOrders() {
     std::vector<TWinControl*> ordered;
     for (TWinControl* c : FTabList)
         if (c->FStreamTabOrder >= 0) ordered.push_back(c);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const TWinControl* a, const TWinControl* b) { return a->FStreamTabOrder < b->FStreamTabOrder; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const TWinControl* a, const TWinControl* b) {
+        return a->FStreamTabOrder < b->FStreamTabOrder;
+    });
     for (TWinControl* c : ordered) {
         c->SetTabOrder(c->FStreamTabOrder);
         c->FStreamTabOrder = -1;

@@ -15,8 +15,8 @@ std::vector<TLibraryUser*>& Users() {
     return users;
 }
 
-bool startedHere = false;   // the widgets started the library, so they stop it too
-bool titled = false;        // and named its message boxes after the program
+bool startedHere = false;    // the widgets started the library, so they stop it too
+bool titled = false;         // and named its message boxes after the program
 bool stopScheduled = false;  // for the QApplication now running
 
 void StopLibrary() {

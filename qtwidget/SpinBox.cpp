@@ -22,28 +22,27 @@ constexpr double kUnlimitedWidest = 999999;
 // The keys the control uses: no shortcut of the program may take them from it while it has the
 // focus, as none takes a typed letter from a line edit.
 bool ControlUses(const QKeyEvent* e) {
-    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers mods =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     switch (e->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_Left:
-        case Qt::Key_Right:
-            return true;
+        case Qt::Key_Right: return true;
         case Qt::Key_C:
         case Qt::Key_V:
             if (mods == Qt::ControlModifier) return true;
             break;
-        case Qt::Key_Insert:
-            return mods == Qt::ControlModifier || mods == Qt::ShiftModifier;
+        case Qt::Key_Insert: return mods == Qt::ControlModifier || mods == Qt::ShiftModifier;
         case Qt::Key_0:
             if (mods & Qt::ControlModifier) return true;
             break;
-        default:
-            break;
+        default: break;
     }
     // Every printable character is typed into the control, digit or not.
     const QString text = e->text();
-    return !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !text.isEmpty() && text.at(0).isPrint();
+    return !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !text.isEmpty() &&
+           text.at(0).isPrint();
 }
 
 bool Finite(double v, const char* what) {
@@ -206,8 +205,9 @@ QSize SpinBox::sizeHint() const {
     d->Run([&](TTavikSpinEdit& s) {
         // Both limits are measured: the wider text decides, not the longer integer part alone
         // (0 and 99.99 have one as long as the other by that count).
-        const int width = s.MinValue() != s.MaxValue() ? std::max(s.FittingWidth(s.MinValue()), s.FittingWidth(s.MaxValue()))
-                                                       : s.FittingWidth(kUnlimitedWidest);
+        const int width = s.MinValue() != s.MaxValue()
+                              ? std::max(s.FittingWidth(s.MinValue()), s.FittingWidth(s.MaxValue()))
+                              : s.FittingWidth(kUnlimitedWidest);
         // The control and its sunken frame.
         hint = QSize(width + 2, s.FittingHeight() + 2);
     });
@@ -228,7 +228,8 @@ void SpinBox::keyPressEvent(QKeyEvent* event) {
     if (!d->FHost) return QWidget::keyPressEvent(event);
     d->FHost->Forward(event);
     // Return is not the control's: it ends the editing and goes on to the dialog.
-    if (!event->isAccepted() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) emit editingFinished();
+    if (!event->isAccepted() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        emit editingFinished();
 }
 
 void SpinBox::keyReleaseEvent(QKeyEvent* event) {
@@ -258,15 +259,10 @@ void SpinBox::changeEvent(QEvent* event) {
             d->Run([=](TTavikSpinEdit& s) { s.SetEnabled(enabled); });
             break;
         }
-        case QEvent::LocaleChange:
-            changeNumberForm();
-            break;
+        case QEvent::LocaleChange: changeNumberForm(); break;
         case QEvent::FontChange:
-        case QEvent::StyleChange:
-            updateGeometry();
-            break;
-        default:
-            break;
+        case QEvent::StyleChange: updateGeometry(); break;
+        default: break;
     }
     QWidget::changeEvent(event);
 }

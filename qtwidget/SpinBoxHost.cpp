@@ -19,7 +19,8 @@ void TSpinBoxHost::SetControl(TTavikSpinEdit* control) {
 void TSpinBoxHost::LayOut() {
     if (!FControl) return;
     // The frame lies one pixel outside the control.
-    RunGuarded([this] { FControl->SetBounds(1, 1, int16_t(std::max(width() - 2, 0)), int16_t(std::max(height() - 2, 0))); });
+    RunGuarded(
+        [this] { FControl->SetBounds(1, 1, int16_t(std::max(width() - 2, 0)), int16_t(std::max(height() - 2, 0))); });
 }
 
 bool TSpinBoxHost::event(QEvent* e) {

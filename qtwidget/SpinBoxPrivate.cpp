@@ -75,8 +75,11 @@ bool SpinBoxPrivate::ApplyNumberForm() {
     const int explicitPoint = FPointSet.isNull() ? -1 : CodePageByte(FPointSet);
     if ((FSeparatorSet && explicitSeparator < 0) || (!FPointSet.isNull() && explicitPoint < 0)) return false;
     const QLocale locale = FBox->locale();
-    const char point = explicitPoint >= 0 ? char(explicitPoint) : LocaleDecimalPoint(locale, char(std::max(explicitSeparator, 0)));
-    const char separator = explicitSeparator >= 0 ? char(explicitSeparator) : FGroupShown ? LocaleGroupSeparator(locale, point) : 0;
+    const char point =
+        explicitPoint >= 0 ? char(explicitPoint) : LocaleDecimalPoint(locale, char(std::max(explicitSeparator, 0)));
+    const char separator = explicitSeparator >= 0 ? char(explicitSeparator)
+                           : FGroupShown          ? LocaleGroupSeparator(locale, point)
+                                                  : 0;
     const char oldPoint = FSpin->DecimalPoint(), oldSeparator = FSpin->ThousandSeparator();
     if (point == oldPoint && separator == oldSeparator) return true;
     try {

@@ -38,8 +38,8 @@ public:
     TTavikSpinEdit* FSpin = nullptr;
     TSpinBoxHost* FHost = nullptr;
     bool FClassicColours = false;
-    QChar FPointSet;                      // null: the locale's
-    std::optional<QChar> FSeparatorSet;   // unset: the locale's, when groupShown
+    QChar FPointSet;                     // null: the locale's
+    std::optional<QChar> FSeparatorSet;  // unset: the locale's, when groupShown
     bool FGroupShown = false;
 
 private:

@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
         Expect(spin->Text() == "2.50", "the display text does not show the value");
 
         const QPointF over(spin->ClientOrigin().x + 5, spin->ClientOrigin().y + 5);
-        QWheelEvent notch(over, over, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent notch(over, over, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(WindowOf(spin), &notch);
         Expect(spin->Value() == 1.5 && changes == 2, "a wheel notch down did not step down once");
         Expect(host->sizeHint().width() > spin->Width(), "the host is not sized to its control");

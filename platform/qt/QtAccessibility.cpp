@@ -326,8 +326,7 @@ void AnnounceOn(QWidget* standIn, const TWinControl& control, TAccessibleChange 
             break;
         }
         case TAccessibleChange::Focus:
-        case TAccessibleChange::Destroyed:
-            break;
+        case TAccessibleChange::Destroyed: break;
     }
 }
 
@@ -390,7 +389,6 @@ void NotifyQtAccessibility(const TWinControl& control, TAccessibleChange change)
             QAccessible::updateAccessibility(&event);
             break;
         }
-        case TAccessibleChange::Destroyed:
-            break;
+        case TAccessibleChange::Destroyed: break;
     }
 }

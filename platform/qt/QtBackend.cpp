@@ -116,7 +116,8 @@ public:
     }
 
     void PostIdle(std::function<void()> callback) override {
-        QMetaObject::invokeMethod(qApp, [callback = std::move(callback)] { RunGuarded(callback); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [callback = std::move(callback)] { RunGuarded(callback); }, Qt::QueuedConnection);
     }
 
     TRect ScreenRect() const override {

@@ -139,7 +139,8 @@ QFont MakeQFont(const TFontRequest& request) {
     // The size is chosen for the logical cell; a finer screen gets that size scaled, rounded down
     // so that no glyph grows past the cell it was laid out in.
     const int pixelSize = PixelSizeFor(request);
-    return BaseFont(request, request.Scale == 1.0 ? pixelSize : std::max(1, int(std::floor(pixelSize * request.Scale))));
+    return BaseFont(request,
+                    request.Scale == 1.0 ? pixelSize : std::max(1, int(std::floor(pixelSize * request.Scale))));
 }
 
 std::unique_ptr<IFontPeer> CreateQtFont(const TFontRequest& request, TFontMetrics& metrics) {

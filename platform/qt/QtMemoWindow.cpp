@@ -91,10 +91,10 @@ public:
         palette.setColor(QPalette::Window, color(style.BackColor));
         FWidget->setPalette(palette);
         FWidget->setReadOnly(style.ReadOnly);
-        if (style.ReadOnly)
-            FWidget->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        if (style.ReadOnly) FWidget->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         FWidget->setLineWrapMode(style.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        FWidget->setHorizontalScrollBarPolicy(style.HorizontalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        FWidget->setHorizontalScrollBarPolicy(style.HorizontalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAlwaysOff);
         FWidget->setVerticalScrollBarPolicy(style.VerticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         if (!style.Border) {
             FWidget->setFrameStyle(QFrame::NoFrame);

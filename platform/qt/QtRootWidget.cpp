@@ -159,8 +159,8 @@ void TQtRootWidget::ReadPixels(TSurface& surface) {
     const int width = std::min(this->width(), int((image->width() - offset.x()) / ratio));
     const int height = std::min(this->height(), int((image->height() - offset.y()) / ratio));
     // Reading only: the image is not detached from what it shares.
-    auto* bits = const_cast<uint32_t*>(reinterpret_cast<const uint32_t*>(image->constBits() +
-                                                                          offset.y() * image->bytesPerLine())) +
+    auto* bits = const_cast<uint32_t*>(
+                     reinterpret_cast<const uint32_t*>(image->constBits() + offset.y() * image->bytesPerLine())) +
                  offset.x();
     surface.Attach(bits, std::max(width, 0), std::max(height, 0), int(image->bytesPerLine() / 4), ratio);
 }
@@ -169,31 +169,33 @@ bool TQtRootWidget::ReadColorScheme(TColorScheme& scheme) const {
     if (!FFollowsPalette && QApplication::palette().resolveMask() == 0 && palette().resolveMask() == 0) return false;
     const QPalette p = palette();
     // A disabled widget takes the disabled group, as Qt's own fields do (their Base and Text).
-    const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled : isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
+                                       : isActiveWindow() ? QPalette::Active
+                                                          : QPalette::Inactive;
     const auto colour = [&](QPalette::ColorRole role, QPalette::ColorGroup g) {
         const QColor c = p.color(g, role);
         return RGB(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()));
     };
     const auto of = [&](QPalette::ColorRole role) { return colour(role, group); };
-    scheme[0] = of(QPalette::Button);                   // scroll bar
-    scheme[1] = of(QPalette::Window);                   // desktop
-    scheme[2] = of(QPalette::Highlight);                // active caption
-    scheme[3] = of(QPalette::Window);                   // inactive caption
-    scheme[4] = of(QPalette::Base);                     // menu
+    scheme[0] = of(QPalette::Button);     // scroll bar
+    scheme[1] = of(QPalette::Window);     // desktop
+    scheme[2] = of(QPalette::Highlight);  // active caption
+    scheme[3] = of(QPalette::Window);     // inactive caption
+    scheme[4] = of(QPalette::Base);       // menu
     scheme[COLOR_WINDOW] = of(QPalette::Base);
     scheme[COLOR_WINDOWFRAME] = of(QPalette::WindowText);
-    scheme[7] = of(QPalette::Text);                     // menu text
+    scheme[7] = of(QPalette::Text);  // menu text
     scheme[COLOR_WINDOWTEXT] = of(QPalette::Text);
-    scheme[9] = of(QPalette::HighlightedText);          // caption text
-    scheme[10] = scheme[11] = of(QPalette::Button);     // borders
-    scheme[12] = of(QPalette::Window);                  // application workspace
+    scheme[9] = of(QPalette::HighlightedText);       // caption text
+    scheme[10] = scheme[11] = of(QPalette::Button);  // borders
+    scheme[12] = of(QPalette::Window);               // application workspace
     scheme[13] = of(QPalette::Highlight);
     scheme[14] = of(QPalette::HighlightedText);
     scheme[COLOR_BTNFACE] = of(QPalette::Button);
     scheme[COLOR_BTNSHADOW] = of(QPalette::Dark);
     scheme[COLOR_GRAYTEXT] = colour(QPalette::Text, QPalette::Disabled);
     scheme[COLOR_BTNTEXT] = of(QPalette::ButtonText);
-    scheme[19] = of(QPalette::WindowText);              // inactive caption text
+    scheme[19] = of(QPalette::WindowText);  // inactive caption text
     scheme[COLOR_BTNHIGHLIGHT] = of(QPalette::Light);
     return true;
 }
@@ -288,8 +290,7 @@ bool TQtRootWidget::event(QEvent* e) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            return MouseEvent(e);
+        case QEvent::MouseMove: return MouseEvent(e);
         case QEvent::Wheel: {
             auto* we = static_cast<QWheelEvent*>(e);
             const QPoint p = we->position().toPoint();
@@ -333,7 +334,6 @@ bool TQtRootWidget::event(QEvent* e) {
             DeliverWindowInput(FRoot, m);
             return true;
         }
-        default:
-            return QWidget::event(e);
+        default: return QWidget::event(e);
     }
 }

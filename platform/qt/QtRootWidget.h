@@ -58,9 +58,9 @@ private:
 
     TWinControl* FRoot = nullptr;
     QImage* FRender = nullptr;  // the image a render of the widget goes into
-    QRegion FRequested;   // what the library asked to have painted and Qt has not painted yet
-    QRegion FPainting;    // the region of the paint event under way
-    QRegion FUnflushed;   // drawn during a paint event outside its region
+    QRegion FRequested;         // what the library asked to have painted and Qt has not painted yet
+    QRegion FPainting;          // the region of the paint event under way
+    QRegion FUnflushed;         // drawn during a paint event outside its region
     QSize FHinted;
     int FEventDepth = 0;
     bool FInPaint = false;

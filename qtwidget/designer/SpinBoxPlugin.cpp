@@ -12,8 +12,9 @@ QString TSpinBoxPlugin::group() const { return QStringLiteral("Input Widgets"); 
 QString TSpinBoxPlugin::toolTip() const { return QStringLiteral("A fixed-point number, edited digit by digit"); }
 
 QString TSpinBoxPlugin::whatsThis() const {
-    return QStringLiteral("A spin box for a number with a fixed count of decimals: the arrow keys step or choose "
-                          "the active digit, typed digits overwrite it.");
+    return QStringLiteral(
+        "A spin box for a number with a fixed count of decimals: the arrow keys step or choose "
+        "the active digit, typed digits overwrite it.");
 }
 
 QString TSpinBoxPlugin::includeFile() const { return QStringLiteral("Tavik/SpinBox"); }

@@ -72,10 +72,16 @@ protected:
         spin->OnSetIncrement = note("OnSetIncrement");
         spin->OnClick = note("OnClick");
         spin->OnDblClick = note("OnDblClick");
-        spin->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int16_t, int16_t) { events.push_back("OnMouseDown"); };
-        spin->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int16_t, int16_t) { events.push_back("OnMouseUp"); };
+        spin->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int16_t, int16_t) {
+            events.push_back("OnMouseDown");
+        };
+        spin->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int16_t, int16_t) {
+            events.push_back("OnMouseUp");
+        };
         spin->OnMouseMove = [this](TObject*, TShiftState, int16_t, int16_t) { events.push_back("OnMouseMove"); };
-        spin->OnMouseWheel = [this](TObject*, TShiftState, int, int16_t, int16_t, bool&) { events.push_back("OnMouseWheel"); };
+        spin->OnMouseWheel = [this](TObject*, TShiftState, int, int16_t, int16_t, bool&) {
+            events.push_back("OnMouseWheel");
+        };
         for (TControl* window : {static_cast<TControl*>(panel), static_cast<TControl*>(form.get())})
             window->OnMouseDown = [this, window](TObject*, TMouseButton, TShiftState, int16_t, int16_t) {
                 pressed = window;
@@ -88,7 +94,8 @@ protected:
                                  : gesture == Gesture::PressDownButton ? Probe(spin).DownButton()
                                                                        : nullptr;
         if (button) return WindowPointOf(*button, button->Width() / 2, button->Height() / 2);
-        return WindowPointOf(*spin, Probe(spin).TextLeft() + Probe(spin).DigitWidth() / 2, Probe(spin).TextTop() + Probe(spin).DigitHeight() / 2);
+        return WindowPointOf(*spin, Probe(spin).TextLeft() + Probe(spin).DigitWidth() / 2,
+                             Probe(spin).TextTop() + Probe(spin).DigitHeight() / 2);
     }
 
     void Give(Gesture gesture) {
@@ -97,15 +104,9 @@ protected:
         switch (gesture) {
             case Gesture::PressUpButton:
             case Gesture::PressDownButton:
-            case Gesture::ClickDigit:
-                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
-                break;
-            case Gesture::DoubleClickDigit:
-                QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
-                break;
-            case Gesture::Wheel:
-                WheelAt(window, at, 120);
-                break;
+            case Gesture::ClickDigit: QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at); break;
+            case Gesture::DoubleClickDigit: QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at); break;
+            case Gesture::Wheel: WheelAt(window, at, 120); break;
         }
         ProcessEvents();
     }
@@ -135,28 +136,30 @@ TEST_P(DisabledInput, ReachesOnlyAnEnabledControl) {
     EXPECT_FALSE(Probe(spin).UpButton()->Dragging() || Probe(spin).DownButton()->Dragging());
     EXPECT_EQ(GetCaptureControl(), nullptr);
     if (row.gesture != Gesture::Wheel) {
-        const TControl* enabledParent = row.disabled == Disabled::TheControl ? static_cast<TControl*>(panel) : form.get();
+        const TControl* enabledParent =
+            row.disabled == Disabled::TheControl ? static_cast<TControl*>(panel) : form.get();
         EXPECT_EQ(pressed, enabledParent) << "the press goes to the nearest enabled window under the pointer";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Mouse, DisabledInput,
-    testing::Values(DisabledRow{"up_button_steps_an_enabled_control", Gesture::PressUpButton, Disabled::Nothing},
-                    DisabledRow{"down_button_steps_an_enabled_control", Gesture::PressDownButton, Disabled::Nothing},
-                    DisabledRow{"a_click_moves_the_digit_of_an_enabled_control", Gesture::ClickDigit, Disabled::Nothing},
-                    DisabledRow{"a_double_click_zeroes_on_an_enabled_control", Gesture::DoubleClickDigit, Disabled::Nothing},
-                    DisabledRow{"the_wheel_steps_an_enabled_focused_control", Gesture::Wheel, Disabled::Nothing},
-                    DisabledRow{"up_button_of_a_disabled_control", Gesture::PressUpButton, Disabled::TheControl},
-                    DisabledRow{"down_button_of_a_disabled_control", Gesture::PressDownButton, Disabled::TheControl},
-                    DisabledRow{"click_on_a_digit_of_a_disabled_control", Gesture::ClickDigit, Disabled::TheControl},
-                    DisabledRow{"double_click_on_a_disabled_control", Gesture::DoubleClickDigit, Disabled::TheControl},
-                    DisabledRow{"wheel_over_a_disabled_control", Gesture::Wheel, Disabled::TheControl},
-                    DisabledRow{"up_button_in_a_disabled_parent", Gesture::PressUpButton, Disabled::ItsParent},
-                    DisabledRow{"down_button_in_a_disabled_parent", Gesture::PressDownButton, Disabled::ItsParent},
-                    DisabledRow{"click_on_a_digit_in_a_disabled_parent", Gesture::ClickDigit, Disabled::ItsParent},
-                    DisabledRow{"double_click_in_a_disabled_parent", Gesture::DoubleClickDigit, Disabled::ItsParent},
-                    DisabledRow{"wheel_in_a_disabled_parent", Gesture::Wheel, Disabled::ItsParent}),
+    testing::Values(
+        DisabledRow{"up_button_steps_an_enabled_control", Gesture::PressUpButton, Disabled::Nothing},
+        DisabledRow{"down_button_steps_an_enabled_control", Gesture::PressDownButton, Disabled::Nothing},
+        DisabledRow{"a_click_moves_the_digit_of_an_enabled_control", Gesture::ClickDigit, Disabled::Nothing},
+        DisabledRow{"a_double_click_zeroes_on_an_enabled_control", Gesture::DoubleClickDigit, Disabled::Nothing},
+        DisabledRow{"the_wheel_steps_an_enabled_focused_control", Gesture::Wheel, Disabled::Nothing},
+        DisabledRow{"up_button_of_a_disabled_control", Gesture::PressUpButton, Disabled::TheControl},
+        DisabledRow{"down_button_of_a_disabled_control", Gesture::PressDownButton, Disabled::TheControl},
+        DisabledRow{"click_on_a_digit_of_a_disabled_control", Gesture::ClickDigit, Disabled::TheControl},
+        DisabledRow{"double_click_on_a_disabled_control", Gesture::DoubleClickDigit, Disabled::TheControl},
+        DisabledRow{"wheel_over_a_disabled_control", Gesture::Wheel, Disabled::TheControl},
+        DisabledRow{"up_button_in_a_disabled_parent", Gesture::PressUpButton, Disabled::ItsParent},
+        DisabledRow{"down_button_in_a_disabled_parent", Gesture::PressDownButton, Disabled::ItsParent},
+        DisabledRow{"click_on_a_digit_in_a_disabled_parent", Gesture::ClickDigit, Disabled::ItsParent},
+        DisabledRow{"double_click_in_a_disabled_parent", Gesture::DoubleClickDigit, Disabled::ItsParent},
+        DisabledRow{"wheel_in_a_disabled_parent", Gesture::Wheel, Disabled::ItsParent}),
     RowName());
 
 }  // namespace

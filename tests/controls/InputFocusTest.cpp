@@ -87,19 +87,16 @@ TEST_P(InputFocusFailedExit, StillEntersTheNewControlThenReportsOnce) {
         KeyDown(VK_UP);
     }
     switch (row.move) {
-        case Move::Tab:
-            KeyDown(VK_TAB);
-            break;
+        case Move::Tab: KeyDown(VK_TAB); break;
         case Move::Click: {
-            TMessage press{WM_LBUTTONDOWN, MK_LBUTTON, PointToLParam(Probe(G).TextLeft() + 1, Probe(G).TextTop() + 8), 0};
+            TMessage press{WM_LBUTTONDOWN, MK_LBUTTON, PointToLParam(Probe(G).TextLeft() + 1, Probe(G).TextTop() + 8),
+                           0};
             DeliverMessage(G, press);
             TMessage release{WM_LBUTTONUP, 0, press.LParam, 0};
             DeliverMessage(G, release);
             break;
         }
-        case Move::SetFocus:
-            G->SetFocus();
-            break;
+        case Move::SetFocus: G->SetFocus(); break;
     }
     ASSERT_TRUE(G->Focused());
     EXPECT_EQ(enters, 1) << "the new control is entered";
@@ -111,14 +108,13 @@ TEST_P(InputFocusFailedExit, StillEntersTheNewControlThenReportsOnce) {
     EXPECT_EQ(Reports()[0].Text, "Exit refused.");
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, InputFocusFailedExit,
-                         testing::Values(FailedExit{"on_exit_raises_at_tab", Raising::OnExit, Move::Tab},
-                                         FailedExit{"on_exit_raises_at_a_click", Raising::OnExit, Move::Click},
-                                         FailedExit{"on_exit_raises_at_set_focus", Raising::OnExit, Move::SetFocus},
-                                         FailedExit{"owed_change_raises_at_tab_while_up_is_held",
-                                                    Raising::OwedOnChange, Move::Tab},
-                                         FailedExit{"owed_change_raises_at_a_click_while_up_is_held",
-                                                    Raising::OwedOnChange, Move::Click}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Moves, InputFocusFailedExit,
+    testing::Values(FailedExit{"on_exit_raises_at_tab", Raising::OnExit, Move::Tab},
+                    FailedExit{"on_exit_raises_at_a_click", Raising::OnExit, Move::Click},
+                    FailedExit{"on_exit_raises_at_set_focus", Raising::OnExit, Move::SetFocus},
+                    FailedExit{"owed_change_raises_at_tab_while_up_is_held", Raising::OwedOnChange, Move::Tab},
+                    FailedExit{"owed_change_raises_at_a_click_while_up_is_held", Raising::OwedOnChange, Move::Click}),
+    RowName());
 
 }  // namespace

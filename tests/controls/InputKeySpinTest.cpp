@@ -82,12 +82,12 @@ TEST_P(InputKeySpinFocusLeaves, TheSpinEndsWithTheOwedChange) {
     EXPECT_EQ(changes, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, InputKeySpinFocusLeaves,
-    testing::Values(FocusLeaving{"hidden", [](auto& e, auto&) { e.SetVisible(false); }},
-                    FocusLeaving{"disabled", [](auto& e, auto&) { e.SetEnabled(false); }},
-                    FocusLeaving{"moved_into_another_window", [](auto& e, auto& g) { e.SetParent(&g); }}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Ways, InputKeySpinFocusLeaves,
+                         testing::Values(FocusLeaving{"hidden", [](auto& e, auto&) { e.SetVisible(false); }},
+                                         FocusLeaving{"disabled", [](auto& e, auto&) { e.SetEnabled(false); }},
+                                         FocusLeaving{"moved_into_another_window",
+                                                      [](auto& e, auto& g) { e.SetParent(&g); }}),
+                         RowName());
 
 TEST_F(InputKeySpin, AMoveWhoseOwedChangeRaisesStillMoves) {
     E->SetTrackSpin(false);

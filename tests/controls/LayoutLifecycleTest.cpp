@@ -100,7 +100,8 @@ TEST_F(LayoutChangeTest, FontChangeWithoutAutoSizeKeepsTheSizeAndPlacesAgain) {
     e->Font()->SetHeight(12);
     EXPECT_EQ(e->Width(), 148);
     EXPECT_EQ(e->Height(), 23);
-    EXPECT_EQ(Probe(e).UpButton()->Width(), Probe(e).DigitWidth() + Probe(e).DigitWidth() / 2) << "the buttons follow the font";
+    EXPECT_EQ(Probe(e).UpButton()->Width(), Probe(e).DigitWidth() + Probe(e).DigitWidth() / 2)
+        << "the buttons follow the font";
     EXPECT_EQ(Probe(e).UpButton()->BoundsRect().right, 147);
     EXPECT_EQ(Probe(e).TextTop(), (21 - 12) / 2);
     EXPECT_TRUE(e->PaintPending());

@@ -55,8 +55,15 @@ TEST_F(LayoutPaddingTest, ActiveDigitLeftOfTheNumberPadsAndMovingBackStrips) {
         {"minus_sign_takes_a_digit_position", 0, 0, -5, {{1, "-5", 1}, {2, "#-5", 1}, {0, "-5", 2}}},
         {"minus_sign_stands_where_the_separator_would", 0, ',', -123, {{3, "#-123", 1}, {4, "##-123", 1}}},
         {"no_separator_only_placeholders", 0, 0, 5, {{5, "#####5", 1}, {0, "5", 1}}},
-        {"fraction_separators_count", 8, ',', 0, {{-3, "0.000,000,00", 5}, {-7, "0.000,000,00", 11}, {4, "##,##0.000,000,00", 1}}},
-        {"separators_padded_and_stripped_with_the_placeholders", 0, ',', 5,
+        {"fraction_separators_count",
+         8,
+         ',',
+         0,
+         {{-3, "0.000,000,00", 5}, {-7, "0.000,000,00", 11}, {4, "##,##0.000,000,00", 1}}},
+        {"separators_padded_and_stripped_with_the_placeholders",
+         0,
+         ',',
+         5,
          {{9, "#,###,###,##5", 1}, {6, "#,###,##5", 1}, {1, "#5", 1}}},
     };
     for (const Row& row : rows) {
@@ -97,7 +104,8 @@ TEST_F(LayoutPaddingTest, ActiveIndexPastTheEndTakesTheCellRightOfTheText) {
         e->SetIncrement(row.increment);
         EXPECT_EQ(e->Text(), text) << "nothing is padded or stripped";
         EXPECT_EQ(Probe(e).ActiveIndex(), row.activeIndex);
-        EXPECT_EQ(Probe(e).ActiveRect(), Rect(Probe(e).TextRight(), Probe(e).TextTop(), Probe(e).TextRight() + 7, Probe(e).TextTop() + 16))
+        EXPECT_EQ(Probe(e).ActiveRect(),
+                  Rect(Probe(e).TextRight(), Probe(e).TextTop(), Probe(e).TextRight() + 7, Probe(e).TextTop() + 16))
             << "one digit cell right of the last character";
         EXPECT_TRUE(Probe(e).LayoutValid());
         ASSERT_TRUE(e->Focused());

@@ -35,12 +35,20 @@ TEST(LayoutSizing, SizeFollowsTheFontAndTheLimitWithTheLongerIntegerPart) {
     const Row rows[] = {
         {"range_0_to_65535_measures_65535", {"Decimals = 0", "MaxValue = 65535.0"}, 63, 23, 17},
         {"blank_separator_measures_the_lower_limit",
-         {"Decimals = 3", "MaxValue = 10000.0", "MinValue = -10000.0", "ThousandSeparator = ' '"}, 100, 23, 17},
+         {"Decimals = 3", "MaxValue = 10000.0", "MinValue = -10000.0", "ThousandSeparator = ' '"},
+         100,
+         23,
+         17},
         {"equal_leading_exponents_measure_the_lower_limit",  // "-5", though "100" is wider
-         {"Decimals = 0", "MaxValue = 100.0", "MinValue = -5.0"}, 13 + 23, 23, 17},
+         {"Decimals = 0", "MaxValue = 100.0", "MinValue = -5.0"},
+         13 + 23,
+         23,
+         17},
         {"font_with_a_zero_12_high_is_17_high",
-         {"Decimals = 0", "MaxValue = 65535.0", "ParentFont = False", "Font.Height = 12", "Font.Name = 'Arial'"}, 0,
-         17, 12},
+         {"Decimals = 0", "MaxValue = 65535.0", "ParentFont = False", "Font.Height = 12", "Font.Name = 'Arial'"},
+         0,
+         17,
+         12},
         {"no_range_keeps_the_width", {"Width = 77", "Height = 5"}, 77, 23, 17},
         // The width after the limits: while only one is set, there is a range, and the estimate
         // without a window replaces the width.
@@ -85,11 +93,10 @@ TEST(LayoutSizing, SizeStaysWithinTheGeometryForTheWidestTextsAndLargestFonts) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         // The font first: without a window the estimate follows the font of the moment.
-        const std::string text = SpinEditForm({"ParentFont = False", "Font.Name = 'Arial'", row.fontHeight,
-                                               "Decimals = 18", "ThousandSeparator = ','", "MaxValue = 1.0E172",
-                                               "MinValue = -1.0E172"});
-        std::unique_ptr<TTestForm> form =
-            row.window ? ShowTestForm(text) : std::make_unique<TTestForm>(nullptr, text);
+        const std::string text =
+            SpinEditForm({"ParentFont = False", "Font.Name = 'Arial'", row.fontHeight, "Decimals = 18",
+                          "ThousandSeparator = ','", "MaxValue = 1.0E172", "MinValue = -1.0E172"});
+        std::unique_ptr<TTestForm> form = row.window ? ShowTestForm(text) : std::make_unique<TTestForm>(nullptr, text);
         const TTavikSpinEdit& e = *form->Find<TTavikSpinEdit>("E");
         ASSERT_EQ(e.HandleAllocated(), row.window);
         EXPECT_EQ(e.Width(), INT16_MAX) << "far wider than the geometry holds";

@@ -36,28 +36,38 @@ TEST_F(LayoutTextLengthTest, ActiveDigitStopsWhereTheTextIsFull) {
         // 255 digit positions: 10^254 is the last.
         {"no_limit_far_left", [](TTavikSpinEdit& e) { e.SetActiveExponent(1000); }, 254},
         // Every fourth position a separator: 192 digits and 63 separators.
-        {"with_separators", [](TTavikSpinEdit& e) {
+        {"with_separators",
+         [](TTavikSpinEdit& e) {
              e.SetThousandSeparator(',');
              e.SetActiveExponent(1000);
-         }, 191},
-        {"long_value", [](TTavikSpinEdit& e) {
+         },
+         191},
+        {"long_value",
+         [](TTavikSpinEdit& e) {
              e.SetValue(1e100);
              e.SetActiveExponent(300);
-         }, 254},
+         },
+         254},
         // "." and two decimals take three positions.
-        {"increment_far_beyond_the_text", [](TTavikSpinEdit& e) {
+        {"increment_far_beyond_the_text",
+         [](TTavikSpinEdit& e) {
              e.SetDecimals(2);
              e.SetIncrement(1e300);
-         }, 251},
+         },
+         251},
         // Exponents that fitted until the text grew right of the active digit are lowered.
-        {"more_decimals_afterwards", [](TTavikSpinEdit& e) {
+        {"more_decimals_afterwards",
+         [](TTavikSpinEdit& e) {
              e.SetActiveExponent(254);
              e.SetDecimals(18);
-         }, 254 - 19},
-        {"separator_afterwards", [](TTavikSpinEdit& e) {
+         },
+         254 - 19},
+        {"separator_afterwards",
+         [](TTavikSpinEdit& e) {
              e.SetActiveExponent(254);
              e.SetThousandSeparator(',');
-         }, 191},
+         },
+         191},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -39,7 +39,8 @@ protected:
                 for (int px = l; px < r; ++px)
                     if (px == l || px == r - 1 || py == t || py == b - 1) marks.insert({px, py});
         }
-        for (int px = Probe(E).ActiveRect().left; px < Probe(E).ActiveRect().right; ++px) marks.insert({px, Probe(E).ActiveRect().bottom});
+        for (int px = Probe(E).ActiveRect().left; px < Probe(E).ActiveRect().right; ++px)
+            marks.insert({px, Probe(E).ActiveRect().bottom});
         return marks;
     }
 

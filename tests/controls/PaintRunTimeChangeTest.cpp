@@ -34,7 +34,9 @@ protected:
         E->SetMinValue(0);
         E->SetMaxValue(10000);
         Show(2, ',', 12.5, 5);  // three placeholders, a separator and one more before 12.50
-        ASSERT_EQ(E->Text(), "\x01\x01\x01,\x01" "12.50");
+        ASSERT_EQ(E->Text(),
+                  "\x01\x01\x01,\x01"
+                  "12.50");
     }
 };
 
@@ -67,23 +69,22 @@ TEST_P(PaintRunTimeChange, ShowsAFullRepaintAfterTheChangeAndEveryRedraw) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, PaintRunTimeChange,
-    testing::Combine(
-        testing::Values(RunTimeChangeRow{"narrower_range_one_decimal",
-                                         [](auto& e) {
-                                             e.SetMinValue(-5);
-                                             e.SetMaxValue(5);
-                                             e.SetDecimals(1);
-                                         }},
-                        RunTimeChangeRow{"wider_range_no_decimals",
-                                         [](auto& e) {
-                                             e.SetMinValue(0);
-                                             e.SetMaxValue(100000);
-                                             e.SetDecimals(0);
-                                         }},
-                        RunTimeChangeRow{"narrower_range", [](auto& e) { e.SetMaxValue(100); }},
-                        RunTimeChangeRow{"no_decimals", [](auto& e) { e.SetDecimals(0); }},
-                        RunTimeChangeRow{"more_decimals", [](auto& e) { e.SetDecimals(5); }}),
-        testing::Values(EnabledRow{"disabled", false}, EnabledRow{"enabled", true})),
+    testing::Combine(testing::Values(RunTimeChangeRow{"narrower_range_one_decimal",
+                                                      [](auto& e) {
+                                                          e.SetMinValue(-5);
+                                                          e.SetMaxValue(5);
+                                                          e.SetDecimals(1);
+                                                      }},
+                                     RunTimeChangeRow{"wider_range_no_decimals",
+                                                      [](auto& e) {
+                                                          e.SetMinValue(0);
+                                                          e.SetMaxValue(100000);
+                                                          e.SetDecimals(0);
+                                                      }},
+                                     RunTimeChangeRow{"narrower_range", [](auto& e) { e.SetMaxValue(100); }},
+                                     RunTimeChangeRow{"no_decimals", [](auto& e) { e.SetDecimals(0); }},
+                                     RunTimeChangeRow{"more_decimals", [](auto& e) { e.SetDecimals(5); }}),
+                     testing::Values(EnabledRow{"disabled", false}, EnabledRow{"enabled", true})),
     RowName());
 
 }  // namespace

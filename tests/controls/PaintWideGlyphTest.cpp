@@ -61,12 +61,11 @@ TEST_P(PaintWideGlyph, LeavesNoInkOutsideTheBand) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, PaintWideGlyph,
-                         testing::Combine(testing::Values(WideGlyphRow{"c_cedilla_199", char(199)},
-                                                          WideGlyphRow{"bar", '|'},
-                                                          WideGlyphRow{"a_acute_193", char(193)}),
-                                          testing::Values(FontHeightRow{"height_17", 17},
-                                                          FontHeightRow{"height_12", 12})),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Separators, PaintWideGlyph,
+    testing::Combine(testing::Values(WideGlyphRow{"c_cedilla_199", char(199)}, WideGlyphRow{"bar", '|'},
+                                     WideGlyphRow{"a_acute_193", char(193)}),
+                     testing::Values(FontHeightRow{"height_17", 17}, FontHeightRow{"height_12", 12})),
+    RowName());
 
 }  // namespace

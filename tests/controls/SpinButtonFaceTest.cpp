@@ -10,22 +10,13 @@ namespace {
 using Picture = std::vector<std::string>;  // '#' black, '.' olive ground
 
 const Picture kUpGlyph = {
-    "...#...",
-    "..###..",
-    ".#####.",
-    "#######",
-    ".......",
+    "...#...", "..###..", ".#####.", "#######", ".......",
 };
 const Picture kDownGlyph = {
-    ".......",
-    "#######",
-    ".#####.",
-    "..###..",
-    "...#...",
+    ".......", "#######", ".#####.", "..###..", "...#...",
 };
 
-constexpr uint32_t kBlack = 0x000000, kOlive = 0x808000, kSilver = 0xC0C0C0, kWhite = 0xFFFFFF,
-                   kGrey = 0x808080;
+constexpr uint32_t kBlack = 0x000000, kOlive = 0x808000, kSilver = 0xC0C0C0, kWhite = 0xFFFFFF, kGrey = 0x808080;
 
 }  // namespace
 

@@ -171,5 +171,4 @@ const Interruption kInterruptions[] = {
      [](SpinButtonTest& t) { t.edit->SetParent(t.form.get()); }, bsUp},
 };
 
-INSTANTIATE_TEST_SUITE_P(Interruptions, InterruptedPress, testing::ValuesIn(kInterruptions),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Interruptions, InterruptedPress, testing::ValuesIn(kInterruptions), RowName());

@@ -105,18 +105,17 @@ TEST_P(SpinEditLayoutPadding, GivesTheActiveDigitACharacterOfItsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SpinEditLayoutPadding,
-    testing::Values(
-        PadRow{"inside_the_number_nothing_changes", 2, ',', "1,234.56", 2, "1,234.56", 3},
-        PadRow{"six_placeholders_left_of_the_number", 0, ',', "5", 5, "###,##5", 1},
-        PadRow{"stripping_takes_placeholders_and_separators", 0, ',', "###,##5", 2, "##5", 1},
-        PadRow{"separator_continues_the_grouping", 2, ',', "5.00", 3, "#,##5.00", 1},
-        PadRow{"leading_zero_is_a_digit_and_stays", 2, '\0', "#0.50", 0, "0.50", 1},
-        PadRow{"minus_sign_is_the_active_character", 0, '\0', "-5", 1, "-5", 1},
-        PadRow{"placeholder_left_of_the_minus_sign", 0, '\0', "-5", 2, "#-5", 1},
-        PadRow{"minus_sign_stands_where_the_separator_would", 0, ',', "-123", 3, "#-123", 1},
-        PadRow{"without_separator_only_placeholders", 0, '\0', "5", 9, "#########5", 1},
-        PadRow{"fraction_separators_count", 8, ',', "0.000,000,00", -7, "0.000,000,00", 11},
-        PadRow{"below_the_last_decimal_lies_past_the_text", 2, '\0', "0.00", -3, "0.00", 5}),
+    testing::Values(PadRow{"inside_the_number_nothing_changes", 2, ',', "1,234.56", 2, "1,234.56", 3},
+                    PadRow{"six_placeholders_left_of_the_number", 0, ',', "5", 5, "###,##5", 1},
+                    PadRow{"stripping_takes_placeholders_and_separators", 0, ',', "###,##5", 2, "##5", 1},
+                    PadRow{"separator_continues_the_grouping", 2, ',', "5.00", 3, "#,##5.00", 1},
+                    PadRow{"leading_zero_is_a_digit_and_stays", 2, '\0', "#0.50", 0, "0.50", 1},
+                    PadRow{"minus_sign_is_the_active_character", 0, '\0', "-5", 1, "-5", 1},
+                    PadRow{"placeholder_left_of_the_minus_sign", 0, '\0', "-5", 2, "#-5", 1},
+                    PadRow{"minus_sign_stands_where_the_separator_would", 0, ',', "-123", 3, "#-123", 1},
+                    PadRow{"without_separator_only_placeholders", 0, '\0', "5", 9, "#########5", 1},
+                    PadRow{"fraction_separators_count", 8, ',', "0.000,000,00", -7, "0.000,000,00", 11},
+                    PadRow{"below_the_last_decimal_lies_past_the_text", 2, '\0', "0.00", -3, "0.00", 5}),
     RowName());
 
 // An exponent whose padding would outgrow the longest text goes as far left as the text holds.
@@ -209,18 +208,18 @@ TEST_P(SpinEditLayoutAutoSize, FitsTheWidestTextOfTheRange) {
     const TDemoFont font(row.cellHeight);
     layout.MeasureFont(font);
     EXPECT_EQ(layout.FittingHeight(), row.height);
-    EXPECT_EQ(layout.FittingWidth(TSpinEditLayout::WidestLimit(row.minValue, row.maxValue), row.format, font), row.width);
+    EXPECT_EQ(layout.FittingWidth(TSpinEditLayout::WidestLimit(row.minValue, row.maxValue), row.format, font),
+              row.width);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, SpinEditLayoutAutoSize,
-    testing::Values(SizeRow{"eight_decimals_and_commas", {8, ','}, -10000, 10000, 17, 148, 23},
-                    SizeRow{"no_decimals", {0, '\0'}, 0, 65535, 17, 63, 23},
-                    SizeRow{"blank_separator", {3, ' '}, -10000, 10000, 17, 100, 23},
-                    SizeRow{"longer_maximum_is_the_widest", {0, '\0'}, -5, 123456, 17, 71, 23},
-                    SizeRow{"on_a_tie_the_minimum", {0, '\0'}, -99, 100, 17, 44, 23},
-                    SizeRow{"smaller_font_odd_height", {0, '\0'}, 0, 9, 12, 25, 17}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Ranges, SpinEditLayoutAutoSize,
+                         testing::Values(SizeRow{"eight_decimals_and_commas", {8, ','}, -10000, 10000, 17, 148, 23},
+                                         SizeRow{"no_decimals", {0, '\0'}, 0, 65535, 17, 63, 23},
+                                         SizeRow{"blank_separator", {3, ' '}, -10000, 10000, 17, 100, 23},
+                                         SizeRow{"longer_maximum_is_the_widest", {0, '\0'}, -5, 123456, 17, 71, 23},
+                                         SizeRow{"on_a_tie_the_minimum", {0, '\0'}, -99, 100, 17, 44, 23},
+                                         SizeRow{"smaller_font_odd_height", {0, '\0'}, 0, 9, 12, 25, 17}),
+                         RowName());
 
 // Without a window the width is estimated from the font's height, of either sign.
 TEST(SpinEditLayout, EstimatedWidthCountsCharactersInFontHeights) {

@@ -45,8 +45,9 @@ TEST_F(SetActiveExponent, FiresBeforeTheLayout) {
     EXPECT_EQ(incrementSeen, 100.0);
     EXPECT_EQ(textSeen, "0.00") << "not yet padded";
     EXPECT_EQ(indexSeen, 1) << "still the units digit";
-    EXPECT_EQ(edit->Text(), "\x01\x01"
-                            "0.00");
+    EXPECT_EQ(edit->Text(),
+              "\x01\x01"
+              "0.00");
     EXPECT_EQ(Probe(edit).ActiveIndex(), 1);
 }
 

@@ -57,7 +57,9 @@ void ShownSpinEdit::LogEvents() {
     };
 }
 
-int ShownSpinEdit::Count(const std::string& event) const { return int(std::count(events.begin(), events.end(), event)); }
+int ShownSpinEdit::Count(const std::string& event) const {
+    return int(std::count(events.begin(), events.end(), event));
+}
 
 void ShownSpinEdit::Key(uint32_t msg, uint16_t key, intptr_t keyData) {
     TMessage m{msg, key, keyData, 0};

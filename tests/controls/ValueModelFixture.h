@@ -35,4 +35,3 @@ protected:
 
 // A spin edit of its own, without a form or a window.
 std::unique_ptr<TTavikSpinEdit> LooseSpinEdit();
-

@@ -77,8 +77,9 @@ TEST_F(SetIncrement, FiresAfterTheLayoutWithTheNewIncrement) {
     };
     edit->SetIncrement(100);
     // The hundreds lie left of 0.00: the layout has padded two placeholder digits already.
-    EXPECT_EQ(textSeen, "\x01\x01"
-                        "0.00");
+    EXPECT_EQ(textSeen,
+              "\x01\x01"
+              "0.00");
     EXPECT_EQ(indexSeen, 1);
     EXPECT_EQ(incrementSeen, 100.0);
 }

@@ -32,9 +32,18 @@ TEST_P(RefusedSeparator, RaisesAndLeavesEverythingAsItWas) {
 }
 
 const RefusedRow kRefused[] = {
-    {"digit_0", '0'}, {"digit_1", '1'}, {"digit_2", '2'}, {"digit_3", '3'},
-    {"digit_4", '4'}, {"digit_5", '5'}, {"digit_6", '6'}, {"digit_7", '7'},
-    {"digit_8", '8'}, {"digit_9", '9'}, {"plus", '+'},    {"minus", '-'},
+    {"digit_0", '0'},
+    {"digit_1", '1'},
+    {"digit_2", '2'},
+    {"digit_3", '3'},
+    {"digit_4", '4'},
+    {"digit_5", '5'},
+    {"digit_6", '6'},
+    {"digit_7", '7'},
+    {"digit_8", '8'},
+    {"digit_9", '9'},
+    {"plus", '+'},
+    {"minus", '-'},
     {"placeholder_digit", '\x01'},
 };
 INSTANTIATE_TEST_SUITE_P(Characters, RefusedSeparator, testing::ValuesIn(kRefused), RowName());

@@ -92,11 +92,8 @@ TEST_P(ReleaseOf, EndsTheSpin) {
 }
 
 const ReleaseRow kReleases[] = {
-    {"shift", WM_KEYUP, VK_SHIFT},
-    {"control", WM_KEYUP, VK_CONTROL},
-    {"alt", WM_SYSKEYUP, VK_MENU},
-    {"a_letter", WM_KEYUP, 'A'},
-    {"the_other_arrow", WM_KEYUP, VK_DOWN},
+    {"shift", WM_KEYUP, VK_SHIFT}, {"control", WM_KEYUP, VK_CONTROL},      {"alt", WM_SYSKEYUP, VK_MENU},
+    {"a_letter", WM_KEYUP, 'A'},   {"the_other_arrow", WM_KEYUP, VK_DOWN},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, ReleaseOf, testing::ValuesIn(kReleases), RowName());
 

@@ -61,7 +61,10 @@ const TextRow kRefused[] = {
     {"empty", "", 0, 0},
     {"words", "twelve", 0, 0},
     {"a_thousand_separator", "1,234.50", 0, 0},
-    {"a_placeholder_digit", "\x01" "5.00", 0, 0},
+    {"a_placeholder_digit",
+     "\x01"
+     "5.00",
+     0, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Texts, RefusedText, testing::ValuesIn(kRefused), RowName());
 
@@ -79,7 +82,10 @@ TEST_F(ControlText, TheBaseClassesSettersGoThroughTheValueToo) {
 TEST_F(ControlText, PaddingFollowsAWrittenValue) {
     edit->SetActiveExponent(3);
     edit->SetText("5");
-    EXPECT_EQ(edit->Text(), "\x01\x01\x01" "5.00") << "placeholders up to the active digit";
+    EXPECT_EQ(edit->Text(),
+              "\x01\x01\x01"
+              "5.00")
+        << "placeholders up to the active digit";
     EXPECT_EQ(Probe(edit).ActiveIndex(), 1);
 }
 

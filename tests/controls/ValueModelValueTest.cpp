@@ -53,9 +53,7 @@ TEST_F(SetValue, CrossedLimitsTestTheMinimumFirst) {
     edit->SetMinValue(10);
     edit->SetMaxValue(5);
     ASSERT_EQ(edit->Value(), 5.0);
-    const struct {
-        double requested, stored;
-    } steps[] = {{3, 10}, {10, 5}, {7, 10}, {12, 5}, {-1e9, 10}};
+    const struct { double requested, stored; } steps[] = {{3, 10}, {10, 5}, {7, 10}, {12, 5}, {-1e9, 10}};
     for (const auto& s : steps) {
         edit->SetValue(s.requested);
         EXPECT_EQ(edit->Value(), s.stored) << "MinValue 10, MaxValue 5, SetValue(" << s.requested << ")";

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "Frmdemo.h"
 #include "TestSupport.h"
 
@@ -15,4 +14,3 @@ protected:
 
     TDemoForm* form = nullptr;
 };
-

@@ -21,7 +21,8 @@ protected:
     // A click at a client point of the control, at the window coordinates Qt routes from.
     void Click(const TWinControl& control, int x, int y) {
         const TPoint screen = control.ClientToScreen(x, y);
-        QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, Window()->mapFromGlobal(QPoint(screen.x, screen.y)));
+        QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier,
+                          Window()->mapFromGlobal(QPoint(screen.x, screen.y)));
         ProcessEvents();
     }
     static int ColumnZeroOffGround(const TTavikSpinEdit& e) {

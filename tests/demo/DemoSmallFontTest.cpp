@@ -53,7 +53,8 @@ TEST_F(DemoSmallFont, EveryFocusedDigitIsFramedInBlueAndReadsAsUnderlined) {
         for (size_t y = 0; y < white.size(); ++y) {
             firstBlue = firstBlue && blue[y].front();
             lastBlue = lastBlue && blue[y].back();
-            for (size_t x = 0; x < white[y].size(); ++x) onlyWhiteOnBlue = onlyWhiteOnBlue && (white[y][x] || blue[y][x]);
+            for (size_t x = 0; x < white[y].size(); ++x)
+                onlyWhiteOnBlue = onlyWhiteOnBlue && (white[y][x] || blue[y][x]);
         }
         EXPECT_TRUE(firstBlue) << "no ink in the box's first column";
         EXPECT_TRUE(lastBlue) << "no ink in the box's last column";

@@ -35,8 +35,7 @@ class TStartupRecorder : public testing::EmptyTestEventListener {
     }
 };
 
-const bool recorderInstalled =
-    (testing::UnitTest::GetInstance()->listeners().Append(new TStartupRecorder), true);
+const bool recorderInstalled = (testing::UnitTest::GetInstance()->listeners().Append(new TStartupRecorder), true);
 
 TEST(StartUp, ReadsTheKeyboardRepeatSettingsBeforeAnyWindowExists) {
     ASSERT_TRUE(recorderInstalled);

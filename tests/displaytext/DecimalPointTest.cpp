@@ -35,14 +35,13 @@ TEST_P(DecimalPointRows, FormatsAndReadsBack) {
     EXPECT_EQ(TextToNumber(bare, row.point), row.value) << bare;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, DecimalPointRows,
-    testing::Values(PointRow{"comma_point_dot_separator", 1234.5, 2, '.', ',', "1.234,50"},
-                    PointRow{"comma_point_blank_separator", -10000, 3, ' ', ',', "-10 000,000"},
-                    PointRow{"comma_point_fraction_separators", 0.1234, 4, '.', ',', "0,123.4"},
-                    PointRow{"comma_point_no_decimals", 65535, 0, '.', ',', "65.535"},
-                    PointRow{"dot_point_as_ever", 2145.23, 2, '\0', '.', "2145.23"}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Points, DecimalPointRows,
+                         testing::Values(PointRow{"comma_point_dot_separator", 1234.5, 2, '.', ',', "1.234,50"},
+                                         PointRow{"comma_point_blank_separator", -10000, 3, ' ', ',', "-10 000,000"},
+                                         PointRow{"comma_point_fraction_separators", 0.1234, 4, '.', ',', "0,123.4"},
+                                         PointRow{"comma_point_no_decimals", 65535, 0, '.', ',', "65.535"},
+                                         PointRow{"dot_point_as_ever", 2145.23, 2, '\0', '.', "2145.23"}),
+                         RowName());
 
 TEST(DecimalPoint, AnotherPointMakesTheDotNoNumber) {
     EXPECT_EQ(TextToNumber(" 12,5 ", ','), 12.5);

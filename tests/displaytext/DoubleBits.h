@@ -4,7 +4,4 @@
 #include <bit>
 #include <cstdint>
 
-inline uint64_t Bits(double v)
-{
-    return std::bit_cast<uint64_t>(v);
-}
+inline uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }

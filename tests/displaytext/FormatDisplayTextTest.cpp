@@ -17,15 +17,11 @@ struct DisplayRow {
     const char* text;
 };
 
-std::ostream& operator<<(std::ostream& os, const DisplayRow& row)
-{
-    return os << row.name;
-}
+std::ostream& operator<<(std::ostream& os, const DisplayRow& row) { return os << row.name; }
 
 class FormatDisplayTextRows : public testing::TestWithParam<DisplayRow> {};
 
-TEST_P(FormatDisplayTextRows, GivesTheText)
-{
+TEST_P(FormatDisplayTextRows, GivesTheText) {
     const DisplayRow& row = GetParam();
     std::string out = "left over from an earlier call";
     FormatDisplayText(row.value, row.decimals, row.separator, out);
@@ -47,8 +43,7 @@ const DisplayRow DocumentedExamples[] = {
     {"no_separator", 2145.23, 2, '\0', "2145.23"},
     {"negative_below_one", -0.5, 2, '\0', "-0.50"},
 };
-INSTANTIATE_TEST_SUITE_P(Examples, FormatDisplayTextRows, testing::ValuesIn(DocumentedExamples),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Examples, FormatDisplayTextRows, testing::ValuesIn(DocumentedExamples), RowName());
 
 const DisplayRow Digits[] = {
     {"constructor_default", 0, 2, '\0', "0.00"},
@@ -65,8 +60,7 @@ const DisplayRow Digits[] = {
     {"tie_in_the_fraction_rounds_up", 0.125, 2, '\0', "0.13"},
     {"stored_below_the_tie_rounds_down", 2.675, 2, '\0', "2.67"},
     {"eighteen_digits_reaching_the_tie_round_up", 1000.005, 2, '\0', "1000.01"},
-    {"exact_tie_at_the_18th_digit_rounds_to_even", 1.000003814697265625, 18, '\0',
-     "1.000003814697265620"},
+    {"exact_tie_at_the_18th_digit_rounds_to_even", 1.000003814697265625, 18, '\0', "1.000003814697265620"},
     {"half_a_unit_of_the_last_decimal_rounds_up", 0.005, 2, '\0', "0.01"},
     {"negative_below_half_a_unit_keeps_minus", -0.004, 2, '\0', "-0.00"},
     {"negative_zero_keeps_minus", -0.0, 2, '\0', "-0.00"},
@@ -84,16 +78,15 @@ INSTANTIATE_TEST_SUITE_P(Digits, FormatDisplayTextRows, testing::ValuesIn(Digits
 
 // The worst configuration: every value, however large, gives a text of at most 255 characters,
 // and the largest shown magnitude fills them exactly.
-TEST(FormatDisplayText, NeverLongerThanMaxTextLength)
-{
+TEST(FormatDisplayText, NeverLongerThanMaxTextLength) {
     const double inf = std::numeric_limits<double>::infinity();
     std::string largest;
     FormatDisplayText(-MaxDisplayMagnitude(), 18, ',', largest);
     EXPECT_EQ(largest.size(), size_t{MaxTextLength});
     EXPECT_EQ(largest.substr(0, 8), "-99,999,");
 
-    for (double v : {MaxDisplayMagnitude(), -DBL_MAX, DBL_MAX, -inf, inf,
-                     std::nextafter(-MaxDisplayMagnitude(), -inf), 1e173, -1e200}) {
+    for (double v : {MaxDisplayMagnitude(), -DBL_MAX, DBL_MAX, -inf, inf, std::nextafter(-MaxDisplayMagnitude(), -inf),
+                     1e173, -1e200}) {
         std::string text;
         FormatDisplayText(v, 18, ',', text);
         EXPECT_LE(text.size(), size_t{MaxTextLength}) << v;
@@ -103,8 +96,7 @@ TEST(FormatDisplayText, NeverLongerThanMaxTextLength)
     }
 }
 
-TEST(FormatDisplayText, NaNShowsAsZero)
-{
+TEST(FormatDisplayText, NaNShowsAsZero) {
     std::string text;
     FormatDisplayText(std::numeric_limits<double>::quiet_NaN(), 2, ',', text);
     EXPECT_EQ(text, "0.00");
@@ -116,15 +108,11 @@ struct ClampRow {
     double clamped;
 };
 
-std::ostream& operator<<(std::ostream& os, const ClampRow& row)
-{
-    return os << row.name;
-}
+std::ostream& operator<<(std::ostream& os, const ClampRow& row) { return os << row.name; }
 
 class ClampToDisplayRangeRows : public testing::TestWithParam<ClampRow> {};
 
-TEST_P(ClampToDisplayRangeRows, HoldsTheMagnitude)
-{
+TEST_P(ClampToDisplayRangeRows, HoldsTheMagnitude) {
     const ClampRow& row = GetParam();
     EXPECT_EQ(Bits(ClampToDisplayRange(row.value)), Bits(row.clamped))
         << ClampToDisplayRange(row.value) << " instead of " << row.clamped;
@@ -135,22 +123,18 @@ const double Inf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Range, ClampToDisplayRangeRows,
-    testing::Values(ClampRow{"nan_gives_zero", std::numeric_limits<double>::quiet_NaN(), 0.0},
-                    ClampRow{"negative_nan_gives_zero", -std::numeric_limits<double>::quiet_NaN(), 0.0},
-                    ClampRow{"infinity_gives_max", Inf, Max},
-                    ClampRow{"negative_infinity_gives_negative_max", -Inf, -Max},
-                    ClampRow{"dbl_max_gives_max", DBL_MAX, Max},
-                    ClampRow{"negative_dbl_max_gives_negative_max", -DBL_MAX, -Max},
-                    ClampRow{"just_above_max_gives_max", std::nextafter(Max, Inf), Max},
-                    ClampRow{"max_is_kept", Max, Max},
-                    ClampRow{"ordinary_value_is_kept", -1234.5, -1234.5},
-                    ClampRow{"negative_zero_is_kept", -0.0, -0.0}),
+    testing::Values(
+        ClampRow{"nan_gives_zero", std::numeric_limits<double>::quiet_NaN(), 0.0},
+        ClampRow{"negative_nan_gives_zero", -std::numeric_limits<double>::quiet_NaN(), 0.0},
+        ClampRow{"infinity_gives_max", Inf, Max}, ClampRow{"negative_infinity_gives_negative_max", -Inf, -Max},
+        ClampRow{"dbl_max_gives_max", DBL_MAX, Max}, ClampRow{"negative_dbl_max_gives_negative_max", -DBL_MAX, -Max},
+        ClampRow{"just_above_max_gives_max", std::nextafter(Max, Inf), Max}, ClampRow{"max_is_kept", Max, Max},
+        ClampRow{"ordinary_value_is_kept", -1234.5, -1234.5}, ClampRow{"negative_zero_is_kept", -0.0, -0.0}),
     RowName());
 
-TEST(MaxDisplayMagnitude, IsJustBelowTenToThe173)
-{
+TEST(MaxDisplayMagnitude, IsJustBelowTenToThe173) {
     EXPECT_LT(Max, 1e173);
     EXPECT_GT(Max, 9.99999999999999e172);
 }
 
-} // namespace
+}  // namespace

@@ -16,21 +16,16 @@ struct ZeroingRow {
     double newValue;
 };
 
-std::ostream& operator<<(std::ostream& os, const ZeroingRow& row)
-{
-    return os << row.name;
-}
+std::ostream& operator<<(std::ostream& os, const ZeroingRow& row) { return os << row.name; }
 
 class FormatZeroedTextRows : public testing::TestWithParam<ZeroingRow> {};
 
-TEST_P(FormatZeroedTextRows, GivesTheTextAndItsNumber)
-{
+TEST_P(FormatZeroedTextRows, GivesTheTextAndItsNumber) {
     const ZeroingRow& row = GetParam();
     std::string text = "left over from an earlier call";
     FormatZeroedText(row.value, row.decimals, row.activeExponent, text);
     EXPECT_EQ(text, row.text);
-    EXPECT_EQ(Bits(TextToNumber(text)), Bits(row.newValue))
-        << TextToNumber(text) << " instead of " << row.newValue;
+    EXPECT_EQ(Bits(TextToNumber(text)), Bits(row.newValue)) << TextToNumber(text) << " instead of " << row.newValue;
 }
 
 const ZeroingRow DocumentedExamples[] = {
@@ -43,14 +38,11 @@ const ZeroingRow DocumentedExamples[] = {
     {"negative_all_digits_zeroed_keeps_minus", -12.5, 1, 2, "-00", -0.0},
     {"minus_sign_overwritten", -12.5, 1, 3, "000", 0},
     {"snaps_to_the_shown_digits", 1.236, 2, -2, "1.24", 1.24},
-    {"twelve_significant_digits_in_the_fraction", 123456789.12345679, 8, -8, "123456789.12300000",
-     123456789.123},
-    {"twelve_significant_digits_in_the_integer_part", 1234567890123.45, 2, 0, "1234567890120",
-     1234567890120},
+    {"twelve_significant_digits_in_the_fraction", 123456789.12345679, 8, -8, "123456789.12300000", 123456789.123},
+    {"twelve_significant_digits_in_the_integer_part", 1234567890123.45, 2, 0, "1234567890120", 1234567890120},
     {"ten_to_the_15_unchanged", 1e15, 2, 15, "1000000000000000", 1e15},
 };
-INSTANTIATE_TEST_SUITE_P(Examples, FormatZeroedTextRows, testing::ValuesIn(DocumentedExamples),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Examples, FormatZeroedTextRows, testing::ValuesIn(DocumentedExamples), RowName());
 
 const ZeroingRow EdgeCases[] = {
     {"negative_tens_active_gives_negative_zero", -5, 0, 1, "-0", -0.0},
@@ -60,14 +52,12 @@ const ZeroingRow EdgeCases[] = {
     {"rounding_to_zero_drops_the_minus", -0.004, 2, -2, "0.00", 0},
     {"negative_zero_drops_the_minus", -0.0, 2, -1, "0.00", 0},
     {"carry_adds_an_integer_digit", 999999999999.5, 1, -1, "1000000000000.0", 1e12},
-    {"ten_to_the_36_stays_fixed_point", 1e36, 0, 30,
-     "1000000000000000000000000000000000000", 1e36},
+    {"ten_to_the_36_stays_fixed_point", 1e36, 0, 30, "1000000000000000000000000000000000000", 1e36},
 };
 INSTANTIATE_TEST_SUITE_P(EdgeCases, FormatZeroedTextRows, testing::ValuesIn(EdgeCases), RowName());
 
 // The largest magnitudes stay fixed-point (no exponent) and convert.
-TEST(FormatZeroedText, LargestMagnitudeStaysFixedPointAndConverts)
-{
+TEST(FormatZeroedText, LargestMagnitudeStaysFixedPointAndConverts) {
     for (double v : {MaxDisplayMagnitude(), -MaxDisplayMagnitude(), -1e300}) {
         for (int activeExponent : {-18, 0, 100}) {
             std::string text;
@@ -83,4 +73,4 @@ TEST(FormatZeroedText, LargestMagnitudeStaysFixedPointAndConverts)
     EXPECT_EQ(text, "-1" + std::string(173, '0') + "." + std::string(18, '0'));
 }
 
-} // namespace
+}  // namespace

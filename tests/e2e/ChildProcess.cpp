@@ -36,8 +36,8 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 }  // namespace
 
-TChildProcess::TChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& environment,
-                             int keepOpenFd) {
+TChildProcess::TChildProcess(const std::vector<std::string>& argv,
+                             const std::map<std::string, std::string>& environment, int keepOpenFd) {
     std::vector<std::string> args = argv;
     std::vector<std::string> env = MergedEnvironment(environment);
     std::vector<char*> argp = Pointers(args);

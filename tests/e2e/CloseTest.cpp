@@ -30,5 +30,4 @@ TEST_P(TDemoClose, EndsTheProgramWithExitCodeZero) {
     EXPECT_EQ(*exitCode, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, TDemoClose, ::testing::ValuesIn(CloseCases),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Ways, TDemoClose, ::testing::ValuesIn(CloseCases), RowName());

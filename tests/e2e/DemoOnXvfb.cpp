@@ -12,12 +12,13 @@ void TDemoOnXvfb::SetUp() {
     input_ = std::make_unique<TXInput>(*x_);
     if (repeat_) input_->SetKeyboardRepeat(repeat_->DelayMs, repeat_->PerSecond);
     // The demo runs on the X server as a user's would: the test's offscreen platform is not its.
-    demo_ = std::make_unique<TChildProcess>(std::vector<std::string>{TAVIK_DEMO_PATH},
-                                            std::map<std::string, std::string>{{"DISPLAY", server_->DisplayName()},
-                                                                               {"QT_QPA_PLATFORM", ""}});
+    demo_ = std::make_unique<TChildProcess>(
+        std::vector<std::string>{TAVIK_DEMO_PATH},
+        std::map<std::string, std::string>{{"DISPLAY", server_->DisplayName()}, {"QT_QPA_PLATFORM", ""}});
     std::optional<TXWindow> found;
-    ASSERT_TRUE(WaitUntil([&] { return (found = x_->FindMappedWindow(DemoTitle)).has_value() || !demo_->Running(); }, 20s) &&
-                found)
+    ASSERT_TRUE(
+        WaitUntil([&] { return (found = x_->FindMappedWindow(DemoTitle)).has_value() || !demo_->Running(); }, 20s) &&
+        found)
         << "the window \"" << DemoTitle << "\" did not appear";
     window_ = *found;
     windowRect_ = x_->Geometry(window_);

@@ -24,8 +24,8 @@ TDemoState TDemoState::Focused(int control) const {
 std::string TDemoState::Describe() const {
     std::ostringstream out;
     for (int i = 0; i < SpinEditCount; ++i)
-        out << "TavikSpinEdit" << i + 1 << " " << SpinEdits[size_t(i)].Value << " at 10^" << SpinEdits[size_t(i)].ActiveExponent
-            << (Focus == i + 1 ? " (focused)" : "") << "; ";
+        out << "TavikSpinEdit" << i + 1 << " " << SpinEdits[size_t(i)].Value << " at 10^"
+            << SpinEdits[size_t(i)].ActiveExponent << (Focus == i + 1 ? " (focused)" : "") << "; ";
     if (Focus == Memo) out << "Memo1 focused";
     return out.str();
 }

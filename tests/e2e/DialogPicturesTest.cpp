@@ -80,15 +80,19 @@ protected:
         x_ = std::make_unique<TXClient>(server_->DisplayName());
         input_ = std::make_unique<TXInput>(*x_);
         // English numbers unless the row asks otherwise; the program's own platform, not the test's.
-        std::map<std::string, std::string> environment{{"DISPLAY", server_->DisplayName()}, {"QT_QPA_PLATFORM", ""},
-                                                       {"LANG", "C.UTF-8"}, {"LC_ALL", ""}, {"LANGUAGE", ""},
+        std::map<std::string, std::string> environment{{"DISPLAY", server_->DisplayName()},
+                                                       {"QT_QPA_PLATFORM", ""},
+                                                       {"LANG", "C.UTF-8"},
+                                                       {"LC_ALL", ""},
+                                                       {"LANGUAGE", ""},
                                                        {"QT_SCALE_FACTOR", ""}};
         for (const auto& [k, v] : row.environment) environment[k] = v;
         std::vector<std::string> argv{TAVIK_DIALOG_PATH};
         argv.insert(argv.end(), row.options.begin(), row.options.end());
         dialog_ = std::make_unique<TChildProcess>(argv, environment);
         std::optional<TXWindow> found;
-        if (!WaitUntil([&] { return (found = x_->FindMappedWindow(DialogTitle)).has_value() || !dialog_->Running(); }, 20s) ||
+        if (!WaitUntil([&] { return (found = x_->FindMappedWindow(DialogTitle)).has_value() || !dialog_->Running(); },
+                       20s) ||
             !found)
             return {};
         window_ = *found;
@@ -139,47 +143,58 @@ TEST_P(ExampleDialog, ShowsItsStoredRendering) {
 
 INSTANTIATE_TEST_SUITE_P(
     E2E, ExampleDialog,
-    testing::Values(
-        DialogRow{"default", {}, {},
-                  [](const TImage& shown) {
-                      EXPECT_GT(Count(shown, kDefaultHighlight), 0) << "the focused digit's box in the palette's highlight";
-                  }},
-        DialogRow{"dark", {"--dark"}, {},
-                  [](const TImage& shown) {
-                      EXPECT_GT(Count(shown, kDarkHighlight), 20) << "the focused digit's box in the dark highlight";
-                      EXPECT_EQ(Count(shown, kDefaultHighlight), 0);
-                      EXPECT_EQ(Count(shown, Rgb(0, 0, 255)), 0) << "no classic blue box";
-                  }},
-        DialogRow{"disabled", {"--disabled"}, {},
-                  [](const TImage& shown) {
-                      // The amount's digits are drawn in the disabled group's Text, and no box.
-                      EXPECT_EQ(Count(shown, kDefaultHighlight), 0);
-                      const TImage normal = LoadPng(Expected("dialog-default.png").string());
-                      ASSERT_EQ(normal.Width, shown.Width);
-                      // Where the enabled amount draws black digits, the disabled one draws none.
-                      int blackThere = 0, blackHere = 0;
-                      const TWindowRect box = BoundsOf(normal, kDefaultHighlight);
-                      for (int y = box.Y; y < box.Y + box.Height; ++y)
-                          for (int x = box.X + box.Width; x < box.X + 3 * box.Width; ++x) {
-                              blackThere += normal.At(x, y) == Rgb(0, 0, 0);
-                              blackHere += shown.At(x, y) == Rgb(0, 0, 0);
-                          }
-                      EXPECT_GT(blackThere, 0);
-                      EXPECT_EQ(blackHere, 0) << "the disabled decimals are grey";
-                  }},
-        DialogRow{"scale-2", {}, {{"QT_SCALE_FACTOR", "2"}},
-                  [](const TImage& shown) {
-                      const TImage normal = LoadPng(Expected("dialog-default.png").string());
-                      EXPECT_EQ(shown.Width, 2 * normal.Width);
-                      EXPECT_EQ(shown.Height, 2 * normal.Height);
-                  }},
-        DialogRow{"german", {"--lang", "de"}, {},
-                  [](const TImage& shown) {
-                      const TImage normal = LoadPng(Expected("dialog-default.png").string());
-                      ASSERT_GT(Count(shown, kDefaultHighlight), 0);
-                      EXPECT_GT(LowestInkRightOfTheBox(shown), LowestInkRightOfTheBox(normal))
-                          << "a decimal comma reaches below the baseline where the full stop does not";
-                  }}),
+    testing::Values(DialogRow{"default",
+                              {},
+                              {},
+                              [](const TImage& shown) {
+                                  EXPECT_GT(Count(shown, kDefaultHighlight), 0)
+                                      << "the focused digit's box in the palette's highlight";
+                              }},
+                    DialogRow{"dark",
+                              {"--dark"},
+                              {},
+                              [](const TImage& shown) {
+                                  EXPECT_GT(Count(shown, kDarkHighlight), 20)
+                                      << "the focused digit's box in the dark highlight";
+                                  EXPECT_EQ(Count(shown, kDefaultHighlight), 0);
+                                  EXPECT_EQ(Count(shown, Rgb(0, 0, 255)), 0) << "no classic blue box";
+                              }},
+                    DialogRow{"disabled",
+                              {"--disabled"},
+                              {},
+                              [](const TImage& shown) {
+                                  // The amount's digits are drawn in the disabled group's Text, and no box.
+                                  EXPECT_EQ(Count(shown, kDefaultHighlight), 0);
+                                  const TImage normal = LoadPng(Expected("dialog-default.png").string());
+                                  ASSERT_EQ(normal.Width, shown.Width);
+                                  // Where the enabled amount draws black digits, the disabled one draws none.
+                                  int blackThere = 0, blackHere = 0;
+                                  const TWindowRect box = BoundsOf(normal, kDefaultHighlight);
+                                  for (int y = box.Y; y < box.Y + box.Height; ++y)
+                                      for (int x = box.X + box.Width; x < box.X + 3 * box.Width; ++x) {
+                                          blackThere += normal.At(x, y) == Rgb(0, 0, 0);
+                                          blackHere += shown.At(x, y) == Rgb(0, 0, 0);
+                                      }
+                                  EXPECT_GT(blackThere, 0);
+                                  EXPECT_EQ(blackHere, 0) << "the disabled decimals are grey";
+                              }},
+                    DialogRow{"scale-2",
+                              {},
+                              {{"QT_SCALE_FACTOR", "2"}},
+                              [](const TImage& shown) {
+                                  const TImage normal = LoadPng(Expected("dialog-default.png").string());
+                                  EXPECT_EQ(shown.Width, 2 * normal.Width);
+                                  EXPECT_EQ(shown.Height, 2 * normal.Height);
+                              }},
+                    DialogRow{"german",
+                              {"--lang", "de"},
+                              {},
+                              [](const TImage& shown) {
+                                  const TImage normal = LoadPng(Expected("dialog-default.png").string());
+                                  ASSERT_GT(Count(shown, kDefaultHighlight), 0);
+                                  EXPECT_GT(LowestInkRightOfTheBox(shown), LowestInkRightOfTheBox(normal))
+                                      << "a decimal comma reaches below the baseline where the full stop does not";
+                              }}),
     [](const testing::TestParamInfo<DialogRow>& info) {
         std::string name = info.param.name;
         for (char& c : name)

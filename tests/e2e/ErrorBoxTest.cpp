@@ -46,11 +46,13 @@ TEST_F(TDemoErrorBox, ReportsTheInvalidSeparatorEachTimeAndTheProgramGoesOnAfter
         std::optional<TXWindow> box;
         ASSERT_TRUE(WaitUntil([&] { return (box = x_->FindMappedWindow(BoxTitle)).has_value(); }))
             << "no window titled \"" << BoxTitle << "\" appeared";
-        EXPECT_EQ(x_->TransientFor(*box), std::optional<TXWindow>(window_)) << "the box does not belong to the demo window";
+        EXPECT_EQ(x_->TransientFor(*box), std::optional<TXWindow>(window_))
+            << "the box does not belong to the demo window";
         const TImage message = AboveButtonRow(expected.Picture, expected);
         ASSERT_TRUE(WaitUntil([&] { return AboveButtonRow(CaptureWindow(*x_, *box), expected) == message; }))
             << "the box does not show \"Invalid thousand separator.\" with the stop icon; shown "
-            << SaveArtifact(CaptureWindow(*x_, *box), "box-shown") << ", expected " << SaveArtifact(expected.Picture, "box-expected");
+            << SaveArtifact(CaptureWindow(*x_, *box), "box-shown") << ", expected "
+            << SaveArtifact(expected.Picture, "box-expected");
         if (!documented) UpdateDocsPicture(CaptureScreen(*x_, windowRect_), "error-box.png");
         documented = true;
 

@@ -51,7 +51,8 @@ protected:
             unchangedLooks = now == last ? unchangedLooks + 1 : 0;
             last = now;
             return unchangedLooks >= 10;
-        })) << "the steps go on after the release; " << StepsShown() << " now";
+        })) << "the steps go on after the release; "
+            << StepsShown() << " now";
         ASSERT_GE(last, 0) << "the first spin edit shows no count of steps";
         std::this_thread::sleep_for(500ms);
         EXPECT_EQ(StepsShown(), last) << "steps went on after the release";

@@ -5,7 +5,8 @@
 
 #include "Surface.h"
 
-TImage::TImage(int width, int height, uint32_t fill) : Width(width), Height(height), Pixels(size_t(width) * size_t(height), fill) {}
+TImage::TImage(int width, int height, uint32_t fill)
+    : Width(width), Height(height), Pixels(size_t(width) * size_t(height), fill) {}
 
 TImage TImage::FromSurface(const TSurface& surface) {
     TImage image(surface.Width(), surface.Height());
@@ -34,7 +35,8 @@ int DifferingPixels(const TImage& a, const TImage& b) {
 bool SavePng(const TImage& image, const std::string& path) {
     QImage q(image.Width, image.Height, QImage::Format_RGB32);
     for (int y = 0; y < image.Height; ++y)
-        std::copy_n(image.Pixels.data() + size_t(y) * size_t(image.Width), image.Width, reinterpret_cast<uint32_t*>(q.scanLine(y)));
+        std::copy_n(image.Pixels.data() + size_t(y) * size_t(image.Width), image.Width,
+                    reinterpret_cast<uint32_t*>(q.scanLine(y)));
     return q.save(QString::fromStdString(path), "PNG");
 }
 
@@ -44,6 +46,7 @@ TImage LoadPng(const std::string& path) {
     q = q.convertToFormat(QImage::Format_RGB32);
     TImage image(q.width(), q.height());
     for (int y = 0; y < image.Height; ++y)
-        for (int x = 0; x < image.Width; ++x) image.At(x, y) = reinterpret_cast<const uint32_t*>(q.constScanLine(y))[x] | 0xFF000000;
+        for (int x = 0; x < image.Width; ++x)
+            image.At(x, y) = reinterpret_cast<const uint32_t*>(q.constScanLine(y))[x] | 0xFF000000;
     return image;
 }

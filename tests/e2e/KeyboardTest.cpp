@@ -57,7 +57,8 @@ const TKeyboardCase KeyboardCases[] = {
          in.Tap("shift+Tab");
      },
      Start.Focused(1)},
-    {"shift_tab_from_the_first_goes_round_to_the_memo", [](auto& in) { in.Tap("shift+Tab"); }, Start.Focused(TDemoState::Memo)},
+    {"shift_tab_from_the_first_goes_round_to_the_memo", [](auto& in) { in.Tap("shift+Tab"); },
+     Start.Focused(TDemoState::Memo)},
     {"keys_go_to_the_focused_spin_edit",
      [](auto& in) {
          in.Tap("Tab");
@@ -83,5 +84,4 @@ TEST_P(TDemoKeyboard, ShowsTheStateTheKeysLeave) {
     EXPECT_TRUE(ShowsState(GetParam().Expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, TDemoKeyboard, ::testing::ValuesIn(KeyboardCases),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Keys, TDemoKeyboard, ::testing::ValuesIn(KeyboardCases), RowName());

@@ -11,14 +11,17 @@ public:
     // Points are found from the control's own layout of the state on the screen.
     void ClickDigit(int n, double value, int16_t exponent, int button = 1) {
         const TWindowRect cell = reference_.DigitCell(n, value, exponent);
-        input_->Click(SpinEditScreenX(n, cell.X + cell.Width / 2), SpinEditScreenY(n, cell.Y + cell.Height / 2), button);
+        input_->Click(SpinEditScreenX(n, cell.X + cell.Width / 2), SpinEditScreenY(n, cell.Y + cell.Height / 2),
+                      button);
     }
     void DoubleClickDigit(int n, double value, int16_t exponent) {
         const TWindowRect cell = reference_.DigitCell(n, value, exponent);
         input_->DoubleClick(SpinEditScreenX(n, cell.X + cell.Width / 2), SpinEditScreenY(n, cell.Y + cell.Height / 2));
     }
     // At client x of the text row of spin edit n.
-    void ClickText(int n, int x) { input_->Click(SpinEditScreenX(n, x), SpinEditScreenY(n, Probe(reference_.SpinEdit(n)).TextTop() + 8)); }
+    void ClickText(int n, int x) {
+        input_->Click(SpinEditScreenX(n, x), SpinEditScreenY(n, Probe(reference_.SpinEdit(n)).TextTop() + 8));
+    }
     void ClickSpinButton(int n, bool up, bool twice = false) {
         const TWindowRect b = reference_.SpinEditBounds(n);
         const int x = SpinEditScreenX(n, b.Width - 8), y = SpinEditScreenY(n, up ? 4 : b.Height - 8);
@@ -59,12 +62,14 @@ const TMouseCase MouseCases[] = {
      Start.Set(1, 0.0012, -4)},
     {"click_on_the_up_button_steps_once", [](auto& m) { m.ClickSpinButton(1, true); }, Start.Set(1, 0.001, -3)},
     {"click_on_the_down_button_steps_once", [](auto& m) { m.ClickSpinButton(1, false); }, Start.Set(1, -0.001, -3)},
-    {"double_click_on_the_up_button_steps_twice", [](auto& m) { m.ClickSpinButton(1, true, true); }, Start.Set(1, 0.002, -3)},
+    {"double_click_on_the_up_button_steps_twice", [](auto& m) { m.ClickSpinButton(1, true, true); },
+     Start.Set(1, 0.002, -3)},
     {"spin_button_of_another_spin_edit_focuses_it_and_steps", [](auto& m) { m.ClickSpinButton(2, true); },
      Start.Focused(2).Set(2, 1, 0)},
     {"click_on_a_digit_of_another_spin_edit_focuses_it_there", [](auto& m) { m.ClickDigit(6, 2145.23, 2); },
      Start.Focused(6).Set(6, 2145.23, 2)},
-    {"right_click_focuses_but_keeps_the_active_digit", [](auto& m) { m.ClickDigit(6, 2145.23, 2, 3); }, Start.Focused(6)},
+    {"right_click_focuses_but_keeps_the_active_digit", [](auto& m) { m.ClickDigit(6, 2145.23, 2, 3); },
+     Start.Focused(6)},
 };
 
 }  // namespace
@@ -77,5 +82,4 @@ TEST_P(TDemoMouseCase, ShowsTheStateTheClicksLeave) {
     EXPECT_TRUE(ShowsState(GetParam().Expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Clicks, TDemoMouseCase, ::testing::ValuesIn(MouseCases),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Clicks, TDemoMouseCase, ::testing::ValuesIn(MouseCases), RowName());

@@ -41,9 +41,11 @@ std::array<TImage, TDemoState::SpinEditCount> TReferenceDemo::Render(const TDemo
         e.SetValue(s.Value);
         // A state the control cannot take is a mistake of the test, not of the program.
         if (e.Value() != s.Value || e.ActiveExponent() != s.ActiveExponent)
-            throw std::invalid_argument("TavikSpinEdit" + std::to_string(n) + " cannot show the state " + state.Describe());
+            throw std::invalid_argument("TavikSpinEdit" + std::to_string(n) + " cannot show the state " +
+                                        state.Describe());
     }
-    TWinControl* focus = state.Focus == TDemoState::Memo ? static_cast<TWinControl*>(form_->Memo1) : &SpinEdit(state.Focus);
+    TWinControl* focus =
+        state.Focus == TDemoState::Memo ? static_cast<TWinControl*>(form_->Memo1) : &SpinEdit(state.Focus);
     ShowAndActivate(*form_);  // a box shown in between took the activation
     focus->SetFocus();
     ProcessEvents();

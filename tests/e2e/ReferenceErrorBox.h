@@ -9,9 +9,9 @@
 class TDemoForm;
 
 struct TReferenceErrorBox {
-    TImage Picture;  // the box's window
+    TImage Picture;                    // the box's window
     int OkCentreX = 0, OkCentreY = 0;  // its OK button, in the box's window
-    int ButtonRowTop = 0;  // the icon and the message lie above
+    int ButtonRowTop = 0;              // the icon and the message lie above
 };
 
 // Runs the form's double-click handler under the application's real error report, with the

@@ -63,9 +63,12 @@ TEST(RunDemoScript, WithoutADisplaySavesAScreenshotOfTheDemoAndEndsIt) {
 TEST(RunDemoScript, OnADisplayOpensTheWindowThere) {
     TXvfbServer server;
     TXClient x(server.DisplayName());
-    TChildProcess run({Script}, {{"DISPLAY", server.DisplayName()}, {"TAVIK_DEMO", TAVIK_DEMO_PATH}, {"QT_QPA_PLATFORM", ""}});
+    TChildProcess run({Script},
+                      {{"DISPLAY", server.DisplayName()}, {"TAVIK_DEMO", TAVIK_DEMO_PATH}, {"QT_QPA_PLATFORM", ""}});
     std::optional<TXWindow> window;
-    ASSERT_TRUE(WaitUntil([&] { return (window = x.FindMappedWindow(DemoTitle)).has_value() || !run.Running(); }, 20s) && window)
+    ASSERT_TRUE(
+        WaitUntil([&] { return (window = x.FindMappedWindow(DemoTitle)).has_value() || !run.Running(); }, 20s) &&
+        window)
         << "no demo window on the display";
     x.SendDeleteWindow(*window);
     EXPECT_EQ(run.WaitForExit(10s), std::optional<int>(0));

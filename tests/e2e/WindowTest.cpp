@@ -24,8 +24,10 @@ TEST_F(TDemoWindow, IsTheFixedCentredWindowTitledTavikSpinEditDemo) {
     EXPECT_EQ(windowRect_.Width, 612);
     EXPECT_EQ(windowRect_.Height, 413);
     // Centred to the pixel, an odd remainder either way.
-    EXPECT_LE(std::abs(2 * windowRect_.X + windowRect_.Width - TXvfbServer::ScreenWidth), 1) << "left " << windowRect_.X;
-    EXPECT_LE(std::abs(2 * windowRect_.Y + windowRect_.Height - TXvfbServer::ScreenHeight), 1) << "top " << windowRect_.Y;
+    EXPECT_LE(std::abs(2 * windowRect_.X + windowRect_.Width - TXvfbServer::ScreenWidth), 1)
+        << "left " << windowRect_.X;
+    EXPECT_LE(std::abs(2 * windowRect_.Y + windowRect_.Height - TXvfbServer::ScreenHeight), 1)
+        << "top " << windowRect_.Y;
 
     const std::optional<TSizeHints> size = x_->NormalHints(window_);
     ASSERT_TRUE(size) << "no WM_NORMAL_HINTS";
@@ -72,6 +74,7 @@ TEST_F(TDemoWindow, OpensWithTheBlueBoxOnTheThirdDecimalOfTheFirstSpinEdit) {
     EXPECT_GT(white, 10) << "no white digit in the box";
     for (int n = 2; n <= TDemoState::SpinEditCount; ++n) {
         const TImage other = SpinEditOnScreen(n);
-        EXPECT_EQ(std::count(other.Pixels.begin(), other.Pixels.end(), Blue), 0) << "TavikSpinEdit" << n << " shows a blue box";
+        EXPECT_EQ(std::count(other.Pixels.begin(), other.Pixels.end(), Blue), 0)
+            << "TavikSpinEdit" << n << " shows a blue box";
     }
 }

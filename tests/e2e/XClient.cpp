@@ -46,8 +46,8 @@ std::string TXClient::Title(TXWindow window) const {
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
     std::string title;
-    if (XGetWindowProperty(display_, window, Intern("_NET_WM_NAME"), 0, 1024, False, Intern("UTF8_STRING"), &type, &format,
-                           &items, &after, &data) == Success &&
+    if (XGetWindowProperty(display_, window, Intern("_NET_WM_NAME"), 0, 1024, False, Intern("UTF8_STRING"), &type,
+                           &format, &items, &after, &data) == Success &&
         data && format == 8) {
         title.assign(reinterpret_cast<char*>(data), items);
     } else {
@@ -86,8 +86,8 @@ std::vector<unsigned long> TXClient::CardinalProperty(TXWindow window, const cha
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> values;
-    if (XGetWindowProperty(display_, window, Intern(name), 0, 64, False, AnyPropertyType, &type, &format, &items, &after,
-                           &data) == Success &&
+    if (XGetWindowProperty(display_, window, Intern(name), 0, 64, False, AnyPropertyType, &type, &format, &items,
+                           &after, &data) == Success &&
         data && format == 32) {
         const auto* longs = reinterpret_cast<const unsigned long*>(data);  // Xlib hands 32-bit items as longs
         values.assign(longs, longs + items);

@@ -33,7 +33,8 @@ std::vector<std::string> ChordKeys(const std::string& chord) {
 
 TXInput::TXInput(const TXClient& x) : x_(x) {
     int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(x_.Raw(), &event, &error, &major, &minor)) throw std::runtime_error("the X server has no XTest");
+    if (!XTestQueryExtension(x_.Raw(), &event, &error, &major, &minor))
+        throw std::runtime_error("the X server has no XTest");
 }
 
 void TXInput::Key(const std::string& key, bool down) const {

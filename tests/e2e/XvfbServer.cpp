@@ -13,7 +13,8 @@ std::string ReadDisplayNumber(int fd, std::chrono::milliseconds timeout) {
     std::string text;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (text.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) break;
         pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, int(left.count())) <= 0) break;
@@ -34,8 +35,8 @@ TXvfbServer::TXvfbServer() {
     const std::string size = std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + "x24";
     try {
         process_ = std::make_unique<TChildProcess>(
-            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten", "tcp",
-                                     "-noreset"},
+            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten",
+                                     "tcp", "-noreset"},
             std::map<std::string, std::string>{}, fds[1]);
     } catch (...) {
         close(fds[0]);

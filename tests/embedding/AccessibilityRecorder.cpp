@@ -14,7 +14,8 @@ std::vector<TRecordedEvent>& Events() {
 void Record(QAccessibleEvent* event) {
     TRecordedEvent e{event->type(), event->accessibleInterface(), {}, {}};
     if (event->type() == QAccessible::ValueChanged) e.Value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
-    if (QAccessibleInterface* iface = event->accessibleInterface()) e.Description = iface->text(QAccessible::Description);
+    if (QAccessibleInterface* iface = event->accessibleInterface())
+        e.Description = iface->text(QAccessible::Description);
     Events().push_back(e);
 }
 

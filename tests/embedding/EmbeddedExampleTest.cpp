@@ -69,8 +69,8 @@ TEST_F(EmbeddedExample, TheHostTakesTheSizeOfItsControlAndItsFrame) {
     EXPECT_EQ(hint, QSize(spin->Left() + spin->Width() + 1, spin->Top() + spin->Height() + 1));
     EXPECT_EQ(window->Host()->size(), hint);
     EXPECT_TRUE(window->Host()->findChildren<QWidget*>().isEmpty()) << "the control is the library's, not a widget";
-    EXPECT_EQ(spin->SurfaceWindowRect(), Rect(spin->Left(), spin->Top(), spin->Left() + spin->Width(),
-                                              spin->Top() + spin->Height()));
+    EXPECT_EQ(spin->SurfaceWindowRect(),
+              Rect(spin->Left(), spin->Top(), spin->Left() + spin->Width(), spin->Top() + spin->Height()));
 
     const int narrow = spin->Width();
     spin->SetDecimals(6);

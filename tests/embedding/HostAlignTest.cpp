@@ -107,14 +107,13 @@ TEST_P(HostAlignment, SettlesAtOnceAndFollowsTheWindow) {
     ExpectAligned(row);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Align, HostAlignment,
-    testing::Values(AlignRow{"client_takes_the_whole_window", alClient, true, true},
-                    AlignRow{"top_takes_its_width", alTop, true, false},
-                    AlignRow{"bottom_takes_its_width", alBottom, true, false},
-                    AlignRow{"left_takes_its_height", alLeft, false, true},
-                    AlignRow{"right_takes_its_height", alRight, false, true},
-                    AlignRow{"none_keeps_the_controls_own_size", alNone, false, false}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Align, HostAlignment,
+                         testing::Values(AlignRow{"client_takes_the_whole_window", alClient, true, true},
+                                         AlignRow{"top_takes_its_width", alTop, true, false},
+                                         AlignRow{"bottom_takes_its_width", alBottom, true, false},
+                                         AlignRow{"left_takes_its_height", alLeft, false, true},
+                                         AlignRow{"right_takes_its_height", alRight, false, true},
+                                         AlignRow{"none_keeps_the_controls_own_size", alNone, false, false}),
+                         RowName());
 
 }  // namespace

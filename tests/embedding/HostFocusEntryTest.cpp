@@ -44,7 +44,8 @@ TEST_P(HostEntry, FiresOnEnterOnceAndOnExitOnceOnLeaving) {
 
 INSTANTIATE_TEST_SUITE_P(Focus, HostEntry,
                          testing::Values(EntryRow{"tab_from_the_widget_before", &HostEntry::TabFromTheWidgetBefore},
-                                         EntryRow{"shift_tab_from_the_widget_after", &HostEntry::ShiftTabFromTheWidgetAfter},
+                                         EntryRow{"shift_tab_from_the_widget_after",
+                                                  &HostEntry::ShiftTabFromTheWidgetAfter},
                                          EntryRow{"the_shortcut_of_its_caption", &HostEntry::ShortcutOfTheCaption},
                                          EntryRow{"a_click", &HostEntry::Click}),
                          RowName());

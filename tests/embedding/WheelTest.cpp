@@ -65,8 +65,8 @@ using WheelEdges = EmbeddedWindowTest;
 TEST_F(WheelEdges, OnlyAFocusedControlTakesTheWheelEvent) {
     const auto accepted = [this] {
         const QPointF at = SpinPoint(2, 2);
-        QWheelEvent event(at, SpinWidget()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(at, SpinWidget()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(SpinWidget(), &event);
         return event.isAccepted();
     };

@@ -11,7 +11,7 @@
     std::abort();
 }
 
-#define FUZZ_CHECK(condition, message) \
-    do {                               \
+#define FUZZ_CHECK(condition, message)                                             \
+    do {                                                                           \
         if (!(condition)) FuzzFailure(std::string(#condition) + ": " + (message)); \
     } while (0)

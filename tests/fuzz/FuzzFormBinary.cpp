@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         tree = ReadBinaryForm(bytes);
     } catch (const EReadError& e) {
         const std::string_view message = e.Message;
-        FUZZ_CHECK(message.starts_with("Invalid form stream") || message.starts_with("Damaged form stream at byte offset ") ||
+        FUZZ_CHECK(message.starts_with("Invalid form stream") ||
+                       message.starts_with("Damaged form stream at byte offset ") ||
                        message.starts_with("Truncated form stream at byte offset "),
                    e.Message);
         return 0;

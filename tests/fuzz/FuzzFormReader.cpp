@@ -48,9 +48,8 @@ public:
 };
 
 const TClassInfo& TFuzzForm::StaticClassInfo() {
-    static const TClassInfo info = MakeClassInfo<TFuzzForm>("TFuzzForm", &TForm::StaticClassInfo(), [](auto& c) {
-        c.Method("FormDblClick", &TFuzzForm::FormDblClick);
-    });
+    static const TClassInfo info = MakeClassInfo<TFuzzForm>(
+        "TFuzzForm", &TForm::StaticClassInfo(), [](auto& c) { c.Method("FormDblClick", &TFuzzForm::FormDblClick); });
     return info;
 }
 
@@ -63,7 +62,8 @@ std::vector<std::string>& Reports() {
 // separator refused.
 bool DocumentedReport(const std::string& text) {
     const std::string_view t = text;
-    return t == "Invalid thousand separator." || (t.starts_with("'") && t.ends_with("' is not a valid floating point value."));
+    return t == "Invalid thousand separator." ||
+           (t.starts_with("'") && t.ends_with("' is not a valid floating point value."));
 }
 
 void Deliver(TWinControl* target, uint32_t msg, uintptr_t wParam, intptr_t lParam) {
@@ -76,13 +76,15 @@ void Deliver(TWinControl* target, uint32_t msg, uintptr_t wParam, intptr_t lPara
 void Exercise(TTavikSpinEdit& edit) {
     if (!edit.CanFocus()) return;
     edit.SetFocus();
-    for (uint16_t key : {uint16_t(VK_UP), uint16_t(VK_LEFT), uint16_t(VK_LEFT), uint16_t(VK_DOWN), uint16_t(VK_RIGHT)}) {
+    for (uint16_t key :
+         {uint16_t(VK_UP), uint16_t(VK_LEFT), uint16_t(VK_LEFT), uint16_t(VK_DOWN), uint16_t(VK_RIGHT)}) {
         Deliver(&edit, WM_KEYDOWN, key, 1);
         Deliver(&edit, WM_KEYUP, key, 1);
     }
     Deliver(&edit, WM_CHAR, '7', 1);
     Deliver(&edit, WM_KEYDOWN, '0', 1 | KF_CTRLDOWN);
-    const intptr_t digit = PointToLParam(Probe(edit).TextLeft() + Probe(edit).DigitWidth() / 2, Probe(edit).TextTop() + Probe(edit).DigitHeight() / 2);
+    const intptr_t digit = PointToLParam(Probe(edit).TextLeft() + Probe(edit).DigitWidth() / 2,
+                                         Probe(edit).TextTop() + Probe(edit).DigitHeight() / 2);
     Deliver(&edit, WM_LBUTTONDOWN, MK_LBUTTON, digit);
     Deliver(&edit, WM_LBUTTONUP, 0, digit);
     Deliver(&edit, WM_LBUTTONDBLCLK, MK_LBUTTON, digit);

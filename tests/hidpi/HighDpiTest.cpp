@@ -114,8 +114,7 @@ TEST_F(HighDpi, TheSpinButtonsGlyphIsScaledByAWholeFactor) {
     const TTimerSpdBtn* up = Probe(E).UpButton();
     int black = 0;
     for (int y = 0; y < 2 * up->Height(); ++y)
-        for (int x = 0; x < 2 * up->Width(); ++x)
-            black += Device(2 * up->Left() + x, 2 * up->Top() + y) == 0x000000;
+        for (int x = 0; x < 2 * up->Width(); ++x) black += Device(2 * up->Left() + x, 2 * up->Top() + y) == 0x000000;
     const TBitmap& glyph = *const_cast<TTimerSpdBtn*>(up)->Glyph();
     int glyphInk = 0;
     for (int y = 0; y < glyph.Height(); ++y)

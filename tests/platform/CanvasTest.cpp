@@ -81,8 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                     c.Brush()->SetColor(clRed);
                     c.Rectangle(2, 3, 6, 8);
                 },
-                {{2, 3, Black}, {5, 3, Black}, {2, 7, Black}, {5, 7, Black}, {3, 4, Red}, {4, 6, Red},
-                 {6, 5, White}, {4, 8, White}}},
+                {{2, 3, Black},
+                 {5, 3, Black},
+                 {2, 7, Black},
+                 {5, 7, Black},
+                 {3, 4, Red},
+                 {4, 6, Red},
+                 {6, 5, White},
+                 {4, 8, White}}},
         Drawing{"rectangle_with_a_clear_brush_draws_only_the_outline",
                 [](TCanvas& c) {
                     c.Brush()->SetStyle(bsClear);
@@ -139,7 +145,8 @@ TEST_F(Canvas, TextOutUnderUpdateCPDrawsAtTheCurrentPositionAndAdvancesIt) {
         for (int x = 20; x < 44; ++x) ink += ClientPixel(*g, x, y) == Black;
     EXPECT_GT(ink, 0) << "no digit drawn at the current position";
     for (int y = 30; y < 47; ++y)
-        for (int x = 0; x < 20; ++x) ASSERT_EQ(ClientPixel(*g, x, y), White) << "drawn at the ignored point " << x << ", " << y;
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(ClientPixel(*g, x, y), White) << "drawn at the ignored point " << x << ", " << y;
 
     SetTextAlign(dc, TA_NOUPDATECP);
     TextOut(dc, 0, 30, "0", 1);
@@ -173,7 +180,8 @@ TEST_P(BrushSelections, SetTheBackgroundMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gdi, BrushSelections,
-    testing::Values(BrushSelection{"solid_is_opaque_in_its_colour", [](TBrush& b) { b.SetColor(clRed); }, OPAQUE, RGB(255, 0, 0)},
+    testing::Values(BrushSelection{"solid_is_opaque_in_its_colour", [](TBrush& b) { b.SetColor(clRed); }, OPAQUE,
+                                   RGB(255, 0, 0)},
                     BrushSelection{"solid_system_colour_resolves", [](TBrush& b) { b.SetColor(clBtnFace); }, OPAQUE,
                                    RGB(192, 192, 192)},
                     BrushSelection{"clear_is_transparent", [](TBrush& b) { b.SetStyle(bsClear); }, TRANSPARENT, 0},

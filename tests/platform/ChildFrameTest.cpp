@@ -47,45 +47,46 @@ TEST_P(ChildFrame, IsDrawnWhereTheChildIsAndNowhereElse) {
     form->Invalidate();  // a full repaint draws the same
     p->Invalidate();
     ProcessEvents();
-    EXPECT_EQ(ClientPixel(*form, 19, 19), Rgb(GetParam().frameOnTheForm ? clBtnShadow : clSilver)) << "on the form, repainted";
+    EXPECT_EQ(ClientPixel(*form, 19, 19), Rgb(GetParam().frameOnTheForm ? clBtnShadow : clSilver))
+        << "on the form, repainted";
     EXPECT_EQ(ClientPixel(*p, 19, 19), Rgb(GetParam().frameInP ? clBtnShadow : clSilver)) << "in P, repainted";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Comings, ChildFrame,
-    testing::Values(FrameRow{"hidden", [](auto& c, auto&) { c.SetVisible(false); }, false, false},
-                    FrameRow{"hidden_and_shown_again",
-                             [](auto& c, auto&) {
-                                 c.SetVisible(false);
-                                 ProcessEvents();
-                                 c.SetVisible(true);
-                             },
-                             true, false},
-                    FrameRow{"moved_into_another_parent", [](auto& c, auto& p) { c.SetParent(&p); }, false, true},
-                    FrameRow{"moved_there_and_back",
-                             [](auto& c, auto& p) {
-                                 c.SetParent(&p);
-                                 ProcessEvents();
-                                 c.SetParent(p.Parent());
-                             },
-                             true, false},
-                    FrameRow{"destroyed", [](auto& c, auto&) { delete &c; }, false, false},
-                    FrameRow{"widened_past_the_16_bit_limit",
-                             [](auto& c, auto&) {
-                                 c.SetVisible(false);
-                                 ProcessEvents();
-                                 c.SetBounds(c.Left(), c.Top(), 32767, c.Height());
-                                 c.SetVisible(true);
-                             },
-                             true, false},
-                    FrameRow{"given_a_negative_width",
-                             [](auto& c, auto&) {
-                                 c.SetVisible(false);
-                                 ProcessEvents();
-                                 c.SetBounds(c.Left(), c.Top(), INT16_MIN, c.Height());
-                                 c.SetVisible(true);
-                             },
-                             false, false}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Comings, ChildFrame,
+                         testing::Values(FrameRow{"hidden", [](auto& c, auto&) { c.SetVisible(false); }, false, false},
+                                         FrameRow{"hidden_and_shown_again",
+                                                  [](auto& c, auto&) {
+                                                      c.SetVisible(false);
+                                                      ProcessEvents();
+                                                      c.SetVisible(true);
+                                                  },
+                                                  true, false},
+                                         FrameRow{"moved_into_another_parent",
+                                                  [](auto& c, auto& p) { c.SetParent(&p); }, false, true},
+                                         FrameRow{"moved_there_and_back",
+                                                  [](auto& c, auto& p) {
+                                                      c.SetParent(&p);
+                                                      ProcessEvents();
+                                                      c.SetParent(p.Parent());
+                                                  },
+                                                  true, false},
+                                         FrameRow{"destroyed", [](auto& c, auto&) { delete &c; }, false, false},
+                                         FrameRow{"widened_past_the_16_bit_limit",
+                                                  [](auto& c, auto&) {
+                                                      c.SetVisible(false);
+                                                      ProcessEvents();
+                                                      c.SetBounds(c.Left(), c.Top(), 32767, c.Height());
+                                                      c.SetVisible(true);
+                                                  },
+                                                  true, false},
+                                         FrameRow{"given_a_negative_width",
+                                                  [](auto& c, auto&) {
+                                                      c.SetVisible(false);
+                                                      ProcessEvents();
+                                                      c.SetBounds(c.Left(), c.Top(), INT16_MIN, c.Height());
+                                                      c.SetVisible(true);
+                                                  },
+                                                  false, false}),
+                         RowName());
 
 }  // namespace

@@ -25,8 +25,8 @@ class DamagedForms : public ProbeTest, public testing::WithParamInterface<Damage
 
 TEST_P(DamagedForms, RaiseReadErrorNamingComponentAndProperty) {
     const DamagedForm& row = GetParam();
-    const std::string text = std::string("object F: TTestForm\n  object Good: TLabel\n    Caption = 'ok'\n  end\n") +
-                             row.body + "end\n";
+    const std::string text =
+        std::string("object F: TTestForm\n  object Good: TLabel\n    Caption = 'ok'\n  end\n") + row.body + "end\n";
     try {
         TTestForm form(Application, text);
         FAIL() << "no error raised";
@@ -38,7 +38,8 @@ TEST_P(DamagedForms, RaiseReadErrorNamingComponentAndProperty) {
 INSTANTIATE_TEST_SUITE_P(
     Reader, DamagedForms,
     testing::Values(
-        DamagedForm{"unknown_class", "  object Gadget1: TGadget\n  end\n", "Error reading Gadget1: Class TGadget not found"},
+        DamagedForm{"unknown_class", "  object Gadget1: TGadget\n  end\n",
+                    "Error reading Gadget1: Class TGadget not found"},
         DamagedForm{"unknown_property", "  object L: TLabel\n    Colour = clRed\n  end\n",
                     "Error reading L.Colour: Property Colour does not exist"},
         DamagedForm{"unknown_sub_property", "  object L: TLabel\n    Font.Weight = 700\n  end\n",
@@ -118,12 +119,13 @@ TEST_F(BinaryStream, ACutInsideAValueNamesItsComponentAndProperty) {
 // it already made in the loading state.
 TEST_F(BinaryStream, AFailedReadLeavesNothingLoading) {
     TTestForm form(Application, "object F: TTestForm\nend\n");
-    const std::string binary = WriteBinaryForm(ParseTextForm(
-        "object F: TTestForm\n  object L: TLabel\n    Caption = 'x'\n  end\n"
-        "  object M: TLabel\n    Width = 'wide'\n  end\nend\n"));
+    const std::string binary =
+        WriteBinaryForm(ParseTextForm("object F: TTestForm\n  object L: TLabel\n    Caption = 'x'\n  end\n"
+                                      "  object M: TLabel\n    Width = 'wide'\n  end\nend\n"));
     EXPECT_THROW(ReadComponentStream(form, binary), EReadError);
     EXPECT_FALSE(form.IsLoading());
-    for (int i = 0; i < form.ComponentCount(); ++i) EXPECT_FALSE(form.Components(i)->IsLoading()) << form.Components(i)->Name();
+    for (int i = 0; i < form.ComponentCount(); ++i)
+        EXPECT_FALSE(form.Components(i)->IsLoading()) << form.Components(i)->Name();
 }
 
 }  // namespace

@@ -77,13 +77,12 @@ TEST_P(ReportTexts, EndWithOnePeriod) {
     EXPECT_THAT(Reports(), ElementsAre(TReport{"TestApp", GetParam().shown}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ExceptionReport, ReportTexts,
-    testing::Values(ReportText{"period_appended", "'1-' is not a valid floating point value",
-                               "'1-' is not a valid floating point value."},
-                    ReportText{"period_not_doubled", "Stream read error.", "Stream read error."},
-                    ReportText{"empty_message_stays_empty", "", ""}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(ExceptionReport, ReportTexts,
+                         testing::Values(ReportText{"period_appended", "'1-' is not a valid floating point value",
+                                                    "'1-' is not a valid floating point value."},
+                                         ReportText{"period_not_doubled", "Stream read error.", "Stream read error."},
+                                         ReportText{"empty_message_stays_empty", "", ""}),
+                         RowName());
 
 TEST_F(ExceptionReport, AnExceptionLeavingAMessageHandlerIsReportedOnceAndTheLoopGoesOn) {
     int clicks = 0;

@@ -122,8 +122,8 @@ TEST_F(Focus, TheOldControlExitsThenTheNewOneEntersWithTheWindowFocusMoved) {
     }
     Press(VK_TAB);
     Press(VK_TAB);
-    EXPECT_THAT(log, ElementsAre("exit C, focus on B", "enter B, focus on B", "exit B, focus on A",
-                                 "enter A, focus on A"));
+    EXPECT_THAT(log,
+                ElementsAre("exit C, focus on B", "enter B, focus on B", "exit B, focus on A", "enter A, focus on A"));
 }
 
 struct LosingFocus {
@@ -163,12 +163,12 @@ TEST_F(Focus, AnExitThatRaisesWhenTheFocusedControlIsHiddenIsReported) {
     Reports().clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, FocusLost,
-    testing::Values(LosingFocus{"hidden", [](auto& b, auto&) { b.SetVisible(false); }, "B"},
-                    LosingFocus{"disabled", [](auto& b, auto&) { b.SetEnabled(false); }, "B"},
-                    LosingFocus{"moved_into_another_window", [](auto& b, auto& c) { b.SetParent(&c); }, ""}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Ways, FocusLost,
+                         testing::Values(LosingFocus{"hidden", [](auto& b, auto&) { b.SetVisible(false); }, "B"},
+                                         LosingFocus{"disabled", [](auto& b, auto&) { b.SetEnabled(false); }, "B"},
+                                         LosingFocus{"moved_into_another_window",
+                                                     [](auto& b, auto& c) { b.SetParent(&c); }, ""}),
+                         RowName());
 
 struct ExitMovesFocus {
     const char* name;
@@ -203,10 +203,9 @@ TEST_P(FocusMovedByExit, EntersTheHandlersChoiceOnly) {
     EXPECT_EQ(form->ActiveControl(), Probe(movedTo.c_str()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Handlers, FocusMovedByExit,
-    testing::Values(ExitMovesFocus{"to_a_third_control", "A", {"exit C", "enter A"}},
-                    ExitMovesFocus{"back_to_the_control_left", "C", {"exit C", "enter C"}}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Handlers, FocusMovedByExit,
+                         testing::Values(ExitMovesFocus{"to_a_third_control", "A", {"exit C", "enter A"}},
+                                         ExitMovesFocus{"back_to_the_control_left", "C", {"exit C", "enter C"}}),
+                         RowName());
 
 }  // namespace

@@ -27,12 +27,13 @@ TEST_P(Arial17Widths, MeasureTheSumOfTheirAdvances) {
     EXPECT_EQ(Arial(17).Face().TextWidth(GetParam().text), GetParam().width);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fonts, Arial17Widths,
-    testing::Values(TextWidth{"digit", "0", 8}, TextWidth{"comma", ",", 4}, TextWidth{"point", ".", 4},
-                    TextWidth{"blank", " ", 4}, TextWidth{"minus", "-", 5},
-                    TextWidth{"worked_example", "-10,000.000,000,00", 125}, TextWidth{"empty", "", 0}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Fonts, Arial17Widths,
+                         testing::Values(TextWidth{"digit", "0", 8}, TextWidth{"comma", ",", 4},
+                                         TextWidth{"point", ".", 4}, TextWidth{"blank", " ", 4},
+                                         TextWidth{"minus", "-", 5},
+                                         TextWidth{"worked_example", "-10,000.000,000,00", 125},
+                                         TextWidth{"empty", "", 0}),
+                         RowName());
 
 struct CellHeight {
     const char* name;

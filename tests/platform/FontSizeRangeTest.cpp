@@ -107,22 +107,27 @@ TEST(FontSizeRange, AnAutoSizeLabelInTheLargestFontStopsAtTheLargestWidthAndHeig
     const std::string digits(80, '0');
     std::string words = "0";
     for (int i = 1; i < 80; ++i) words += " 0";
-    TTestForm form(Application, "object F: TTestForm\n"
-                                "  object Wide: TLabel\n"
-                                "    Caption = '" + digits + "'\n"
-                                "    Font.Height = 1000\n"
-                                "    Font.Name = 'Arial'\n"
-                                "  end\n"
-                                "  object Tall: TLabel\n"
-                                "    Caption = '" + words + "'\n"
-                                "    AutoSize = False\n"
-                                "    Width = 10\n"
-                                "    WordWrap = True\n"
-                                "    AutoSize = True\n"
-                                "    Font.Height = 1000\n"
-                                "    Font.Name = 'Arial'\n"
-                                "  end\n"
-                                "end\n");
+    TTestForm form(Application,
+                   "object F: TTestForm\n"
+                   "  object Wide: TLabel\n"
+                   "    Caption = '" +
+                       digits +
+                       "'\n"
+                       "    Font.Height = 1000\n"
+                       "    Font.Name = 'Arial'\n"
+                       "  end\n"
+                       "  object Tall: TLabel\n"
+                       "    Caption = '" +
+                       words +
+                       "'\n"
+                       "    AutoSize = False\n"
+                       "    Width = 10\n"
+                       "    WordWrap = True\n"
+                       "    AutoSize = True\n"
+                       "    Font.Height = 1000\n"
+                       "    Font.Name = 'Arial'\n"
+                       "  end\n"
+                       "end\n");
     const TLabel& wide = *form.Find<TLabel>("Wide");
     EXPECT_EQ(wide.Width(), INT16_MAX) << "80 digits some 550 pixels wide each";
     EXPECT_EQ(wide.Height(), 1000);

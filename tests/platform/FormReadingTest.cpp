@@ -81,8 +81,8 @@ TEST_P(ParentProperties, AreHandedDownAtLoadedWhereTheChildAsksForThem) {
 INSTANTIATE_TEST_SUITE_P(
     FormReading, ParentProperties,
     testing::Values(
-        ParentProperty{"defaults_take_everything_from_the_form", false,
-                       "  object C: TProbeControl\n  end\n", 17, clSilver, false},
+        ParentProperty{"defaults_take_everything_from_the_form", false, "  object C: TProbeControl\n  end\n", 17,
+                       clSilver, false},
         ParentProperty{"own_values_switch_the_parent_properties_off", true,
                        "  object C: TProbeControl\n    Font.Height = 12\n    Color = clRed\n    Ctl3D = False\n  end\n",
                        12, clRed, false},
@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "  object C: TMemo\n    Color = clSilver\n    Ctl3D = False\n    Font.Height = 16\n"
                        "    ParentCtl3D = False\n    ParentFont = False\n  end\n",
                        16, clSilver, false},
-        ParentProperty{"label_takes_font_colour_and_ctl3d", false,
-                       "  object C: TLabel\n    Caption = 'x'\n  end\n", 17, clSilver, false}),
+        ParentProperty{"label_takes_font_colour_and_ctl3d", false, "  object C: TLabel\n    Caption = 'x'\n  end\n", 17,
+                       clSilver, false}),
     RowName());
 
 // Controls listed out of their tab order take the order the stream gives them.

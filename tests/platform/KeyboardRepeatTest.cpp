@@ -40,16 +40,15 @@ TEST_P(KeyboardRepeat, MapsTheDisplaysRepeatToTheSettings) {
     EXPECT_EQ(speed, GetParam().speedSetting) << "speed setting";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, KeyboardRepeat,
-    testing::Values(RepeatSetting{"shortest_delay_slowest_rate", 250, 1000, 0, 0},
-                    RepeatSetting{"longest_delay_fastest_rate", 1000, 31, 3, 31},
-                    RepeatSetting{"x_server_default_660_ms_and_25_ms", 660, 25, 2, 31},
-                    RepeatSetting{"half_a_second_and_twice_a_second", 500, 500, 1, 1},
-                    RepeatSetting{"sixteen_a_second", 750, 62, 2, 15},
-                    RepeatSetting{"below_the_range_clamps", 100, 2000, 0, 0},
-                    RepeatSetting{"above_the_range_clamps", 5000, 1, 3, 31}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Settings, KeyboardRepeat,
+                         testing::Values(RepeatSetting{"shortest_delay_slowest_rate", 250, 1000, 0, 0},
+                                         RepeatSetting{"longest_delay_fastest_rate", 1000, 31, 3, 31},
+                                         RepeatSetting{"x_server_default_660_ms_and_25_ms", 660, 25, 2, 31},
+                                         RepeatSetting{"half_a_second_and_twice_a_second", 500, 500, 1, 1},
+                                         RepeatSetting{"sixteen_a_second", 750, 62, 2, 15},
+                                         RepeatSetting{"below_the_range_clamps", 100, 2000, 0, 0},
+                                         RepeatSetting{"above_the_range_clamps", 5000, 1, 3, 31}),
+                         RowName());
 
 TEST(KeyboardRepeatFailure, AnUnreadableSourceReportsFailureAndWritesNothing) {
     SetKeyboardRepeatSource(SourceFails);

@@ -36,8 +36,12 @@ protected:
         for (TComponent* c : {static_cast<TComponent*>(form.get()), form->FindComponent("L"), form->FindComponent("P"),
                               form->FindComponent("W")}) {
             auto* control = static_cast<TControl*>(c);
-            control->OnDblClick = [](TObject* s) { ProbeLog().push_back(static_cast<TComponent*>(s)->Name() + " OnDblClick"); };
-            control->OnClick = [](TObject* s) { ProbeLog().push_back(static_cast<TComponent*>(s)->Name() + " OnClick"); };
+            control->OnDblClick = [](TObject* s) {
+                ProbeLog().push_back(static_cast<TComponent*>(s)->Name() + " OnDblClick");
+            };
+            control->OnClick = [](TObject* s) {
+                ProbeLog().push_back(static_cast<TComponent*>(s)->Name() + " OnClick");
+            };
         }
     }
 
@@ -87,19 +91,32 @@ TEST_P(DoubleClicks, ArriveByTheTargetsStyle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, DoubleClicks,
-    testing::Values(
-        DoubleClickRoute{"windowed_with_double_clicks", "W", 5, 6,
-                         {"W down left 5,6", "W OnClick", "W up left 5,6", "W OnDblClick", "W dblclick", "W down left 5,6 double",
-                          "W up left 5,6"}},
-        DoubleClickRoute{"windowed_without_double_clicks", "V", 5, 6,
-                         {"V down left 5,6", "V up left 5,6", "V down left 5,6", "V up left 5,6"}},
-        DoubleClickRoute{"graphic_child_with_double_clicks", "F", 65, 12,
-                         {"P down left 5,2", "P OnClick", "P up left 5,2", "P OnDblClick", "P dblclick", "P down left 5,2 double", "P up left 5,2"}},
-        DoubleClickRoute{"graphic_child_without_double_clicks", "F", 105, 12,
-                         {"Q down left 5,2", "Q up left 5,2", "Q down left 5,2", "Q up left 5,2"}},
-        DoubleClickRoute{"label_gets_it_not_the_form", "F", 20, 15, {"L OnClick", "L OnDblClick"}},
-        DoubleClickRoute{"disabled_graphic_child_lets_it_through", "F", 65, 12, {"F OnClick", "F OnDblClick"}, "P"},
-        DoubleClickRoute{"free_surface_of_the_form", "F", 200, 150, {"F OnClick", "F OnDblClick"}}),
+    testing::Values(DoubleClickRoute{"windowed_with_double_clicks",
+                                     "W",
+                                     5,
+                                     6,
+                                     {"W down left 5,6", "W OnClick", "W up left 5,6", "W OnDblClick", "W dblclick",
+                                      "W down left 5,6 double", "W up left 5,6"}},
+                    DoubleClickRoute{"windowed_without_double_clicks",
+                                     "V",
+                                     5,
+                                     6,
+                                     {"V down left 5,6", "V up left 5,6", "V down left 5,6", "V up left 5,6"}},
+                    DoubleClickRoute{"graphic_child_with_double_clicks",
+                                     "F",
+                                     65,
+                                     12,
+                                     {"P down left 5,2", "P OnClick", "P up left 5,2", "P OnDblClick", "P dblclick",
+                                      "P down left 5,2 double", "P up left 5,2"}},
+                    DoubleClickRoute{"graphic_child_without_double_clicks",
+                                     "F",
+                                     105,
+                                     12,
+                                     {"Q down left 5,2", "Q up left 5,2", "Q down left 5,2", "Q up left 5,2"}},
+                    DoubleClickRoute{"label_gets_it_not_the_form", "F", 20, 15, {"L OnClick", "L OnDblClick"}},
+                    DoubleClickRoute{
+                        "disabled_graphic_child_lets_it_through", "F", 65, 12, {"F OnClick", "F OnDblClick"}, "P"},
+                    DoubleClickRoute{"free_surface_of_the_form", "F", 200, 150, {"F OnClick", "F OnDblClick"}}),
     RowName());
 
 struct ClickCase {
@@ -120,14 +137,13 @@ TEST_P(Clicks, FireOnlyForAReleaseInside) {
     EXPECT_EQ(Mouse::Clicks(), row.clicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Releases, Clicks,
-    testing::Values(ClickCase{"graphic_child_release_inside", "F", 65, 12, 89, 29, {"P OnClick"}},
-                    ClickCase{"graphic_child_release_outside", "F", 65, 12, 90, 12, {}},
-                    ClickCase{"windowed_release_inside", "W", 5, 5, 39, 29, {"W OnClick"}},
-                    ClickCase{"windowed_release_outside", "W", 5, 5, 5, -1, {}},
-                    ClickCase{"form_surface", "F", 200, 150, 201, 151, {"F OnClick"}}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Releases, Clicks,
+                         testing::Values(ClickCase{"graphic_child_release_inside", "F", 65, 12, 89, 29, {"P OnClick"}},
+                                         ClickCase{"graphic_child_release_outside", "F", 65, 12, 90, 12, {}},
+                                         ClickCase{"windowed_release_inside", "W", 5, 5, 39, 29, {"W OnClick"}},
+                                         ClickCase{"windowed_release_outside", "W", 5, 5, 5, -1, {}},
+                                         ClickCase{"form_surface", "F", 200, 150, 201, 151, {"F OnClick"}}),
+                         RowName());
 
 TEST_F(Mouse, AGraphicChildHoldingTheCaptureGetsEveryMessageUntilTheRelease) {
     TWinControl* f = form.get();

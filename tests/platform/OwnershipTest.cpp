@@ -114,7 +114,8 @@ TEST_P(ClearedReferences, TheFormLetsGoOfAFocusedControlThatLeaves) {
 INSTANTIATE_TEST_SUITE_P(
     Ownership, ClearedReferences,
     testing::Values(ClearedReference{"destroyed_control_owned_by_the_form", ClearedReference::FormOwner, false},
-                    ClearedReference{"destroyed_control_owned_by_the_application", ClearedReference::ApplicationOwner, false},
+                    ClearedReference{"destroyed_control_owned_by_the_application", ClearedReference::ApplicationOwner,
+                                     false},
                     ClearedReference{"destroyed_control_without_owner", ClearedReference::NoOwner, false},
                     ClearedReference{"control_taken_off_the_form", ClearedReference::NoOwner, true}),
     RowName());

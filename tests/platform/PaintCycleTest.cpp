@@ -79,11 +79,10 @@ TEST_P(Invalidation, RunsExactlyOneCycle) {
     EXPECT_EQ(w->PaintCycleCount(), cycles + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PaintCycle, Invalidation,
-    testing::Values(CycleTrigger{"at_update", [](TWinControl& c) { c.Update(); }},
-                    CycleTrigger{"when_the_loop_runs", [](TWinControl&) { ProcessEvents(); }}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(PaintCycle, Invalidation,
+                         testing::Values(CycleTrigger{"at_update", [](TWinControl& c) { c.Update(); }},
+                                         CycleTrigger{"when_the_loop_runs", [](TWinControl&) { ProcessEvents(); }}),
+                         RowName());
 
 TEST_F(PaintCycle, OnlyANonOpaqueControlIsErased) {
     w->Invalidate();

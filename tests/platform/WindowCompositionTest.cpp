@@ -122,8 +122,8 @@ TEST_F(WindowComposition, TheMouseGoesToTheTopmostWindowUnderThePointer) {
     QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, QPoint(135, 75));
     EXPECT_THAT(ProbeLog(), ElementsAre("High move 10,10", "High down left 10,10", "High up left 10,10",
-                                        "Low move 10,10", "Low down left 10,10", "Low up left 10,10",
-                                        "Lower move 5,5", "Lower down left 5,5", "Lower up left 5,5"));
+                                        "Low move 10,10", "Low down left 10,10", "Low up left 10,10", "Lower move 5,5",
+                                        "Lower down left 5,5", "Lower up left 5,5"));
 }
 
 TEST_F(WindowComposition, AHeldButtonKeepsTheMouseWithTheWindowItWasPressedOn) {

@@ -39,42 +39,42 @@ TEST_P(SpinBoxAccessibleName, ComesFromTheWidgetItsBuddyLabelOrTheLabelAbove) {
 
 INSTANTIATE_TEST_SUITE_P(
     Widget, SpinBoxAccessibleName,
-    testing::Values(
-        NameRow{"its_accessible_name",
-                [](QWidget& w, Tavik::SpinBox* spin) {
-                    auto* form = new QFormLayout(&w);
-                    form->addRow("&Amount", spin);
-                    spin->setAccessibleName("Total amount");
-                },
-                "Total amount"},
-        NameRow{"the_form_layouts_row_label",
-                [](QWidget& w, Tavik::SpinBox* spin) {
-                    auto* form = new QFormLayout(&w);
-                    form->addRow("&Name", new QLineEdit);
-                    form->addRow("&Amount && tax", spin);
-                },
-                "Amount & tax"},
-        NameRow{"a_buddy_label_elsewhere_in_the_window",
-                [](QWidget& w, Tavik::SpinBox* spin) {
-                    auto* layout = new QVBoxLayout(&w);
-                    auto* inner = new QWidget;
-                    (new QVBoxLayout(inner))->addWidget(spin);
-                    auto* label = new QLabel("&Price");
-                    label->setBuddy(spin);
-                    layout->addWidget(label);
-                    layout->addWidget(inner);
-                },
-                "Price"},
-        NameRow{"the_caption_above_it",
-                [](QWidget& w, Tavik::SpinBox* spin) {
-                    auto* layout = new QVBoxLayout(&w);
-                    layout->addWidget(new QLabel("Far above"));
-                    layout->addWidget(new QLabel("Quantity"));
-                    layout->addWidget(spin);
-                    layout->addWidget(new QLabel("Below"));
-                },
-                "Quantity"},
-        NameRow{"none", [](QWidget& w, Tavik::SpinBox* spin) { (new QVBoxLayout(&w))->addWidget(spin); }, ""}),
+    testing::Values(NameRow{"its_accessible_name",
+                            [](QWidget& w, Tavik::SpinBox* spin) {
+                                auto* form = new QFormLayout(&w);
+                                form->addRow("&Amount", spin);
+                                spin->setAccessibleName("Total amount");
+                            },
+                            "Total amount"},
+                    NameRow{"the_form_layouts_row_label",
+                            [](QWidget& w, Tavik::SpinBox* spin) {
+                                auto* form = new QFormLayout(&w);
+                                form->addRow("&Name", new QLineEdit);
+                                form->addRow("&Amount && tax", spin);
+                            },
+                            "Amount & tax"},
+                    NameRow{"a_buddy_label_elsewhere_in_the_window",
+                            [](QWidget& w, Tavik::SpinBox* spin) {
+                                auto* layout = new QVBoxLayout(&w);
+                                auto* inner = new QWidget;
+                                (new QVBoxLayout(inner))->addWidget(spin);
+                                auto* label = new QLabel("&Price");
+                                label->setBuddy(spin);
+                                layout->addWidget(label);
+                                layout->addWidget(inner);
+                            },
+                            "Price"},
+                    NameRow{"the_caption_above_it",
+                            [](QWidget& w, Tavik::SpinBox* spin) {
+                                auto* layout = new QVBoxLayout(&w);
+                                layout->addWidget(new QLabel("Far above"));
+                                layout->addWidget(new QLabel("Quantity"));
+                                layout->addWidget(spin);
+                                layout->addWidget(new QLabel("Below"));
+                            },
+                            "Quantity"},
+                    NameRow{"none", [](QWidget& w, Tavik::SpinBox* spin) { (new QVBoxLayout(&w))->addWidget(spin); },
+                            ""}),
     RowName());
 
 class AccessibleSpinBox : public FormDialogTest {

@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(SpinBoxClipboard, CopyKeysCopyTheValueAsShown) {
-    for (auto [key, modifiers] : {std::pair{Qt::Key_C, Qt::ControlModifier}, std::pair{Qt::Key_Insert, Qt::ControlModifier}}) {
+    for (auto [key, modifiers] :
+         {std::pair{Qt::Key_C, Qt::ControlModifier}, std::pair{Qt::Key_Insert, Qt::ControlModifier}}) {
         QGuiApplication::clipboard()->setText("old");
         Key(key, modifiers);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), "-1,234.50");
@@ -54,7 +55,8 @@ class SpinBoxPaste : public SpinBoxClipboard, public testing::WithParamInterface
 TEST_P(SpinBoxPaste, ReadsTheWholeTextAsANumber) {
     const PasteRow& row = GetParam();
     const bool taken = !row.refused;
-    for (auto [key, modifiers] : {std::pair{Qt::Key_V, Qt::ControlModifier}, std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
+    for (auto [key, modifiers] :
+         {std::pair{Qt::Key_V, Qt::ControlModifier}, std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
         spin->setValue(-1234.5);
         changed->clear();
         refused->clear();

@@ -48,14 +48,15 @@ TEST_P(DialogKeys, DoWhatTheyDoWithQtsSpinBoxFocused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dialog, DialogKeys,
-    testing::Values(DialogKeyRow{"return_accepts", true, Qt::Key_Return, Qt::NoModifier, 1, 0, ""},
-                    DialogKeyRow{"keypad_enter_accepts", true, Qt::Key_Enter, Qt::KeypadModifier, 1, 0, ""},
-                    DialogKeyRow{"escape_rejects", true, Qt::Key_Escape, Qt::NoModifier, 0, 1, ""},
-                    DialogKeyRow{"tab_goes_to_the_buttons", true, Qt::Key_Tab, Qt::NoModifier, 0, 0, "buttons"},
-                    DialogKeyRow{"backtab_goes_back_to_the_qt_spin_box", true, Qt::Key_Backtab, Qt::ShiftModifier, 0, 0, "peer"},
-                    DialogKeyRow{"return_on_the_qt_spin_box_accepts", false, Qt::Key_Return, Qt::NoModifier, 1, 0, ""},
-                    DialogKeyRow{"escape_on_the_qt_spin_box_rejects", false, Qt::Key_Escape, Qt::NoModifier, 0, 1, ""},
-                    DialogKeyRow{"tab_from_the_qt_spin_box_comes_to_ours", false, Qt::Key_Tab, Qt::NoModifier, 0, 0, "spin"}),
+    testing::Values(
+        DialogKeyRow{"return_accepts", true, Qt::Key_Return, Qt::NoModifier, 1, 0, ""},
+        DialogKeyRow{"keypad_enter_accepts", true, Qt::Key_Enter, Qt::KeypadModifier, 1, 0, ""},
+        DialogKeyRow{"escape_rejects", true, Qt::Key_Escape, Qt::NoModifier, 0, 1, ""},
+        DialogKeyRow{"tab_goes_to_the_buttons", true, Qt::Key_Tab, Qt::NoModifier, 0, 0, "buttons"},
+        DialogKeyRow{"backtab_goes_back_to_the_qt_spin_box", true, Qt::Key_Backtab, Qt::ShiftModifier, 0, 0, "peer"},
+        DialogKeyRow{"return_on_the_qt_spin_box_accepts", false, Qt::Key_Return, Qt::NoModifier, 1, 0, ""},
+        DialogKeyRow{"escape_on_the_qt_spin_box_rejects", false, Qt::Key_Escape, Qt::NoModifier, 0, 1, ""},
+        DialogKeyRow{"tab_from_the_qt_spin_box_comes_to_ours", false, Qt::Key_Tab, Qt::NoModifier, 0, 0, "spin"}),
     RowName());
 
 using DialogShortcuts = FormDialogTest;

@@ -52,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleRow{"french_narrow_no_break_space", QLocale::French, QLocale::France, u"1234,50",
                               u"1\u00a0234,50"},
                     // U+2019 is in the code page (0x92).
-                    LocaleRow{"swiss_apostrophe", QLocale::German, QLocale::Switzerland, u"1234.50",
-                              u"1\u2019234.50"},
+                    LocaleRow{"swiss_apostrophe", QLocale::German, QLocale::Switzerland, u"1234.50", u"1\u2019234.50"},
                     // U+066B and U+066C are beyond it: the point falls back to ".", the separator to none.
                     LocaleRow{"arabic_signs_not_shown", QLocale::Arabic, QLocale::Egypt, u"1234.50", u"1234.50"}));
 

@@ -101,11 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Tavik::SpinBox& s) { s.setStyleSheet("selection-color: rgb(10, 250, 10)"); }, true, kDigit,
                   QColor()},
         ColourRow{"underline_in_a_style_sheets_colour",
-                  [](Tavik::SpinBox& s) { s.setStyleSheet("color: rgb(250, 0, 250)"); }, false, kMark,
-                  QColor(0, 0, 0)},
+                  [](Tavik::SpinBox& s) { s.setStyleSheet("color: rgb(250, 0, 250)"); }, false, kMark, QColor(0, 0, 0)},
         ColourRow{"field_in_a_style_sheets_background",
-                  [](Tavik::SpinBox& s) { s.setStyleSheet("background: rgb(20, 20, 60)"); }, false, kBase,
-                  QColor()},
+                  [](Tavik::SpinBox& s) { s.setStyleSheet("background: rgb(20, 20, 60)"); }, false, kBase, QColor()},
         ColourRow{"classic_box_blue_whatever_the_palette",
                   [](Tavik::SpinBox& s) {
                       s.setPalette(Painted());

@@ -79,24 +79,23 @@ TEST_P(SpinBoxPropertyWrites, HoldTheValueAndNotifyOnce) {
     EXPECT_EQ(notified.count(), 1) << "a write of the value it holds notifies nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Widget, SpinBoxPropertyWrites,
-    testing::Values(WriteRow{"value_within_the_range", "value", 12.5, 12.5},
-                    WriteRow{"value_above_the_maximum_is_clamped", "value", 150.0, 99.99},
-                    WriteRow{"maximum", "maximum", 10000.0, 10000.0},
-                    WriteRow{"minimum", "minimum", -50.0, -50.0},
-                    WriteRow{"decimals", "decimals", 5, 5},
-                    WriteRow{"decimals_above_18_are_18", "decimals", 25, 18},
-                    WriteRow{"increment_a_power_of_ten", "increment", 0.01, 0.01},
-                    WriteRow{"increment_kept_as_given", "increment", 2.5, 2.5},
-                    WriteRow{"active_digit_the_hundredths", "activeDigit", -2, -2},
-                    WriteRow{"active_digit_held_within_the_decimals", "activeDigit", -7, -2},
-                    WriteRow{"active_digit_held_one_left_of_the_limits", "activeDigit", 6, 2},
-                    WriteRow{"separator_a_comma", "thousandSeparator", QChar(u','), QChar(u',')},
-                    WriteRow{"separator_a_blank", "thousandSeparator", QChar(u' '), QChar(u' ')},
-                    WriteRow{"editor_off", "editorEnabled", false, false},
-                    WriteRow{"track_spin_off", "trackSpin", false, false}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Widget, SpinBoxPropertyWrites,
+                         testing::Values(WriteRow{"value_within_the_range", "value", 12.5, 12.5},
+                                         WriteRow{"value_above_the_maximum_is_clamped", "value", 150.0, 99.99},
+                                         WriteRow{"maximum", "maximum", 10000.0, 10000.0},
+                                         WriteRow{"minimum", "minimum", -50.0, -50.0},
+                                         WriteRow{"decimals", "decimals", 5, 5},
+                                         WriteRow{"decimals_above_18_are_18", "decimals", 25, 18},
+                                         WriteRow{"increment_a_power_of_ten", "increment", 0.01, 0.01},
+                                         WriteRow{"increment_kept_as_given", "increment", 2.5, 2.5},
+                                         WriteRow{"active_digit_the_hundredths", "activeDigit", -2, -2},
+                                         WriteRow{"active_digit_held_within_the_decimals", "activeDigit", -7, -2},
+                                         WriteRow{"active_digit_held_one_left_of_the_limits", "activeDigit", 6, 2},
+                                         WriteRow{"separator_a_comma", "thousandSeparator", QChar(u','), QChar(u',')},
+                                         WriteRow{"separator_a_blank", "thousandSeparator", QChar(u' '), QChar(u' ')},
+                                         WriteRow{"editor_off", "editorEnabled", false, false},
+                                         WriteRow{"track_spin_off", "trackSpin", false, false}),
+                         RowName());
 
 TEST(SpinBoxProperties, AnIncrementMovesTheActiveDigitToItsSize) {
     Tavik::SpinBox spin;

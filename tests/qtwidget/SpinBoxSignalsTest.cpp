@@ -16,10 +16,14 @@ class SignalLog {
 public:
     explicit SignalLog(Tavik::SpinBox* spin) {
         QObject::connect(spin, &Tavik::SpinBox::valueChanged, [this](double v) { Add("value", QString::number(v)); });
-        QObject::connect(spin, &Tavik::SpinBox::activeDigitChanged, [this](int e) { Add("digit", QString::number(e)); });
-        QObject::connect(spin, &Tavik::SpinBox::incrementChanged, [this](double v) { Add("increment", QString::number(v)); });
-        QObject::connect(spin, &Tavik::SpinBox::minimumChanged, [this](double v) { Add("minimum", QString::number(v)); });
-        QObject::connect(spin, &Tavik::SpinBox::maximumChanged, [this](double v) { Add("maximum", QString::number(v)); });
+        QObject::connect(spin, &Tavik::SpinBox::activeDigitChanged,
+                         [this](int e) { Add("digit", QString::number(e)); });
+        QObject::connect(spin, &Tavik::SpinBox::incrementChanged,
+                         [this](double v) { Add("increment", QString::number(v)); });
+        QObject::connect(spin, &Tavik::SpinBox::minimumChanged,
+                         [this](double v) { Add("minimum", QString::number(v)); });
+        QObject::connect(spin, &Tavik::SpinBox::maximumChanged,
+                         [this](double v) { Add("maximum", QString::number(v)); });
         QObject::connect(spin, &Tavik::SpinBox::editingFinished, [this] { Add("finished", QString()); });
     }
     std::vector<std::string> Take() {
@@ -29,7 +33,9 @@ public:
     }
 
 private:
-    void Add(const char* name, const QString& argument) { entries_.push_back(std::string(name) + "(" + argument.toStdString() + ")"); }
+    void Add(const char* name, const QString& argument) {
+        entries_.push_back(std::string(name) + "(" + argument.toStdString() + ")");
+    }
     std::vector<std::string> entries_;
 };
 

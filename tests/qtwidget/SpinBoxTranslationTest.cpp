@@ -55,9 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                     GermanRow{"ten_thousands_blank", 1234.5, 4, "Zehntausender, leer"},
                     GermanRow{"millions_blank", 1234.5, 6, "Millionen, leer"},
                     GermanRow{"billions_are_milliarden", 1234.5, 9, "Milliarden, leer"},
-                    GermanRow{"tenths", 1234.5, -1, "Zehntel, 5"}, GermanRow{"hundredths", 1234.5, -2, "Hundertstel, 0"},
-                    GermanRow{"thousandths", 1234.5, -3, "Tausendstel, 0"},
-                    GermanRow{"minus", -5, 1, "Zehner, Minus"},
+                    GermanRow{"tenths", 1234.5, -1, "Zehntel, 5"},
+                    GermanRow{"hundredths", 1234.5, -2, "Hundertstel, 0"},
+                    GermanRow{"thousandths", 1234.5, -3, "Tausendstel, 0"}, GermanRow{"minus", -5, 1, "Zehner, Minus"},
                     GermanRow{"beyond_the_named_powers", 1, 30, "zehn hoch 30, leer"},
                     GermanRow{"below_the_last_decimal", 1, -4, "Zehntausendstel, nicht angezeigt"}));
 

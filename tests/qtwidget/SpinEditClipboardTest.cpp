@@ -75,7 +75,8 @@ TEST_F(SpinEditClipboard, CtrlCAndCtrlInsertCopyTheValueAsShown) {
 }
 
 TEST_F(SpinEditClipboard, CtrlVAndShiftInsertPasteANumberAsATypedOne) {
-    for (auto [key, modifiers] : {std::pair{Qt::Key_V, Qt::ControlModifier}, std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
+    for (auto [key, modifiers] :
+         {std::pair{Qt::Key_V, Qt::ControlModifier}, std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
         E->SetValue(0);
         changes = 0;
         QGuiApplication::clipboard()->setText(" 2,500.256 ");

@@ -14,11 +14,15 @@ uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
 std::string NameOf(const TWinControl* control) { return control ? control->Name() : std::string("none"); }
 
 // The user holds one of its spin buttons down.
-bool SpinButtonHeld(const TTavikSpinEdit& edit) { return Probe(edit).UpButton()->Dragging() || Probe(edit).DownButton()->Dragging(); }
+bool SpinButtonHeld(const TTavikSpinEdit& edit) {
+    return Probe(edit).UpButton()->Dragging() || Probe(edit).DownButton()->Dragging();
+}
 
 }  // namespace
 
-void TEventLedger::Watch(const TTavikSpinEdit& edit) { FSeen[&edit] = TSeen{Bits(edit.Value()), Bits(edit.Increment())}; }
+void TEventLedger::Watch(const TTavikSpinEdit& edit) {
+    FSeen[&edit] = TSeen{Bits(edit.Value()), Bits(edit.Increment())};
+}
 
 void TEventLedger::Forget(const TTavikSpinEdit* edit, const TWinControl* window) {
     FSeen.erase(edit);
@@ -52,8 +56,10 @@ void TEventLedger::Changed(const TTavikSpinEdit& edit) {
     if (!edit.TrackSpin() && Probe(edit).Spinning())
         Break("OnChange in a spin with TrackSpin off -- " + DescribeState(edit));
     else if (!edit.TrackSpin() && seen.ButtonSpinCut && !paysPending)
-        Break("OnChange with TrackSpin off while a spin button is still held, its spin ended by the loss of the focus -- " +
-              DescribeState(edit));
+        Break(
+            "OnChange with TrackSpin off while a spin button is still held, its spin ended by the loss of the focus "
+            "-- " +
+            DescribeState(edit));
     else if (!seen.ValueOwed && !paysPending)
         Break("OnChange with no change of Value to report -- " + DescribeState(edit));
     seen.ValueOwed = false;
@@ -70,8 +76,10 @@ void TEventLedger::IncrementChanged(const TTavikSpinEdit& edit) {
 
 void TEventLedger::Entered(const TWinControl& control) {
     ++FCounts.Enters;
-    if (FEntered) Break("OnEnter of " + control.Name() + " while " + FEntered->Name() + " has not had its OnExit");
-    else if (!control.Focused()) Break("OnEnter of " + control.Name() + ", which does not have the focus");
+    if (FEntered)
+        Break("OnEnter of " + control.Name() + " while " + FEntered->Name() + " has not had its OnExit");
+    else if (!control.Focused())
+        Break("OnEnter of " + control.Name() + ", which does not have the focus");
     FEntered = &control;
 }
 

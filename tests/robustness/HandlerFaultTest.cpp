@@ -18,7 +18,7 @@ struct FaultCase {
     const char* name;
     Handler handler;
     bool trackSpin;
-    int raisingCall;  // the handler raises on this call, counted from 1
+    int raisingCall;                                // the handler raises on this call, counted from 1
     std::function<void(OneSpinEditForm&)> hold;     // what is held when the fault comes
     std::function<void(OneSpinEditForm&)> trigger;  // the event in which the handler raises
     std::function<void(OneSpinEditForm&)> release;  // letting go of everything
@@ -103,7 +103,6 @@ TEST_P(HandlerFault, IsReportedOnceAndLeavesAConsistentWorkingControl) {
     EXPECT_EQ(Reports().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, HandlerFault, testing::ValuesIn(kCases),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Faults, HandlerFault, testing::ValuesIn(kCases), RowName());
 
 }  // namespace

@@ -44,8 +44,7 @@ TEST_P(HandlerMoves, TheControlGoesOnInItsNewParent) {
 INSTANTIATE_TEST_SUITE_P(
     Moves, HandlerMoves,
     testing::Values(MoveCase{"on_enter_of_the_control_given_the_focus", false, [](auto&, auto& g) { g.SetFocus(); }},
-                    MoveCase{"on_enter_of_the_control_clicked",
-                             false,
+                    MoveCase{"on_enter_of_the_control_clicked", false,
                              [](auto&, auto& g) {
                                  TMessage press{WM_LBUTTONDOWN, MK_LBUTTON,
                                                 PointToLParam(Probe(g).TextLeft() + 1, Probe(g).TextTop() + 8), 0};

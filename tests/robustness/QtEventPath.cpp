@@ -107,7 +107,8 @@ void SendMouse(QWindow* window, unsigned long time, QPointF local, const TQtInpu
 
 }  // namespace
 
-void TQtEventPath::Press(const TWinControl& target, TPoint at, int button, bool doubleClick, const TQtInputState& state) {
+void TQtEventPath::Press(const TWinControl& target, TPoint at, int button, bool doubleClick,
+                         const TQtInputState& state) {
     QWindow* window = WidgetOf(FForm)->windowHandle();
     const QPointF local = WindowPoint(target, at);
     if (doubleClick) {

@@ -25,7 +25,9 @@ private:
 // Release (destroy once the loop is next idle) is on its way into the class library; until a
 // control has it, the handlers leave their control alive.
 template <class T>
-constexpr bool CanReleaseLater = requires(T& t) { t.Release(); };
+constexpr bool CanReleaseLater = requires(T& t) {
+    t.Release();
+};
 constexpr bool kHandlersDestroyTheirControl = CanReleaseLater<TTavikSpinEdit>;
 
 template <class T>
@@ -95,15 +97,11 @@ void TRandomInput::Act(TTavikSpinEdit* edit, const char* event) {
         case 0:
         case 1:
         case 2:
-        case 3:
-            return ReEnter(edit, where);
+        case 3: return ReEnter(edit, where);
         case 4:
-        case 5:
-            return MoveFocus(where);
-        case 6:
-            return Reparent(edit, where);
-        default:
-            return Destroy(edit, where);
+        case 5: return MoveFocus(where);
+        case 6: return Reparent(edit, where);
+        default: return Destroy(edit, where);
     }
 }
 
@@ -114,12 +112,8 @@ void TRandomInput::ReEnter(TTavikSpinEdit* edit, const std::string& where) {
             FActionLog += where + "SetValue(" + NumberText(v) + ")";
             return edit->SetValue(v);
         }
-        case 1:
-            FActionLog += where + "StepUp";
-            return edit->StepUp(edit);
-        case 2:
-            FActionLog += where + "StepDown";
-            return edit->StepDown(edit);
+        case 1: FActionLog += where + "StepUp"; return edit->StepUp(edit);
+        case 2: FActionLog += where + "StepDown"; return edit->StepDown(edit);
         case 3: {
             const int16_t n = int16_t(int(Below(60)) - 20);
             FActionLog += where + "SetActiveExponent(" + std::to_string(n) + ")";
@@ -135,9 +129,7 @@ void TRandomInput::ReEnter(TTavikSpinEdit* edit, const std::string& where) {
             FActionLog += where + "SetDecimals(" + std::to_string(d) + ")";
             return edit->SetDecimals(d);
         }
-        default:
-            FActionLog += where + "ZeroTrailingDigits";
-            return edit->ZeroTrailingDigits();
+        default: FActionLog += where + "ZeroTrailingDigits"; return edit->ZeroTrailingDigits();
     }
 }
 

@@ -28,10 +28,22 @@ struct TKeyChoice {
 
 // Alt+F4 would close the window: F4 is never pressed.
 const TKeyChoice kKeys[] = {
-    {VK_UP, "Up", 20},       {VK_DOWN, "Down", 20},       {VK_LEFT, "Left", 12},   {VK_RIGHT, "Right", 12},
-    {'0', "0", 6},           {VK_NUMPAD0, "Numpad0", 4},  {VK_CONTROL, "Ctrl", 8}, {VK_SHIFT, "Shift", 5},
-    {VK_MENU, "Alt", 2},     {VK_TAB, "Tab", 3},          {'A', "A", 2},           {VK_RETURN, "Return", 1},
-    {VK_ESCAPE, "Escape", 1}, {VK_SPACE, "Space", 1},     {VK_HOME, "Home", 1},    {'5', "5", 2},
+    {VK_UP, "Up", 20},
+    {VK_DOWN, "Down", 20},
+    {VK_LEFT, "Left", 12},
+    {VK_RIGHT, "Right", 12},
+    {'0', "0", 6},
+    {VK_NUMPAD0, "Numpad0", 4},
+    {VK_CONTROL, "Ctrl", 8},
+    {VK_SHIFT, "Shift", 5},
+    {VK_MENU, "Alt", 2},
+    {VK_TAB, "Tab", 3},
+    {'A', "A", 2},
+    {VK_RETURN, "Return", 1},
+    {VK_ESCAPE, "Escape", 1},
+    {VK_SPACE, "Space", 1},
+    {VK_HOME, "Home", 1},
+    {'5', "5", 2},
 };
 
 std::string KeyName(uint16_t key) {
@@ -301,7 +313,8 @@ TWinControl* TRandomInput::MouseTarget() {
 TPoint TRandomInput::PointIn(TWinControl* target) {
     const auto at = [](int x, int y) { return TPoint{int16_t(x), int16_t(y)}; };
     const auto inside = [&](const TRect& r) {
-        return at(r.left + int(Below(uint32_t(std::max(1, r.Width())))), r.top + int(Below(uint32_t(std::max(1, r.Height())))));
+        return at(r.left + int(Below(uint32_t(std::max(1, r.Width())))),
+                  r.top + int(Below(uint32_t(std::max(1, r.Height())))));
     };
     auto* edit = dynamic_cast<TTavikSpinEdit*>(target);
     if (!edit) {
@@ -315,18 +328,15 @@ TPoint TRandomInput::PointIn(TWinControl* target) {
         case 3: {  // on the digits, a cell beyond them on either side
             const int left = Probe(edit).TextLeft() - Probe(edit).DigitWidth();
             const int span = Probe(edit).TextRight() - Probe(edit).TextLeft() + 2 * Probe(edit).DigitWidth();
-            return at(left + int(Below(uint32_t(std::max(1, span)))), Probe(edit).TextTop() + Probe(edit).DigitHeight() / 2);
+            return at(left + int(Below(uint32_t(std::max(1, span)))),
+                      Probe(edit).TextTop() + Probe(edit).DigitHeight() / 2);
         }
         case 4:
-        case 5:
-            return inside(Probe(edit).UpButton()->BoundsRect());
+        case 5: return inside(Probe(edit).UpButton()->BoundsRect());
         case 6:
-        case 7:
-            return inside(Probe(edit).DownButton()->BoundsRect());
-        case 8:
-            return inside(Rect(-3, -3, edit->ClientWidth() + 3, edit->ClientHeight() + 3));
-        default:
-            return Chance(50) ? at(-1, -1) : at(edit->ClientWidth() + 20, edit->ClientHeight() + 20);
+        case 7: return inside(Probe(edit).DownButton()->BoundsRect());
+        case 8: return inside(Rect(-3, -3, edit->ClientWidth() + 3, edit->ClientHeight() + 3));
+        default: return Chance(50) ? at(-1, -1) : at(edit->ClientWidth() + 20, edit->ClientHeight() + 20);
     }
 }
 
@@ -351,8 +361,8 @@ void TRandomInput::MouseButton(TRandomEvent& event, bool doubleClick) {
     if (first) FGestureThroughQt = !FQt.OverTextField(*target, at) && ThroughQt();
     FHeldButtons.insert(button);
     event.FromUser = true;
-    event.Description = std::string(FGestureThroughQt ? "Qt " : "") + kButtonNames[button] +
-                        (doubleClick ? " double click" : " press");
+    event.Description =
+        std::string(FGestureThroughQt ? "Qt " : "") + kButtonNames[button] + (doubleClick ? " double click" : " press");
     if (FGestureThroughQt) {
         FMouseOwner = target;
         event.Description += " at (" + std::to_string(at.x) + "," + std::to_string(at.y) + ") of " + target->Name();
@@ -400,7 +410,8 @@ void TRandomInput::MoveMouse(TRandomEvent& event) {
         }
         event.Description += where;
         const TPoint p = OnForm(target, at);
-        TMessage m{WM_MOUSEWHEEL, (MouseFlags() & 0xFFFF) | (uintptr_t(uint16_t(delta)) << 16), PointToLParam(p.x, p.y), 0};
+        TMessage m{WM_MOUSEWHEEL, (MouseFlags() & 0xFFFF) | (uintptr_t(uint16_t(delta)) << 16), PointToLParam(p.x, p.y),
+                   0};
         DeliverWindowInput(&FForm, m);
         return;
     }
@@ -455,17 +466,12 @@ double TRandomInput::AnyDouble() {
                                        std::numeric_limits<double>::quiet_NaN()};
     static const double kOrdinary[] = {1, -1, 0.5, 2.5, 0.001, 0.05, 1234.5678, -10000, 10000, 65535, 100, -0.004};
     switch (Below(4)) {
-        case 0:
-            return kExtremes[Below(std::size(kExtremes))];
-        case 1:
-            return kOrdinary[Below(std::size(kOrdinary))];
-        case 2:
-            return double(int(Below(40001)) - 20000) / (Chance(50) ? 1 : 100);
-        default:
-            return std::bit_cast<double>(uint64_t(FRandom()));
+        case 0: return kExtremes[Below(std::size(kExtremes))];
+        case 1: return kOrdinary[Below(std::size(kOrdinary))];
+        case 2: return double(int(Below(40001)) - 20000) / (Chance(50) ? 1 : 100);
+        default: return std::bit_cast<double>(uint64_t(FRandom()));
     }
 }
-
 
 double TRandomInput::AnyFiniteDouble() {
     const double v = AnyDouble();

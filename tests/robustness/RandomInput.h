@@ -152,16 +152,16 @@ private:
     std::vector<TWinControl*> FFocusable;
     std::vector<TPoint> FFreePoints;  // on the window, over no windowed control at the start
     std::set<uint16_t> FHeldKeys;
-    uint16_t FRepeatingKey = 0;        // only the key pressed last repeats
-    std::set<int> FHeldButtons;        // 0 left, 1 right, 2 middle
+    uint16_t FRepeatingKey = 0;          // only the key pressed last repeats
+    std::set<int> FHeldButtons;          // 0 left, 1 right, 2 middle
     TWinControl* FMouseOwner = nullptr;  // the window a held button was pressed on
     bool FGestureThroughQt = false;      // the held buttons were pressed through Qt
     TTavikSpinEdit* FTypedInto = nullptr;
     bool FFormDoubleClicked = false;
     int FFaults = 0;
-    int FActing = 0;                     // a handler's action is under way
+    int FActing = 0;  // a handler's action is under way
     bool FQuiet = false;
-    std::string FActionLog;              // what the handlers did during the event
+    std::string FActionLog;  // what the handlers did during the event
     int FDestroyedSinceLastEvent = 0;
     int FNextName = 7;
     uint64_t FActions = 0, FReplacements = 0, FQtEvents = 0;

@@ -39,7 +39,8 @@ uint64_t EnvironmentNumber(const char* name, uint64_t fallback) {
 
 bool IsConversionReport(const std::string& text) {
     const std::string tail = "' is not a valid floating point value.";
-    return text.size() > tail.size() && text.front() == '\'' && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    return text.size() > tail.size() && text.front() == '\'' &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // A digit typed left of a minus sign: the edited text that the report quotes has digits before
@@ -69,18 +70,20 @@ struct TRunFigures {
 
     void Print(const TRandomInput& input) {
         const TEventLedger::TCounts& n = input.Ledger().Counts();
-        std::printf("random input: values changed in %llu events, a spin under way in %llu, longest text %zu; "
-                    "%llu refused conversions, %llu refused separators, %llu injected faults\n",
-                    static_cast<unsigned long long>(changes), static_cast<unsigned long long>(spinning), longestText,
-                    static_cast<unsigned long long>(conversions), static_cast<unsigned long long>(refusals),
-                    static_cast<unsigned long long>(injected));
-        std::printf("random input: %llu OnChange, %llu OnSetIncrement, %llu OnEnter, %llu OnExit; %llu handler actions, "
-                    "%llu controls destroyed and replaced; %llu events through Qt; %llu windows compared with a full repaint\n",
-                    static_cast<unsigned long long>(n.Changes), static_cast<unsigned long long>(n.Increments),
-                    static_cast<unsigned long long>(n.Enters), static_cast<unsigned long long>(n.Exits),
-                    static_cast<unsigned long long>(input.HandlerActions()),
-                    static_cast<unsigned long long>(input.Replacements()),
-                    static_cast<unsigned long long>(input.QtEvents()), static_cast<unsigned long long>(pixelChecks));
+        std::printf(
+            "random input: values changed in %llu events, a spin under way in %llu, longest text %zu; "
+            "%llu refused conversions, %llu refused separators, %llu injected faults\n",
+            static_cast<unsigned long long>(changes), static_cast<unsigned long long>(spinning), longestText,
+            static_cast<unsigned long long>(conversions), static_cast<unsigned long long>(refusals),
+            static_cast<unsigned long long>(injected));
+        std::printf(
+            "random input: %llu OnChange, %llu OnSetIncrement, %llu OnEnter, %llu OnExit; %llu handler actions, "
+            "%llu controls destroyed and replaced; %llu events through Qt; %llu windows compared with a full repaint\n",
+            static_cast<unsigned long long>(n.Changes), static_cast<unsigned long long>(n.Increments),
+            static_cast<unsigned long long>(n.Enters), static_cast<unsigned long long>(n.Exits),
+            static_cast<unsigned long long>(input.HandlerActions()),
+            static_cast<unsigned long long>(input.Replacements()), static_cast<unsigned long long>(input.QtEvents()),
+            static_cast<unsigned long long>(pixelChecks));
     }
 };
 
@@ -91,9 +94,9 @@ std::string BrokenReports(const TRandomEvent& event, TRunFigures& figures) {
     for (const TReport& report : Reports()) {
         if (std::string why = WhyNotAllowed(event, report, injectedLeft); !why.empty() && broken.empty())
             broken = "report \"" + report.Text + "\": " + why;
-        ++(IsConversionReport(report.Text) ? figures.conversions
+        ++(IsConversionReport(report.Text)    ? figures.conversions
            : report.Text == "Injected fault." ? figures.injected
-                                               : figures.refusals);
+                                              : figures.refusals);
     }
     Reports().clear();
     return broken;
@@ -102,7 +105,8 @@ std::string BrokenReports(const TRandomEvent& event, TRunFigures& figures) {
 // What must hold of spin edit k beyond its own consistency, given what is held.
 std::string BrokenBetweenEvents(const TRandomInput& input, size_t k) {
     const TTavikSpinEdit& edit = *input.Edits()[k];
-    if (!input.Holding() && Probe(edit).Spinning()) return "spinning with no key or button held -- " + DescribeState(edit);
+    if (!input.Holding() && Probe(edit).Spinning())
+        return "spinning with no key or button held -- " + DescribeState(edit);
     if (!input.HoldingMouse()) {
         for (const TTimerSpdBtn* button : {Probe(edit).UpButton(), Probe(edit).DownButton()})
             if (button->State() != bsUp || button->Dragging())
@@ -123,7 +127,8 @@ std::map<const TTavikSpinEdit*, TDisabledState> DisabledStates(const TRandomInpu
     std::map<const TTavikSpinEdit*, TDisabledState> states;
     for (const TTavikSpinEdit* edit : input.Edits())
         if (!edit->Enabled())
-            states[edit] = TDisabledState{std::bit_cast<uint64_t>(edit->Value()), edit->ActiveExponent(), edit->Focused()};
+            states[edit] =
+                TDisabledState{std::bit_cast<uint64_t>(edit->Value()), edit->ActiveExponent(), edit->Focused()};
     return states;
 }
 
@@ -185,12 +190,14 @@ TEST(RandomInput, EveryEventLeavesTheDemoConsistentAndReportsOnlyWhatItDocuments
 
         std::string broken = event.BrokenWrite.empty() ? "" : "the write " + event.BrokenWrite;
         if (std::string reports = BrokenReports(event, figures); broken.empty()) broken = reports;
-        if (broken.empty() && !input.HoldingMouse() && GetCaptureControl()) broken = "the mouse is captured with no button held";
+        if (broken.empty() && !input.HoldingMouse() && GetCaptureControl())
+            broken = "the mouse is captured with no button held";
         for (size_t k = 0; k < input.Edits().size() && broken.empty(); ++k) {
             broken = BrokenInvariant(*input.Edits()[k]);
             if (broken.empty()) broken = BrokenBetweenEvents(input, k);
         }
-        if (std::string notifications = input.Ledger().EventEnded(input.FocusedControl(), input.FocusWithPopup()); broken.empty())
+        if (std::string notifications = input.Ledger().EventEnded(input.FocusedControl(), input.FocusWithPopup());
+            broken.empty())
             broken = notifications;
         if (broken.empty() && event.FromUser && !event.HandlersActed) broken = BrokenDisabled(input, disabledBefore);
         if (broken.empty()) broken = BrokenPixels(input, i, pixelEvery, figures.pixelChecks);

@@ -58,9 +58,7 @@ void TRandomInput::WriteFont(TTavikSpinEdit* edit, std::string& write, bool& mus
             mustRefuse = size < -MaxFontSize || size > MaxFontSize;
             return font->SetSize(size);
         }
-        default:
-            write = "ParentFont flipped";
-            return edit->SetParentFont(!edit->ParentFont());
+        default: write = "ParentFont flipped"; return edit->SetParentFont(!edit->ParentFont());
     }
 }
 
@@ -87,8 +85,8 @@ void TRandomInput::WriteColor(TTavikSpinEdit* edit, std::string& write) {
         write = "ParentColor flipped";
         return edit->SetParentColor(!edit->ParentColor());
     }
-    static const TColor kColors[] = {clWindow, clBtnFace, clRed, clBlack, clWhite, clBlue, SystemColor(30),
-                                     -1000, INT_MIN, INT_MAX, 0x01000000};
+    static const TColor kColors[] = {clWindow,        clBtnFace, clRed,   clBlack, clWhite,   clBlue,
+                                     SystemColor(30), -1000,     INT_MIN, INT_MAX, 0x01000000};
     const TColor color = Chance(70) ? kColors[Below(std::size(kColors))] : TColor(Below(0x1000000));
     write = "Color = " + std::to_string(color);
     edit->SetColor(color);
@@ -97,20 +95,22 @@ void TRandomInput::WriteColor(TTavikSpinEdit* edit, std::string& write) {
 void TRandomInput::WriteText(TTavikSpinEdit* edit, std::string& write) {
     std::string text;
     switch (Below(5)) {
-        case 0:
-            FormatDisplayText(AnyFiniteDouble(), edit->Decimals(), edit->ThousandSeparator(), text);
-            break;
-        case 1:
-            text = NumberText(AnyFiniteDouble());
-            break;
+        case 0: FormatDisplayText(AnyFiniteDouble(), edit->Decimals(), edit->ThousandSeparator(), text); break;
+        case 1: text = NumberText(AnyFiniteDouble()); break;
         case 2: {
-            static const char* const kTexts[] = {"", "abc", "-", "1,234.5", " 7 ", "\x01\x01" "5.00", "1e400", "0x10"};
+            static const char* const kTexts[] = {"",
+                                                 "abc",
+                                                 "-",
+                                                 "1,234.5",
+                                                 " 7 ",
+                                                 "\x01\x01"
+                                                 "5.00",
+                                                 "1e400",
+                                                 "0x10"};
             text = kTexts[Below(std::size(kTexts))];
             break;
         }
-        case 3:
-            text = std::string(size_t(Below(400)), char('0' + Below(10)));
-            break;
+        case 3: text = std::string(size_t(Below(400)), char('0' + Below(10))); break;
         default:
             for (uint32_t n = Below(20); n > 0; --n) text += char(Below(256));
             break;
@@ -135,18 +135,10 @@ void TRandomInput::WriteProperty(TRandomEvent& event) {
     };
     try {
         switch (Below(20)) {
-            case 0:
-                setDouble("Value", &TTavikSpinEdit::SetValue);
-                break;
-            case 1:
-                setDouble("MinValue", &TTavikSpinEdit::SetMinValue);
-                break;
-            case 2:
-                setDouble("MaxValue", &TTavikSpinEdit::SetMaxValue);
-                break;
-            case 3:
-                setDouble("Increment", &TTavikSpinEdit::SetIncrement);
-                break;
+            case 0: setDouble("Value", &TTavikSpinEdit::SetValue); break;
+            case 1: setDouble("MinValue", &TTavikSpinEdit::SetMinValue); break;
+            case 2: setDouble("MaxValue", &TTavikSpinEdit::SetMaxValue); break;
+            case 3: setDouble("Increment", &TTavikSpinEdit::SetIncrement); break;
             case 4: {
                 static const int16_t kDecimals[] = {-32768, -1, 19, 25, 32767};
                 const int16_t d = Chance(80) ? int16_t(Below(19)) : kDecimals[Below(std::size(kDecimals))];
@@ -158,7 +150,8 @@ void TRandomInput::WriteProperty(TRandomEvent& event) {
                 static const char kSeparators[] = {'\0', ',', ' ', '.', '\'', 'e', '0', '-', '+', PlaceholderDigit};
                 const char c = Chance(70) ? kSeparators[Below(std::size(kSeparators))] : char(Below(256));
                 write = "ThousandSeparator = " + std::to_string(int(uint8_t(c)));
-                mustRefuse = c != edit->ThousandSeparator() && (c == '+' || c == '-' || (c >= '0' && c <= '9') || c == PlaceholderDigit);
+                mustRefuse = c != edit->ThousandSeparator() &&
+                             (c == '+' || c == '-' || (c >= '0' && c <= '9') || c == PlaceholderDigit);
                 edit->SetThousandSeparator(c);
                 break;
             }
@@ -185,9 +178,7 @@ void TRandomInput::WriteProperty(TRandomEvent& event) {
                     edit->SetAutoSize(!edit->AutoSize());
                 }
                 break;
-            case 10:
-                WriteFont(edit, write, mustRefuse);
-                break;
+            case 10: WriteFont(edit, write, mustRefuse); break;
             case 11:
                 write = "Enabled flipped";
                 edit->SetEnabled(!edit->Enabled());
@@ -196,9 +187,7 @@ void TRandomInput::WriteProperty(TRandomEvent& event) {
                 write = "Visible flipped";
                 edit->SetVisible(!edit->Visible());
                 break;
-            case 13:
-                WriteBounds(edit, write);
-                break;
+            case 13: WriteBounds(edit, write); break;
             case 14: {
                 TWinControl* parent = edit->Parent() == FPanel ? static_cast<TWinControl*>(&FForm) : FPanel;
                 write = "Parent = " + parent->Name();
@@ -215,16 +204,12 @@ void TRandomInput::WriteProperty(TRandomEvent& event) {
                     edit->SetTabOrder(order);
                 }
                 break;
-            case 16:
-                WriteColor(edit, write);
-                break;
+            case 16: WriteColor(edit, write); break;
             case 17:
                 mayRefuse = true;
                 WriteText(edit, write);
                 break;
-            default:
-                setDouble("Value", &TTavikSpinEdit::SetValue);
-                break;
+            default: setDouble("Value", &TTavikSpinEdit::SetValue); break;
         }
         if (mustRefuse) event.BrokenWrite = "was not refused";
     } catch (const EInjectedFault&) {

@@ -57,7 +57,7 @@ TEST_F(OneSpinEditForm, ASpinButtonHeldFor100000TicksEndsExactWithFlatMemory) {
     EXPECT_FALSE(Probe(E).Spinning());
     EXPECT_FALSE(TimerRunning());
     EXPECT_LE(lastLeast, firstMost + kSlack) << "heap in use over the first " << kWindow << " ticks at most "
-                                              << firstMost << " bytes, over the last at least " << lastLeast;
+                                             << firstMost << " bytes, over the last at least " << lastLeast;
     EXPECT_TRUE(Reports().empty());
 }
 

@@ -50,13 +50,15 @@ std::string DescribeState(const TTavikSpinEdit& e) {
                   "%s: Value %.17g, range [%.17g, %.17g], Increment %.17g, Decimals %d, separator %d, "
                   "ActiveExponent %d, ActiveIndex %d, Spinning %d, text \"",
                   e.Name().c_str(), e.Value(), e.MinValue(), e.MaxValue(), e.Increment(), e.Decimals(),
-                  int(uint8_t(e.ThousandSeparator())), e.ActiveExponent(), Probe(e).ActiveIndex(), int(Probe(e).Spinning()));
+                  int(uint8_t(e.ThousandSeparator())), e.ActiveExponent(), Probe(e).ActiveIndex(),
+                  int(Probe(e).Spinning()));
     return buffer + Visible(e.Text()) + "\"";
 }
 
 std::string BrokenInvariant(const TTavikSpinEdit& e) {
     const auto broken = [&](const std::string& what) { return what + " -- " + DescribeState(e); };
-    if (!std::isfinite(e.Value()) || std::fabs(e.Value()) > MaxDisplayMagnitude()) return broken("value beyond what is shown");
+    if (!std::isfinite(e.Value()) || std::fabs(e.Value()) > MaxDisplayMagnitude())
+        return broken("value beyond what is shown");
     if (!ValueInRange(e.Value(), e.MinValue(), e.MaxValue())) return broken("value outside its range");
     if (e.Decimals() < 0 || e.Decimals() > 18) return broken("decimals outside 0..18");
     if (!(e.Increment() >= 0) || !std::isfinite(e.Increment())) return broken("increment negative or not finite");
@@ -66,7 +68,8 @@ std::string BrokenInvariant(const TTavikSpinEdit& e) {
     std::string bare;
     FormatDisplayText(e.Value(), e.Decimals(), e.ThousandSeparator(), bare);
     const int index = ActiveIndexOf(e.ActiveExponent(), e.Decimals(), e.ThousandSeparator() != 0, int(bare.size()));
-    const std::string expected = (index < 1 ? PaddingFor(1 - index, e.ActiveExponent(), e.ThousandSeparator()) : "") + bare;
+    const std::string expected =
+        (index < 1 ? PaddingFor(1 - index, e.ActiveExponent(), e.ThousandSeparator()) : "") + bare;
     if (text != expected) return broken("display text is not \"" + Visible(expected) + "\"");
     if (Probe(e).ActiveIndex() != std::max(index, 1))
         return broken("active index is not " + std::to_string(std::max(index, 1)) + " for its exponent");

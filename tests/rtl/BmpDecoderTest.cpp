@@ -53,9 +53,8 @@ TEST_P(Glyph, DecodesToTheArrowPixelForPixel) {
 
 INSTANTIATE_TEST_SUITE_P(
     SpinButtons, Glyph,
-    testing::Values(
-        GlyphCase{"up_arrow", "SPUP", 8, {"...#...", "..###..", ".#####.", "#######", "......."}},
-        GlyphCase{"down_arrow", "SPDOWN", 4, {".......", "#######", ".#####.", "..###..", "...#..."}}),
+    testing::Values(GlyphCase{"up_arrow", "SPUP", 8, {"...#...", "..###..", ".#####.", "#######", "......."}},
+                    GlyphCase{"down_arrow", "SPDOWN", 4, {".......", "#######", ".#####.", "..###..", "...#..."}}),
     RowName());
 
 void PutU16(Bytes& b, std::size_t at, uint32_t v) {
@@ -162,25 +161,24 @@ TEST_P(DamagedBmp, IsRejectedAndLeavesTheOutputAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, DamagedBmp,
-    testing::Values(
-        DamageCase{"bad_signature", [](Bytes& b) { b[1] = 'A'; }},
-        DamageCase{"core_header_of_12_bytes", [](Bytes& b) { PutU32(b, 14, 12); }},
-        DamageCase{"header_larger_than_the_file", [](Bytes& b) { PutU32(b, 14, 0xFFFFFFF0u); }},
-        DamageCase{"zero_width", [](Bytes& b) { PutU32(b, 18, 0); }},
-        DamageCase{"negative_width", [](Bytes& b) { PutU32(b, 18, uint32_t(-7)); }},
-        DamageCase{"huge_width", [](Bytes& b) { PutU32(b, 18, 0x7FFFFFFF); }},
-        DamageCase{"huge_height", [](Bytes& b) { PutU32(b, 22, 0x40000000); }},
-        DamageCase{"most_negative_height", [](Bytes& b) { PutU32(b, 22, 0x80000000u); }},
-        DamageCase{"width_beyond_the_pixel_data", [](Bytes& b) { PutU32(b, 18, 100); }},
-        DamageCase{"zero_height", [](Bytes& b) { PutU32(b, 22, 0); }},
-        DamageCase{"two_planes", [](Bytes& b) { PutU16(b, 26, 2); }},
-        DamageCase{"sixteen_bits_per_pixel", [](Bytes& b) { PutU16(b, 28, 16); }},
-        DamageCase{"run_length_compressed", [](Bytes& b) { PutU32(b, 30, 1); }},
-        DamageCase{"more_colours_than_8_bits_hold", [](Bytes& b) { PutU32(b, 46, 257); }},
-        DamageCase{"pixel_index_outside_the_palette", [](Bytes& b) { PutU32(b, 46, 2); }},
-        DamageCase{"pixel_offset_at_the_end", [](Bytes& b) { PutU32(b, 10, uint32_t(b.size())); }},
-        DamageCase{"pixel_offset_inside_the_palette", [](Bytes& b) { PutU32(b, 10, 60); }},
-        DamageCase{"pixel_offset_near_4_gib", [](Bytes& b) { PutU32(b, 10, 0xFFFFFFFFu); }}),
+    testing::Values(DamageCase{"bad_signature", [](Bytes& b) { b[1] = 'A'; }},
+                    DamageCase{"core_header_of_12_bytes", [](Bytes& b) { PutU32(b, 14, 12); }},
+                    DamageCase{"header_larger_than_the_file", [](Bytes& b) { PutU32(b, 14, 0xFFFFFFF0u); }},
+                    DamageCase{"zero_width", [](Bytes& b) { PutU32(b, 18, 0); }},
+                    DamageCase{"negative_width", [](Bytes& b) { PutU32(b, 18, uint32_t(-7)); }},
+                    DamageCase{"huge_width", [](Bytes& b) { PutU32(b, 18, 0x7FFFFFFF); }},
+                    DamageCase{"huge_height", [](Bytes& b) { PutU32(b, 22, 0x40000000); }},
+                    DamageCase{"most_negative_height", [](Bytes& b) { PutU32(b, 22, 0x80000000u); }},
+                    DamageCase{"width_beyond_the_pixel_data", [](Bytes& b) { PutU32(b, 18, 100); }},
+                    DamageCase{"zero_height", [](Bytes& b) { PutU32(b, 22, 0); }},
+                    DamageCase{"two_planes", [](Bytes& b) { PutU16(b, 26, 2); }},
+                    DamageCase{"sixteen_bits_per_pixel", [](Bytes& b) { PutU16(b, 28, 16); }},
+                    DamageCase{"run_length_compressed", [](Bytes& b) { PutU32(b, 30, 1); }},
+                    DamageCase{"more_colours_than_8_bits_hold", [](Bytes& b) { PutU32(b, 46, 257); }},
+                    DamageCase{"pixel_index_outside_the_palette", [](Bytes& b) { PutU32(b, 46, 2); }},
+                    DamageCase{"pixel_offset_at_the_end", [](Bytes& b) { PutU32(b, 10, uint32_t(b.size())); }},
+                    DamageCase{"pixel_offset_inside_the_palette", [](Bytes& b) { PutU32(b, 10, 60); }},
+                    DamageCase{"pixel_offset_near_4_gib", [](Bytes& b) { PutU32(b, 10, 0xFFFFFFFFu); }}),
     RowName());
 
 TEST(DamagedBmp, EveryTruncationIsRejected) {

@@ -55,19 +55,18 @@ TEST_F(DemoForm, HasTheWindowSettingsInStreamOrder) {
     EXPECT_EQ(form_->Name, "DemoForm");
     EXPECT_EQ(form_->ClassName, "TDemoForm");
     EXPECT_EQ(PropertyNames(*form_),
-              (Names{"Left", "Top", "BorderIcons", "BorderStyle", "Caption", "ClientHeight",
-                     "ClientWidth", "Color", "Font.Color", "Font.Height", "Font.Name",
-                     "Font.Style", "Position", "Scaled", "OnDblClick", "PixelsPerInch",
-                     "TextHeight"}));
+              (Names{"Left", "Top", "BorderIcons", "BorderStyle", "Caption", "ClientHeight", "ClientWidth", "Color",
+                     "Font.Color", "Font.Height", "Font.Name", "Font.Style", "Position", "Scaled", "OnDblClick",
+                     "PixelsPerInch", "TextHeight"}));
     EXPECT_EQ(DescribeValue(Property(*form_, "BorderIcons")), "set [biSystemMenu]");
     EXPECT_EQ(DescribeValue(Property(*form_, "Caption")), "string 'Tavik SpinEdit Demo'");
     EXPECT_EQ(DescribeValue(Property(*form_, "OnDblClick")), "ident FormDblClick");
 }
 
 TEST_F(DemoForm, HasThirteenChildrenInOrderEachWithItsPropertiesInStreamOrder) {
-    const Names label{"Left", "Top", "Width", "Height", "Alignment", "AutoSize", "Caption",
-                      "Color", "Font.Color", "Font.Height", "Font.Name", "Font.Style",
-                      "ParentColor", "ParentFont", "WordWrap"};
+    const Names label{"Left",      "Top",        "Width",       "Height",     "Alignment",
+                      "AutoSize",  "Caption",    "Color",       "Font.Color", "Font.Height",
+                      "Font.Name", "Font.Style", "ParentColor", "ParentFont", "WordWrap"};
     const Names font{"Font.Color", "Font.Height", "Font.Name", "Font.Style"};
     auto spinEdit = [](Names names, const Names& tail = {}) {
         names.insert(names.begin(), {"Left", "Top", "Width", "Height"});
@@ -89,20 +88,19 @@ TEST_F(DemoForm, HasThirteenChildrenInOrderEachWithItsPropertiesInStreamOrder) {
         {"Label5", "TLabel", label},
         {"Label6", "TLabel", label},
         {"TavikSpinEdit1", "TTavikSpinEdit",
-         spinEdit({"Decimals", "Increment", "MaxValue", "MinValue", "ThousandSeparator", "Ctl3D",
-                   "ParentCtl3D", "TabOrder", "TabStop"})},
-        {"TavikSpinEdit2", "TTavikSpinEdit",
-         spinEdit({"Decimals", "Increment", "MaxValue", "TabOrder", "TabStop"})},
+         spinEdit({"Decimals", "Increment", "MaxValue", "MinValue", "ThousandSeparator", "Ctl3D", "ParentCtl3D",
+                   "TabOrder", "TabStop"})},
+        {"TavikSpinEdit2", "TTavikSpinEdit", spinEdit({"Decimals", "Increment", "MaxValue", "TabOrder", "TabStop"})},
         {"TavikSpinEdit3", "TTavikSpinEdit", spinEdit({"Increment", "TabOrder", "TabStop"})},
         {"TavikSpinEdit4", "TTavikSpinEdit",
-         spinEdit({"Decimals", "Increment", "MaxValue", "MinValue", "EditorEnabled",
-                   "ThousandSeparator", "TabOrder", "TabStop"})},
+         spinEdit({"Decimals", "Increment", "MaxValue", "MinValue", "EditorEnabled", "ThousandSeparator", "TabOrder",
+                   "TabStop"})},
         {"TavikSpinEdit5", "TTavikSpinEdit", edit5},
         {"TavikSpinEdit6", "TTavikSpinEdit", edit6},
-        {"Memo1", "TMemo",
-         {"Left", "Top", "Width", "Height", "Align", "Color", "Ctl3D", "Font.Color",
-          "Font.Height", "Font.Name", "Font.Style", "Lines", "ParentCtl3D", "ParentFont",
-          "ReadOnly", "TabOrder"}},
+        {"Memo1",
+         "TMemo",
+         {"Left", "Top", "Width", "Height", "Align", "Color", "Ctl3D", "Font.Color", "Font.Height", "Font.Name",
+          "Font.Style", "Lines", "ParentCtl3D", "ParentFont", "ReadOnly", "TabOrder"}},
     };
     ASSERT_EQ(form_->Children.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -163,9 +161,11 @@ TEST_F(DemoForm, MemoHasItsNineLinesByteForByte) {
         "does'nt have focus.",
         "    With the up and down arrow keys you scroll the active digit.  This can also be effected by clicking the ",
         "spin buttons with the mouse.",
-        "    You change which digit is active with the left and right arrows, or by clicking on a digit with the mouse.",
+        "    You change which digit is active with the left and right arrows, or by clicking on a digit with the "
+        "mouse.",
         "    You may also enter a value by typing numbers from the keyboard.",
-        "    Pressing Ctrl-0 will reset to zero all the digits to the right of the active one.  This may also be done by ",
+        "    Pressing Ctrl-0 will reset to zero all the digits to the right of the active one.  This may also be done "
+        "by ",
         "double clicking a digit.",
     };
     ASSERT_EQ(lines.items.size(), expected.size());

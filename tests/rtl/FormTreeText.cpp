@@ -30,28 +30,24 @@ void AppendTree(const TFormObject& object, int indent, std::string& out) {
 
 std::string DescribeValue(const TFormValue& value) {
     switch (value.kind) {
-    case TFormValue::Kind::Integer:
-        return "int " + std::to_string(value.integer);
-    case TFormValue::Kind::Float: {
-        char buffer[40];
-        std::snprintf(buffer, sizeof buffer, "float %.17g", value.real);
-        return buffer;
-    }
-    case TFormValue::Kind::String:
-        return "string " + QuotedBytes(value.text);
-    case TFormValue::Kind::Ident:
-        return "ident " + value.text;
-    case TFormValue::Kind::Set: {
-        std::string out = "set [";
-        for (std::size_t i = 0; i < value.names.size(); ++i)
-            out += (i ? ", " : "") + value.names[i];
-        return out + "]";
-    }
-    case TFormValue::Kind::List: {
-        std::string out = "list (";
-        for (const TFormValue& item : value.items) out += " " + DescribeValue(item);
-        return out + " )";
-    }
+        case TFormValue::Kind::Integer: return "int " + std::to_string(value.integer);
+        case TFormValue::Kind::Float: {
+            char buffer[40];
+            std::snprintf(buffer, sizeof buffer, "float %.17g", value.real);
+            return buffer;
+        }
+        case TFormValue::Kind::String: return "string " + QuotedBytes(value.text);
+        case TFormValue::Kind::Ident: return "ident " + value.text;
+        case TFormValue::Kind::Set: {
+            std::string out = "set [";
+            for (std::size_t i = 0; i < value.names.size(); ++i) out += (i ? ", " : "") + value.names[i];
+            return out + "]";
+        }
+        case TFormValue::Kind::List: {
+            std::string out = "list (";
+            for (const TFormValue& item : value.items) out += " " + DescribeValue(item);
+            return out + " )";
+        }
     }
     return "?";
 }

@@ -47,8 +47,7 @@ std::string Located(const std::string& file, const std::string& message) {
     const std::string prefix = "Line ";
     if (message.compare(0, prefix.size(), prefix) == 0) {
         const std::size_t digitsEnd = message.find_first_not_of("0123456789", prefix.size());
-        if (digitsEnd != std::string::npos && digitsEnd > prefix.size() &&
-            message.compare(digitsEnd, 2, ": ") == 0)
+        if (digitsEnd != std::string::npos && digitsEnd > prefix.size() && message.compare(digitsEnd, 2, ": ") == 0)
             return file + ":" + message.substr(prefix.size(), digitsEnd - prefix.size()) + ": " +
                    message.substr(digitsEnd + 2);
     }

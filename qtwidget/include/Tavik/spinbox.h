@@ -4,11 +4,10 @@
 // optional `thousandSeparator`, with the decimal point of its locale(). One digit is active (a
 // box in the palette's highlight while focused, underlined while not): Up and Down, the two spin
 // buttons and the wheel (while focused) add or subtract `increment`, normally ten to the power
-// of the active digit (`activeDigit`, 0 for the units, -2 for the hundredths); Left, Right and clicks choose the active digit; typed digits overwrite
-// it; Ctrl+0 and double clicks zero the digits right of it. Ctrl+C and Ctrl+Insert copy the value
-// as shown; Ctrl+V and Shift+Insert paste a number (the display's form, with or without
-// separators, blanks around it allowed), clamped to the range: a text that is no number changes
-// nothing, beeps and emits pasteRefused().
+// of the active digit (`activeDigit`, 0 for the units, -2 for the hundredths); Left, Right and clicks choose the active
+// digit; typed digits overwrite it; Ctrl+0 and double clicks zero the digits right of it. Ctrl+C and Ctrl+Insert copy
+// the value as shown; Ctrl+V and Shift+Insert paste a number (the display's form, with or without separators, blanks
+// around it allowed), clamped to the range: a text that is no number changes nothing, beeps and emits pasteRefused().
 //
 // Defaults, as QDoubleSpinBox has them: the range 0 to 99.99, 2 decimals, the value 0, the
 // increment 1, no separator, typing on, valueChanged() at every step. Equal limits (setRange(0, 0),
@@ -42,9 +41,12 @@ class SpinBox : public QWidget {
     Q_PROPERTY(int decimals READ decimals WRITE setDecimals NOTIFY decimalsChanged)
     Q_PROPERTY(double increment READ increment WRITE setIncrement NOTIFY incrementChanged)
     Q_PROPERTY(int activeDigit READ activeDigit WRITE setActiveDigit NOTIFY activeDigitChanged)
-    Q_PROPERTY(QChar decimalPoint READ decimalPoint WRITE setDecimalPoint RESET resetDecimalPoint NOTIFY decimalPointChanged)
-    Q_PROPERTY(QChar thousandSeparator READ thousandSeparator WRITE setThousandSeparator RESET resetThousandSeparator NOTIFY thousandSeparatorChanged)
-    Q_PROPERTY(bool groupSeparatorShown READ isGroupSeparatorShown WRITE setGroupSeparatorShown NOTIFY groupSeparatorShownChanged)
+    Q_PROPERTY(
+        QChar decimalPoint READ decimalPoint WRITE setDecimalPoint RESET resetDecimalPoint NOTIFY decimalPointChanged)
+    Q_PROPERTY(QChar thousandSeparator READ thousandSeparator WRITE setThousandSeparator RESET resetThousandSeparator
+                   NOTIFY thousandSeparatorChanged)
+    Q_PROPERTY(bool groupSeparatorShown READ isGroupSeparatorShown WRITE setGroupSeparatorShown NOTIFY
+                   groupSeparatorShownChanged)
     Q_PROPERTY(bool editorEnabled READ isEditorEnabled WRITE setEditorEnabled NOTIFY editorEnabledChanged)
     Q_PROPERTY(bool trackSpin READ trackSpin WRITE setTrackSpin NOTIFY trackSpinChanged)
     Q_PROPERTY(bool classicColors READ classicColors WRITE setClassicColors NOTIFY classicColorsChanged)
