@@ -310,22 +310,29 @@ private:
     }
 };
 
-// A window's announcement, made on the widget that stands in for it.
-void AnnounceOn(QWidget* standIn, const TWinControl& control, TAccessibleChange change) {
+// A window's announcement on what Qt knows it by: the widget that stands in for it (which Qt
+// announces the focus of itself), or its own accessible interface.
+template <class Target>
+void Announce(Target target, const TWinControl& control, TAccessibleChange change, bool announceFocus) {
     switch (change) {
         case TAccessibleChange::Value: {
             TAccessibleDescription d;
             if (!Describe(&control, d)) return;
-            QAccessibleValueChangeEvent event(standIn, d.CurrentValue);
+            QAccessibleValueChangeEvent event(target, d.CurrentValue);
             QAccessible::updateAccessibility(&event);
             break;
         }
         case TAccessibleChange::Description: {
-            QAccessibleEvent event(standIn, QAccessible::DescriptionChanged);
+            QAccessibleEvent event(target, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&event);
             break;
         }
-        case TAccessibleChange::Focus:
+        case TAccessibleChange::Focus: {
+            if (!announceFocus) break;
+            QAccessibleEvent event(target, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+            break;
+        }
         case TAccessibleChange::Destroyed: break;
     }
 }
@@ -364,31 +371,10 @@ void NotifyQtAccessibility(const TWinControl& control, TAccessibleChange change)
     }
     if (!QAccessible::isActive()) return;
     if (QWidget* standIn = StandIns().widgets.value(window)) {
-        // Qt announces the widget's own focus.
-        AnnounceOn(standIn, control, change);
+        Announce(standIn, control, change, false);
         return;
     }
     // Nothing is built while no assistive technology listens.
     if (control.Peer() || !control.HasAccessibleDescription() || !RootWidgetOf(&control)) return;
-    QAccessibleInterface* iface = InterfaceOf(window);
-    switch (change) {
-        case TAccessibleChange::Value: {
-            TAccessibleDescription d;
-            if (!Describe(&control, d)) return;
-            QAccessibleValueChangeEvent event(iface, d.CurrentValue);
-            QAccessible::updateAccessibility(&event);
-            break;
-        }
-        case TAccessibleChange::Description: {
-            QAccessibleEvent event(iface, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&event);
-            break;
-        }
-        case TAccessibleChange::Focus: {
-            QAccessibleEvent event(iface, QAccessible::Focus);
-            QAccessible::updateAccessibility(&event);
-            break;
-        }
-        case TAccessibleChange::Destroyed: break;
-    }
+    Announce(InterfaceOf(window), control, change, true);
 }

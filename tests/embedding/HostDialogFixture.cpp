@@ -8,6 +8,7 @@
 
 #include "TestSupport.h"
 #include "WindowInput.h"
+#include "ShowActive.h"
 
 void HostDialogTest::SetUp() {
     Reports().clear();
@@ -39,12 +40,7 @@ void HostDialogTest::SetUp() {
     accepted = std::make_unique<QSignalSpy>(dialog.get(), &QDialog::accepted);
     rejected = std::make_unique<QSignalSpy>(dialog.get(), &QDialog::rejected);
 
-    dialog->show();
-    for (int i = 0; i < 100 && QApplication::activeWindow() != dialog.get(); ++i) {
-        dialog->activateWindow();
-        QApplication::processEvents();
-    }
-    ASSERT_EQ(QApplication::activeWindow(), dialog.get());
+    ASSERT_TRUE(ShowActive(*dialog));
     peer->setFocus();
     ProcessEvents();
     ASSERT_TRUE(peer->hasFocus());

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "ReportCatcher.h"
+#include "ShowActive.h"
 
 void FormDialogTest::SetUp() {
     dialog = std::make_unique<QDialog>();
@@ -21,12 +22,7 @@ void FormDialogTest::SetUp() {
     form->addRow(buttons);
     accepted = std::make_unique<QSignalSpy>(dialog.get(), &QDialog::accepted);
     rejected = std::make_unique<QSignalSpy>(dialog.get(), &QDialog::rejected);
-    dialog->show();
-    for (int i = 0; i < 100 && QApplication::activeWindow() != dialog.get(); ++i) {
-        dialog->activateWindow();
-        QApplication::processEvents();
-    }
-    ASSERT_EQ(QApplication::activeWindow(), dialog.get());
+    ASSERT_TRUE(ShowActive(*dialog));
     name->setFocus();
     QApplication::processEvents();
 }
