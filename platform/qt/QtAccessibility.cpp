@@ -68,9 +68,29 @@ std::vector<TWinControl*> AccessibleWindows(TWinControl* top) {
 
 QAccessibleInterface* InterfaceOf(TWinControl* control);
 
+// A window's value, range and step, as Qt's value interface asks for them; asked afresh each time.
+class TQtAccessibleValue : public QAccessibleValueInterface {
+public:
+    QVariant currentValue() const override { return Field(&TAccessibleDescription::CurrentValue); }
+    QVariant maximumValue() const override { return Field(&TAccessibleDescription::MaximumValue); }
+    QVariant minimumValue() const override { return Field(&TAccessibleDescription::MinimumValue); }
+    QVariant minimumStepSize() const override { return Field(&TAccessibleDescription::Step); }
+    // The value changes only through the control's own input.
+    void setCurrentValue(const QVariant&) override {}
+
+protected:
+    virtual const TWinControl* DescribedWindow() const = 0;
+
+private:
+    QVariant Field(double TAccessibleDescription::*field) const {
+        TAccessibleDescription d;
+        return Describe(DescribedWindow(), d) ? QVariant(d.*field) : QVariant();
+    }
+};
+
 // A window of the library: no widget of its own, so it is an interface of its own, a child of
 // its top level's widget. It asks afresh on every query, so it never holds stale text.
-class TQtAccessibleWindow : public QAccessibleInterface, public QAccessibleValueInterface {
+class TQtAccessibleWindow : public QAccessibleInterface, public TQtAccessibleValue {
 public:
     explicit TQtAccessibleWindow(TWinControl* control) : FControl(control), FWidget(RootWidgetOf(control)) {}
 
@@ -130,19 +150,10 @@ public:
         return nullptr;
     }
 
-    QVariant currentValue() const override { return Field(&TAccessibleDescription::CurrentValue); }
-    QVariant maximumValue() const override { return Field(&TAccessibleDescription::MaximumValue); }
-    QVariant minimumValue() const override { return Field(&TAccessibleDescription::MinimumValue); }
-    QVariant minimumStepSize() const override { return Field(&TAccessibleDescription::Step); }
-    // The value changes only through the control's own input.
-    void setCurrentValue(const QVariant&) override {}
+protected:
+    const TWinControl* DescribedWindow() const override { return FControl; }
 
 private:
-    QVariant Field(double TAccessibleDescription::*field) const {
-        TAccessibleDescription d;
-        return Describe(FControl, d) ? QVariant(d.*field) : QVariant();
-    }
-
     TWinControl* FControl;
     QPointer<TQtRootWidget> FWidget;
 };
@@ -250,7 +261,7 @@ QString CaptionAboveWidget(const QWidget* widget) {
 
 // A widget that stands in for one window: the widget's own interface (its place in Qt's tree,
 // its focus and geometry), with the window's role, value and description and no children.
-class TQtAccessibleStandIn : public QAccessibleWidget, public QAccessibleValueInterface {
+class TQtAccessibleStandIn : public QAccessibleWidget, public TQtAccessibleValue {
 public:
     explicit TQtAccessibleStandIn(QWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox) {}
 
@@ -293,21 +304,12 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QVariant currentValue() const override { return Field(&TAccessibleDescription::CurrentValue); }
-    QVariant maximumValue() const override { return Field(&TAccessibleDescription::MaximumValue); }
-    QVariant minimumValue() const override { return Field(&TAccessibleDescription::MinimumValue); }
-    QVariant minimumStepSize() const override { return Field(&TAccessibleDescription::Step); }
-    // The value changes only through the control's own input.
-    void setCurrentValue(const QVariant&) override {}
+protected:
+    const TWinControl* DescribedWindow() const override { return Window(); }
 
 private:
     // Looked up on every query: the window may have gone before the widget.
     TWinControl* Window() const { return StandIns().windows.value(object(), nullptr); }
-
-    QVariant Field(double TAccessibleDescription::*field) const {
-        TAccessibleDescription d;
-        return Describe(Window(), d) ? QVariant(d.*field) : QVariant();
-    }
 };
 
 // A window's announcement on what Qt knows it by: the widget that stands in for it (which Qt
