@@ -1,6 +1,7 @@
 #include "LocaleCharacters.h"
 
 #include "AnsiText.h"
+#include "DisplayText.h"
 
 namespace Tavik {
 
@@ -17,9 +18,7 @@ int CodePageByte(QChar c) { return c.isNull() ? -1 : UnicodeToAnsi(c.unicode());
 
 char LocaleDecimalPoint(const QLocale& locale, char taken) {
     const int byte = CodePageByte(Single(locale.decimalPoint()));
-    // As the control's own check: no blank, digit, sign or exponent letter.
-    if (byte <= ' ' || byte == 127 || !CouldSeparate(char(byte)) || byte == 'e' || byte == 'E' || char(byte) == taken)
-        return '.';
+    if (byte < 0 || !IsValidDecimalPoint(char(byte)) || char(byte) == taken) return '.';
     return char(byte);
 }
 
