@@ -175,17 +175,6 @@ void TForm::ChildDefocused(TWinControl* control) {
     if (inside(FFocusedControl)) FFocusedControl = nullptr;
 }
 
-void TForm::ChildCannotFocus(TWinControl* control) {
-    TWinControl* exiting = nullptr;
-    for (const TControl* c = FFocusedControl; c; c = c->Parent())
-        if (c == control) exiting = FFocusedControl;
-    TCustomControl::ChildCannotFocus(control);
-    // It has stopped being the active control, as when the focus moves on; the exit comes as a
-    // focus change's does, a delivery of its own, so a handler that raises is reported and the
-    // hiding or disabling goes on.
-    if (exiting) RunGuarded([exiting] { exiting->Perform(CM_EXIT); });
-}
-
 bool TForm::HandleDialogKey(TWinControl* target, uint16_t key, TShiftState shift) {
     if (key == VK_F4 && (shift & ssAlt) && !(shift & ssCtrl)) {
         // Alt+F4 closes the window, with or without a window manager to ask.

@@ -43,7 +43,7 @@ public:
     // A control leaves the form, or can no longer take the focus: it, and any control inside
     // it, stops being the active one.
     void ChildDefocused(TWinControl* control) override;
-    void ChildCannotFocus(TWinControl* control) override;
+    TWinControl* EnteredControl() const override { return FFocusedControl; }
     // Alt+F4 closes the form; Tab and the arrow keys that the control does not want move the
     // focus.
     bool HandleDialogKey(TWinControl* target, uint16_t key, TShiftState shift) override;

@@ -127,15 +127,6 @@ void THostRoot::ChildDefocused(TWinControl* control) {
     if (Inside(FFocusedControl, control)) FFocusedControl = nullptr;
 }
 
-void THostRoot::ChildCannotFocus(TWinControl* control) {
-    TWinControl* exiting = Inside(FFocusedControl, control) ? FFocusedControl : nullptr;
-    TWinControl::ChildCannotFocus(control);
-    // It has stopped being the active control, as when the focus moves on; the exit comes as a
-    // focus change's does, a delivery of its own, so a handler that raises is reported and the
-    // hiding or disabling goes on.
-    if (exiting) RunGuarded([exiting] { exiting->Perform(CM_EXIT); });
-}
-
 void THostRoot::ToolkitFocusLost(TFocusReason reason) {
     // Another widget of the program took the focus: the hosted control exits, as it would for
     // another control of a form. A window that is merely deactivated keeps its control.

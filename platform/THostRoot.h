@@ -27,7 +27,7 @@ public:
     TWinControl* FocusTarget(TFocusReason reason) override;
     void ChildFocused(TWinControl* control) override;
     void ChildDefocused(TWinControl* control) override;
-    void ChildCannotFocus(TWinControl* control) override;
+    TWinControl* EnteredControl() const override { return FFocusedControl; }
     void ToolkitFocusLost(TFocusReason reason) override;
     void TopLevelGeometryChanged() override;
 

@@ -433,8 +433,14 @@ void TWinControl::EnabledChanged() {
 }
 
 void TWinControl::ChildCannotFocus(TWinControl* control) {
+    TWinControl* exiting = nullptr;
+    for (const TControl* c = EnteredControl(); c && !exiting; c = c->Parent())
+        if (c == control) exiting = EnteredControl();
     ChildDefocused(control);
     if (TWindowRoot* root = Root()) root->Forget(control);
+    // The exit comes as a focus change's does, a delivery of its own, so a handler that raises is
+    // reported and the hiding or disabling goes on.
+    if (exiting) RunGuarded([exiting] { exiting->Perform(CM_EXIT); });
 }
 
 void TWinControl::NotifyControls(uint32_t msg) {

@@ -141,9 +141,12 @@ public:
     virtual void ChildFocused(TWinControl* control) { (void)control; }
     // A window of this top-level window is going away or can no longer take the focus.
     virtual void ChildDefocused(TWinControl* control) { (void)control; }
-    // A window of this top-level window was hidden or disabled: the focus leaves it. Forms and
-    // hosts also let the control that had it exit, as it has stopped being the active one.
-    virtual void ChildCannotFocus(TWinControl* control);
+    // A window of this top-level window was hidden or disabled: the focus leaves it, and the
+    // entered control, when it lies inside, exits: it has stopped being the active one.
+    void ChildCannotFocus(TWinControl* control);
+    // The control of this top-level window that entered last and has not exited: forms and
+    // hosts keep it; other windows keep none.
+    virtual TWinControl* EnteredControl() const { return nullptr; }
     // The toolkit took the focus away from this top-level window.
     virtual void ToolkitFocusLost(TFocusReason reason) { (void)reason; }
     // A window of this top-level window moved, appeared or went.
