@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "LibrarySession.h"
+#include "qt/LibrarySession.h"
 
 class TSpinBoxHost;
 class TTavikSpinEdit;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "TApplication.h"
-#include "qt/QtText.h"
+#include "../TApplication.h"
+#include "QtText.h"
 
 namespace {
 
