@@ -13,6 +13,7 @@
 
 #include "../Dispatch.h"
 #include "../TWinControl.h"
+#include "QtColorScheme.h"
 #include "QtInput.h"
 
 namespace {
@@ -167,36 +168,11 @@ void TQtRootWidget::ReadPixels(TSurface& surface) {
 
 bool TQtRootWidget::ReadColorScheme(TColorScheme& scheme) const {
     if (!FFollowsPalette && QApplication::palette().resolveMask() == 0 && palette().resolveMask() == 0) return false;
-    const QPalette p = palette();
     // A disabled widget takes the disabled group, as Qt's own fields do (their Base and Text).
     const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
                                        : isActiveWindow() ? QPalette::Active
                                                           : QPalette::Inactive;
-    const auto colour = [&](QPalette::ColorRole role, QPalette::ColorGroup g) {
-        const QColor c = p.color(g, role);
-        return RGB(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()));
-    };
-    const auto of = [&](QPalette::ColorRole role) { return colour(role, group); };
-    scheme[0] = of(QPalette::Button);     // scroll bar
-    scheme[1] = of(QPalette::Window);     // desktop
-    scheme[2] = of(QPalette::Highlight);  // active caption
-    scheme[3] = of(QPalette::Window);     // inactive caption
-    scheme[4] = of(QPalette::Base);       // menu
-    scheme[COLOR_WINDOW] = of(QPalette::Base);
-    scheme[COLOR_WINDOWFRAME] = of(QPalette::WindowText);
-    scheme[7] = of(QPalette::Text);  // menu text
-    scheme[COLOR_WINDOWTEXT] = of(QPalette::Text);
-    scheme[9] = of(QPalette::HighlightedText);       // caption text
-    scheme[10] = scheme[11] = of(QPalette::Button);  // borders
-    scheme[12] = of(QPalette::Window);               // application workspace
-    scheme[13] = of(QPalette::Highlight);
-    scheme[14] = of(QPalette::HighlightedText);
-    scheme[COLOR_BTNFACE] = of(QPalette::Button);
-    scheme[COLOR_BTNSHADOW] = of(QPalette::Dark);
-    scheme[COLOR_GRAYTEXT] = colour(QPalette::Text, QPalette::Disabled);
-    scheme[COLOR_BTNTEXT] = of(QPalette::ButtonText);
-    scheme[19] = of(QPalette::WindowText);  // inactive caption text
-    scheme[COLOR_BTNHIGHLIGHT] = of(QPalette::Light);
+    scheme = ColorSchemeOf(palette(), group);
     return true;
 }
 
