@@ -380,3 +380,7 @@ void NotifyQtAccessibility(const TWinControl& control, TAccessibleChange change)
     if (control.Peer() || !control.HasAccessibleDescription() || !RootWidgetOf(&control)) return;
     Announce(InterfaceOf(window), control, change, true);
 }
+
+QString TranslatedAccessibleDescription(const TAccessibleDescription& description) {
+    return TranslatedDescription(description);
+}

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
+class QString;
 class QWidget;
 class TWinControl;
+struct TAccessibleDescription;
 enum class TAccessibleChange : uint8_t;
 
 // Makes Qt ask the windows that describe themselves for their descriptions; RemoveQtAccessibility
@@ -23,3 +25,7 @@ void NotifyQtAccessibility(const TWinControl& control, TAccessibleChange change)
 // the label whose buddy it is, else the caption of the nearest label above it, else the window's
 // own. Call before the widget is first shown; null (or the window's end) undoes it.
 void SetQtAccessibleStandIn(const TWinControl& control, QWidget* widget);
+
+// A window's description in the program's language ("hundredths, 4"), for an accessible object of
+// another kind (a Qt Quick item's).
+QString TranslatedAccessibleDescription(const TAccessibleDescription& description);

@@ -1,7 +1,9 @@
 // The backend over Qt Widgets: the application object of Qt, windows, fonts, timers, the
-// message box and the loop.
+// message box and the loop. A Qt Quick program runs it on a plain QGuiApplication: there no
+// widget may be made, so the message box goes to Qt's log and menus do not open.
 #include <QApplication>
 #include <QClipboard>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMenu>
@@ -14,6 +16,7 @@
 
 #include "../Backend.h"
 #include "../Dispatch.h"
+#include "../Exceptions.h"
 #include "QtAccessibility.h"
 #include "QtFonts.h"
 #include "QtText.h"
@@ -24,6 +27,14 @@
 bool ReadX11KeyboardRepeat(TKeyboardRepeatRate& repeat);
 
 namespace {
+
+// Widgets need a QApplication; a QGuiApplication alone has none.
+bool WidgetsAvailable() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+void NeedWidgets(const char* what) {
+    if (!WidgetsAvailable())
+        throw EInvalidOperation(std::string(what) + " needs a QApplication, not a QGuiApplication");
+}
 
 // Delivers the ticks of the library's timers.
 class TTimerHost : public QObject {
@@ -71,6 +82,7 @@ public:
     }
 
     std::unique_ptr<ITopLevelPeer> CreateTopLevel(TWinControl* root, const TRect& bounds) override {
+        NeedWidgets("A window of its own");
         auto* widget = new TQtRootWidget;
         widget->setWindowFlags(Qt::Window);
         std::unique_ptr<ITopLevelPeer> peer = CreateQtTopLevel(widget, root, true);
@@ -79,6 +91,7 @@ public:
     }
 
     std::unique_ptr<IMemoPeer> CreateMemo(TWinControl* memo, ITopLevelPeer& topLevel) override {
+        NeedWidgets("A memo");
         return CreateQtMemo(memo, topLevel);
     }
 
@@ -92,6 +105,15 @@ public:
     void StopTimer(uintptr_t id) override { FTimers->Stop(id); }
 
     void ShowMessageBox(const std::string& caption, const std::string& text, TMessageBoxIcon icon) override {
+        if (!WidgetsAvailable()) {
+            // A Qt Quick program: the report goes where Qt's own warnings go, and the loop goes on.
+            const QString message = caption.empty() ? ToQString(text) : ToQString(caption + ": " + text);
+            if (icon == TMessageBoxIcon::Stop)
+                qCritical().noquote() << message;
+            else
+                qWarning().noquote() << message;
+            return;
+        }
         QMessageBox::Icon qicon = QMessageBox::NoIcon;
         switch (icon) {
             case TMessageBoxIcon::Information: qicon = QMessageBox::Information; break;
@@ -144,6 +166,7 @@ public:
     void Beep() override { QApplication::beep(); }
 
     int TrackPopupMenu(const std::vector<std::string>& items, int screenX, int screenY) override {
+        if (!WidgetsAvailable()) return -1;
         QMenu menu;
         for (const std::string& item : items) menu.addAction(ToQString(item));
         QAction* chosen = menu.exec(QPoint(screenX, screenY));
