@@ -2,6 +2,7 @@
 
 #include "../AnsiText.h"
 #include "../Dispatch.h"
+#include "../TWinControl.h"
 
 namespace {
 
@@ -153,6 +154,37 @@ uint32_t MouseMessageOf(QEvent::Type type, Qt::MouseButton button) {
         case Qt::MiddleButton: return WM_MBUTTONDOWN + offset;
         default: return 0;
     }
+}
+
+bool MouseInputOf(const QMouseEvent* event, TMessage& message) {
+    const uint32_t msg =
+        event->type() == QEvent::MouseMove ? WM_MOUSEMOVE : MouseMessageOf(event->type(), event->button());
+    if (!msg) return false;
+    const QPoint p = event->position().toPoint();
+    message = TMessage{msg, MouseKeysOf(event->buttons(), event->modifiers()), PointToLParam(p.x(), p.y()), 0};
+    return true;
+}
+
+TMessage WheelMessageOf(const QWheelEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const int delta = event->angleDelta().y();
+    return TMessage{WM_MOUSEWHEEL,
+                    MouseKeysOf(event->buttons(), event->modifiers()) | (uintptr_t(uint16_t(int16_t(delta))) << 16),
+                    PointToLParam(p.x(), p.y()), 0};
+}
+
+TFocusReason FocusReasonOf(Qt::FocusReason reason) {
+    switch (reason) {
+        case Qt::TabFocusReason: return TFocusReason::Tab;
+        case Qt::BacktabFocusReason: return TFocusReason::Backtab;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason: return TFocusReason::Deactivated;
+        default: return TFocusReason::Other;
+    }
+}
+
+TMessage TopLevelFocusMessageOf(const QFocusEvent* event) {
+    return TMessage{CM_TOPLEVELFOCUS, event->gotFocus() ? 1u : 0u, intptr_t(FocusReasonOf(event->reason())), 0};
 }
 
 TDelivery DeliverKeyPress(const QKeyEvent* event, const std::function<TWinControl*()>& window) {

@@ -1,6 +1,7 @@
 // Translation of Qt's input events into the library's messages.
 #pragma once
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -10,6 +11,7 @@
 #include "../Messages.h"
 
 class TWinControl;
+enum class TFocusReason : uint8_t;
 
 // The virtual-key code of a key event, or 0 for a key without one.
 uint16_t VirtualKeyOf(const QKeyEvent* event);
@@ -24,6 +26,15 @@ std::vector<char> TypedCharsOf(const QKeyEvent* event);
 uintptr_t MouseKeysOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 // The button message of a press, double click or release; 0 for a button without one.
 uint32_t MouseMessageOf(QEvent::Type type, Qt::MouseButton button);
+
+// The mouse message of a press, double click, release or move, in the coordinates of the item
+// or widget that received it; false for a button without one.
+bool MouseInputOf(const QMouseEvent* event, TMessage& message);
+// A wheel turn (WM_MOUSEWHEEL) at the point where it happened.
+TMessage WheelMessageOf(const QWheelEvent* event);
+// A top-level window's focus change (CM_TOPLEVELFOCUS), in or out, with its reason.
+TFocusReason FocusReasonOf(Qt::FocusReason reason);
+TMessage TopLevelFocusMessageOf(const QFocusEvent* event);
 
 // A key press for a window of the library: its key-down message and then, unless the key was a
 // dialog key, the characters it types. `window` is asked again before each delivery, as a

@@ -21,16 +21,6 @@ namespace {
 TRect ToRect(const QRect& r) { return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1); }
 QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
-TFocusReason ReasonOf(Qt::FocusReason reason) {
-    switch (reason) {
-        case Qt::TabFocusReason: return TFocusReason::Tab;
-        case Qt::BacktabFocusReason: return TFocusReason::Backtab;
-        case Qt::ActiveWindowFocusReason:
-        case Qt::PopupFocusReason: return TFocusReason::Deactivated;
-        default: return TFocusReason::Other;
-    }
-}
-
 bool Drawable(const QImage* image) {
     return image && image->depth() == 32 &&
            (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
@@ -232,12 +222,8 @@ void TQtRootWidget::RenderInto(QPaintEvent* e) {
 }
 
 bool TQtRootWidget::MouseEvent(QEvent* e) {
-    auto* me = static_cast<QMouseEvent*>(e);
-    const uint32_t msg = e->type() == QEvent::MouseMove ? WM_MOUSEMOVE : MouseMessageOf(e->type(), me->button());
-    if (!msg) return true;
-    const QPoint p = me->position().toPoint();
-    TMessage m{msg, MouseKeysOf(me->buttons(), me->modifiers()), PointToLParam(p.x(), p.y()), 0};
-    DeliverWindowInput(FRoot, m);
+    TMessage m;
+    if (MouseInputOf(static_cast<QMouseEvent*>(e), m)) DeliverWindowInput(FRoot, m);
     return true;
 }
 
@@ -268,23 +254,14 @@ bool TQtRootWidget::event(QEvent* e) {
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: return MouseEvent(e);
         case QEvent::Wheel: {
-            auto* we = static_cast<QWheelEvent*>(e);
-            const QPoint p = we->position().toPoint();
-            const int delta = we->angleDelta().y();
-            TMessage m{WM_MOUSEWHEEL,
-                       MouseKeysOf(we->buttons(), we->modifiers()) | (uintptr_t(uint16_t(int16_t(delta))) << 16),
-                       PointToLParam(p.x(), p.y()), 0};
+            TMessage m = WheelMessageOf(static_cast<QWheelEvent*>(e));
             if (DeliverWindowInput(FRoot, m) == TDelivery::Used) return true;
             e->ignore();  // unused: the parent widget gets the turn, as in any Qt program
             return false;
         }
-        case QEvent::FocusIn: {
-            TMessage m{CM_TOPLEVELFOCUS, 1, intptr_t(ReasonOf(static_cast<QFocusEvent*>(e)->reason())), 0};
-            DeliverWindowInput(FRoot, m);
-            return true;
-        }
+        case QEvent::FocusIn:
         case QEvent::FocusOut: {
-            TMessage m{CM_TOPLEVELFOCUS, 0, intptr_t(ReasonOf(static_cast<QFocusEvent*>(e)->reason())), 0};
+            TMessage m = TopLevelFocusMessageOf(static_cast<QFocusEvent*>(e));
             DeliverWindowInput(FRoot, m);
             return true;
         }
