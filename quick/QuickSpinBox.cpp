@@ -1,0 +1,409 @@
+#include "QuickSpinBox.h"
+
+#include <QClipboard>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <cmath>
+#include <utility>
+
+#include "Dispatch.h"
+#include "ItemPalette.h"
+#include "QuickSpinBoxAccessible.h"
+#include "QuickTopLevel.h"
+#include "THostRoot.h"
+#include "TTavikSpinEdit.h"
+#include "qt/QtColorScheme.h"
+#include "qt/QtInput.h"
+#include "qt/QtText.h"
+
+namespace {
+
+// The keys the control uses: no shortcut of the program may take them from it while it has the
+// active focus, as none takes a typed letter from a TextInput.
+bool ControlUses(const QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right: return true;
+        case Qt::Key_C:
+        case Qt::Key_V:
+            if (mods == Qt::ControlModifier) return true;
+            break;
+        case Qt::Key_Insert: return mods == Qt::ControlModifier || mods == Qt::ShiftModifier;
+        case Qt::Key_0:
+            if (mods & Qt::ControlModifier) return true;
+            break;
+        default: break;
+    }
+    // Every printable character is typed into the control, digit or not.
+    const QString text = e->text();
+    return !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !text.isEmpty() &&
+           text.at(0).isPrint();
+}
+
+TRect ToRect(const QRect& r) { return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1); }
+
+}  // namespace
+
+TQuickSpinBox::TQuickSpinBox(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    setActiveFocusOnTab(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    JoinLibrary(*this);
+    FRoot = std::make_unique<THostRoot>([this](THostRoot&) {
+        auto peer = std::make_unique<TQuickTopLevel>(this);
+        FPeer = peer.get();
+        return peer;
+    });
+    RunGuarded([this] {
+        FRoot->HandleNeeded();
+        FSpin = new TTavikSpinEdit(FRoot.get());
+        FSpin->SetParent(FRoot.get());
+        // The scene sizes the item: the control fills it, with the implicit size computed as
+        // AutoSize would size it.
+        FSpin->SetAutoSize(false);
+        FSpin->SetMaxValue(99.99);
+        FSpin->SetActiveDigitColors(clHighlight, clHighlightText);
+        FSpin->SetMarkColor(clWindowFrame);
+    });
+    FRules.Attach(FSpin);
+    if (FSpin) Wire();
+    FollowFont();
+    FShown = Current();
+    InstallQuickSpinBoxAccessibility();
+}
+
+TQuickSpinBox::~TQuickSpinBox() {
+    if (!FRoot) return;  // the library has stopped already
+    QuitLibrary(*this);
+    LeaveLibrary();
+}
+
+void TQuickSpinBox::LeaveLibrary() {
+    if (FSpin) {
+        // The control goes with the root, and no signal comes of it on the way.
+        FSpin->OnChange = nullptr;
+        FSpin->OnSetIncrement = nullptr;
+        FSpin->OnPasteRefused = nullptr;
+        FSpin = nullptr;
+    }
+    FRules.Attach(nullptr);
+    if (FPeer) FPeer->Forget();
+    FPeer = nullptr;
+    FRoot.reset();
+    update();
+}
+
+void TQuickSpinBox::Wire() {
+    FSpin->OnChange = [this](TObject*) {
+        const bool user = !FRules.Programmatic();
+        emit valueChanged();
+        Tell();
+        if (user) emit valueModified();
+    };
+    FSpin->OnSetIncrement = [this](TObject*) { Tell(); };
+    // The clipboard's text as Qt has it, beyond the library's code page too.
+    FSpin->OnPasteRefused = [this](TObject*, const std::string&) {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        emit pasteRefused(clipboard ? clipboard->text() : QString());
+    };
+}
+
+TQuickSpinBox::TShown TQuickSpinBox::Current() const {
+    return TShown{from(), to(), stepSize(), decimals(), activeDigit(), thousandSeparator(), decimalPoint(),
+                  displayText()};
+}
+
+void TQuickSpinBox::Tell() {
+    const TShown now = Current();
+    const TShown was = std::exchange(FShown, now);
+    if (now == was) return;
+    // The active digit comes before the step it sets, and both before the value's text.
+    if (now.ActiveDigit != was.ActiveDigit) {
+        emit activeDigitChanged();
+        AnnounceQuickSpinBoxDescription(this);
+    }
+    if (now.StepSize != was.StepSize) emit stepSizeChanged();
+    if (now.From != was.From) emit fromChanged();
+    if (now.To != was.To) emit toChanged();
+    if (now.Decimals != was.Decimals) emit decimalsChanged();
+    if (now.Separator != was.Separator) emit thousandSeparatorChanged();
+    if (now.Point != was.Point) emit decimalPointChanged();
+    if (now.Text != was.Text) emit displayTextChanged();
+    if (now.From != was.From || now.To != was.To || now.Decimals != was.Decimals || now.Separator != was.Separator ||
+        now.Point != was.Point) {
+        const QSize size = FRules.ImplicitSize();
+        setImplicitSize(size.width(), size.height());
+    }
+}
+
+void TQuickSpinBox::setFrom(double from) {
+    FRules.SetRange(from, to());
+    Tell();
+}
+
+void TQuickSpinBox::setTo(double to) {
+    FRules.SetRange(from(), to);
+    Tell();
+}
+
+void TQuickSpinBox::setDecimals(int decimals) {
+    FRules.SetDecimals(decimals);
+    Tell();
+}
+
+void TQuickSpinBox::setActiveDigit(int exponent) {
+    FRules.SetActiveDigit(exponent);
+    Tell();
+}
+
+void TQuickSpinBox::setStepSize(double step) {
+    FRules.SetStepSize(step);
+    Tell();
+}
+
+void TQuickSpinBox::setThousandSeparator(const QString& separator) {
+    if (!FRules.SetThousandSeparator(separator))
+        qWarning() << "Tavik SpinBox: the thousand separator" << separator << "is refused";
+    Tell();
+}
+
+void TQuickSpinBox::setDecimalPoint(const QString& point) {
+    if (!FRules.SetDecimalPoint(point)) qWarning() << "Tavik SpinBox: the decimal point" << point << "is refused";
+    Tell();
+}
+
+void TQuickSpinBox::resetDecimalPoint() {
+    FRules.ResetDecimalPoint();
+    Tell();
+}
+
+void TQuickSpinBox::setWrap(bool wrap) {
+    if (wrap == this->wrap()) return;
+    FRules.SetWrap(wrap);
+    emit wrapChanged();
+}
+
+void TQuickSpinBox::setPrefix(const QString& prefix) {
+    if (prefix == this->prefix()) return;
+    FRules.SetPrefix(prefix);
+    emit prefixChanged();
+}
+
+void TQuickSpinBox::setSuffix(const QString& suffix) {
+    if (suffix == this->suffix()) return;
+    FRules.SetSuffix(suffix);
+    emit suffixChanged();
+}
+
+void TQuickSpinBox::setEditable(bool editable) {
+    if (!FSpin || editable == this->editable()) return;
+    FRules.SetEditable(editable);
+    emit editableChanged();
+}
+
+void TQuickSpinBox::setTrackSpin(bool track) {
+    if (!FSpin || track == trackSpin()) return;
+    FRules.SetTrackSpin(track);
+    emit trackSpinChanged();
+}
+
+void TQuickSpinBox::setValue(double value) {
+    FRules.SetValue(value);
+    Tell();
+}
+
+void TQuickSpinBox::increase() {
+    FRules.Step(1);
+    Tell();
+}
+
+void TQuickSpinBox::decrease() {
+    FRules.Step(-1);
+    Tell();
+}
+
+void TQuickSpinBox::setFont(const QFont& font) {
+    if (FFontSet && font == FFont) return;
+    FFont = font;
+    FFontSet = true;
+    FollowFont();
+}
+
+void TQuickSpinBox::resetFont() {
+    FFontSet = false;
+    FollowFont();
+}
+
+// The control takes the item's font (by default the application's, as Qt Quick Controls have
+// it); the implicit size follows it.
+void TQuickSpinBox::FollowFont() {
+    const QFont font = FFontSet ? FFont : QGuiApplication::font();
+    const bool changed = font != FFont;
+    FFont = font;
+    if (FRoot) {
+        const QFontInfo info(font);
+        RunGuarded([&] {
+            FRoot->Font()->SetName(FromQString(info.family()));
+            FRoot->Font()->SetHeight(-info.pixelSize());
+        });
+        const QSize size = FRules.ImplicitSize();
+        setImplicitSize(size.width(), size.height());
+    }
+    if (changed) emit fontChanged();
+}
+
+void TQuickSpinBox::FollowPalette() {
+    if (!FPeer) return;
+    // A disabled item takes the disabled group, as Qt Quick's controls do; an item of an inactive
+    // window the inactive one.
+    const QPalette::ColorGroup group = !isEnabled()                         ? QPalette::Disabled
+                                       : window() && !window()->isActive() ? QPalette::Inactive
+                                                                            : QPalette::Active;
+    FPeer->SetColorScheme(ColorSchemeOf(ItemPalette(this), group));
+    TMessage m{CM_SYSCOLORCHANGE, 0, 0, 0};
+    Deliver(m);
+}
+
+void TQuickSpinBox::FollowWindow(QQuickWindow* window) {
+    disconnect(FWindowActive);
+    if (window) FWindowActive = connect(window, &QWindow::activeChanged, this, &TQuickSpinBox::FollowPalette);
+}
+
+void TQuickSpinBox::LayOut() {
+    if (!FPeer) return;
+    const QSize size(int(std::ceil(width())), int(std::ceil(height())));
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const bool fresh = FPeer->Resize(size, ratio);
+    TMessage m{WM_SIZE, 0, PointToLParam(size.width(), size.height()), 0};
+    Deliver(m);
+    // The frame lies one pixel outside the control.
+    if (FSpin)
+        RunGuarded([&] {
+            FSpin->SetBounds(1, 1, int16_t(std::max(size.width() - 2, 0)), int16_t(std::max(size.height() - 2, 0)));
+        });
+    if (fresh) polish();
+}
+
+void TQuickSpinBox::Deliver(TMessage& message) {
+    if (FRoot) DeliverWindowInput(FRoot.get(), message);
+}
+
+void TQuickSpinBox::classBegin() {
+    QQuickItem::classBegin();
+    FRules.Begin();
+}
+
+void TQuickSpinBox::componentComplete() {
+    QQuickItem::componentComplete();
+    FRules.Complete();
+    Tell();
+    FollowPalette();
+    MakeQuickItemAccessible(this);
+}
+
+bool TQuickSpinBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && FSpin && ControlUses(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QQuickItem::event(event);
+}
+
+void TQuickSpinBox::keyPressEvent(QKeyEvent* event) {
+    if (!FRoot) return QQuickItem::keyPressEvent(event);
+    const TDelivery result = DeliverKeyPress(event, [this]() -> TWinControl* { return FRoot.get(); });
+    // A key the control does not use goes on as in any Qt Quick scene: Tab to the next item,
+    // the rest to the items around it.
+    event->setAccepted(result != TDelivery::NotUsed);
+}
+
+void TQuickSpinBox::keyReleaseEvent(QKeyEvent* event) {
+    if (!FRoot) return QQuickItem::keyReleaseEvent(event);
+    const TDelivery result = DeliverKeyRelease(event, [this]() -> TWinControl* { return FRoot.get(); });
+    event->setAccepted(result != TDelivery::NotUsed);
+}
+
+void TQuickSpinBox::mousePressEvent(QMouseEvent* event) {
+    TMessage m;
+    if (MouseInputOf(event, m)) Deliver(m);
+    // Accepted: the item holds the mouse until the release, as the library's capture does.
+    event->accept();
+}
+
+void TQuickSpinBox::mouseMoveEvent(QMouseEvent* event) { mousePressEvent(event); }
+void TQuickSpinBox::mouseReleaseEvent(QMouseEvent* event) { mousePressEvent(event); }
+void TQuickSpinBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void TQuickSpinBox::wheelEvent(QWheelEvent* event) {
+    TMessage m = WheelMessageOf(event);
+    // An unused turn goes on to the items beneath (a Flickable, say).
+    event->setAccepted(FRoot && DeliverWindowInput(FRoot.get(), m) == TDelivery::Used);
+}
+
+void TQuickSpinBox::focusInEvent(QFocusEvent* event) {
+    QQuickItem::focusInEvent(event);  // Qt Quick's announcement of the focus
+    TMessage m = TopLevelFocusMessageOf(event);
+    Deliver(m);
+}
+
+void TQuickSpinBox::focusOutEvent(QFocusEvent* event) {
+    QQuickItem::focusOutEvent(event);
+    TMessage m = TopLevelFocusMessageOf(event);
+    Deliver(m);
+}
+
+void TQuickSpinBox::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) LayOut();
+}
+
+void TQuickSpinBox::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    switch (change) {
+        case ItemSceneChange:
+            FollowWindow(data.window);
+            LayOut();
+            FollowPalette();
+            break;
+        case ItemDevicePixelRatioHasChanged: LayOut(); break;
+        case ItemEnabledHasChanged: {
+            const bool enabled = isEnabled();
+            if (FSpin) RunGuarded([&] { FSpin->SetEnabled(enabled); });
+            FollowPalette();
+            break;
+        }
+        default: break;
+    }
+}
+
+void TQuickSpinBox::updatePolish() {
+    if (!FPeer || !FRoot) return;
+    const QRegion requested = FPeer->TakeRequested();
+    // One pass over what was asked, however many rectangles it holds.
+    if (!requested.isEmpty() && !FPeer->Image().isNull()) DeliverExpose(FRoot.get(), ToRect(requested.boundingRect()));
+}
+
+QSGNode* TQuickSpinBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGImageNode*>(old);
+    const QImage image = FPeer ? FPeer->Image() : QImage();
+    if (image.isNull() || !window()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        // The image holds the device pixels: shown one to one.
+        node->setFiltering(QSGTexture::Nearest);
+    }
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()));
+    return node;
+}

@@ -1,0 +1,165 @@
+#include "QuickSpinBoxAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QMetaType>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqml.h>
+
+#include "Accessibility.h"
+#include "QuickSpinBox.h"
+#include "TTavikSpinEdit.h"
+#include "qt/QtAccessibility.h"
+#include "qt/QtText.h"
+
+namespace {
+
+// Qt Quick's Accessible attached type, by the name its QML registration gives it.
+QObject* AccessibleAttached(QObject* item, bool create) {
+    static const QMetaObject* type = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
+    if (!type) return nullptr;
+    return qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(item, type), create);
+}
+
+// Assistive technology calls in at any time: nothing may be thrown back at it.
+bool Describe(const TQuickSpinBox* item, TAccessibleDescription& description) {
+    const TTavikSpinEdit* control = item ? item->Control() : nullptr;
+    try {
+        return control && control->DescribeAccessible(description);
+    } catch (...) {
+        return false;
+    }
+}
+
+class TQuickSpinBoxAccessible : public QAccessibleObject,
+                                public QAccessibleValueInterface,
+                                public QAccessibleActionInterface {
+public:
+    explicit TQuickSpinBoxAccessible(TQuickSpinBox* item) : QAccessibleObject(item) {}
+
+    TQuickSpinBox* Item() const { return static_cast<TQuickSpinBox*>(object()); }
+
+    bool isValid() const override { return QAccessibleObject::isValid() && Item()->Control(); }
+    QWindow* window() const override { return Item()->window(); }
+
+    // The nearest ancestor in Qt Quick's accessible tree, or the window.
+    QAccessibleInterface* parent() const override {
+        const QQuickWindow* window = Item()->window();
+        for (QQuickItem* p = Item()->parentItem(); p; p = p->parentItem()) {
+            if (window && p == window->contentItem()) return QAccessible::queryAccessibleInterface(Item()->window());
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(p)) return iface;
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QAccessible::Role role() const override { return QAccessible::SpinBox; }
+
+    QString text(QAccessible::Text t) const override {
+        TAccessibleDescription d;
+        const bool described = Describe(Item(), d);
+        switch (t) {
+            case QAccessible::Name: {
+                const QObject* attached = AccessibleAttached(Item(), false);
+                const QString name = attached ? attached->property("name").toString() : QString();
+                return name.isEmpty() && described ? ToQString(d.Name) : name;
+            }
+            case QAccessible::Value: return described ? ToQString(d.Value) : QString();
+            case QAccessible::Description: {
+                const QObject* attached = AccessibleAttached(Item(), false);
+                const QString own = attached ? attached->property("description").toString() : QString();
+                if (!own.isEmpty()) return own;
+                return described ? TranslatedAccessibleDescription(d) : QString();
+            }
+            default: return QString();
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        const QQuickItem* item = Item();
+        if (!item->window() || !item->isVisible()) return QRect();
+        const QPointF at = item->mapToGlobal(QPointF(0, 0));
+        return QRect(at.toPoint(), QSize(int(item->width()), int(item->height())));
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        const QQuickItem* item = Item();
+        s.focusable = item->activeFocusOnTab();
+        s.focused = item->hasActiveFocus();
+        s.disabled = !item->isEnabled();
+        s.invisible = !item->isVisible() || !item->window() || !item->window()->isVisible();
+        s.editable = Item()->editable();
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+        return QAccessibleObject::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return Field(&TAccessibleDescription::CurrentValue); }
+    QVariant maximumValue() const override { return Field(&TAccessibleDescription::MaximumValue); }
+    QVariant minimumValue() const override { return Field(&TAccessibleDescription::MinimumValue); }
+    QVariant minimumStepSize() const override { return Field(&TAccessibleDescription::Step); }
+    // As Qt Quick's items take it: the program's change, within the range.
+    void setCurrentValue(const QVariant& value) override {
+        bool ok = false;
+        const double v = value.toDouble(&ok);
+        if (ok) Item()->setValue(v);
+    }
+
+    QStringList actionNames() const override {
+        return {increaseAction(), decreaseAction(), setFocusAction()};
+    }
+    void doAction(const QString& name) override {
+        if (name == increaseAction())
+            Item()->increase();
+        else if (name == decreaseAction())
+            Item()->decrease();
+        else if (name == setFocusAction())
+            Item()->forceActiveFocus(Qt::OtherFocusReason);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QVariant Field(double TAccessibleDescription::*field) const {
+        TAccessibleDescription d;
+        return Describe(Item(), d) ? QVariant(d.*field) : QVariant();
+    }
+};
+
+QAccessibleInterface* CreateQuickSpinBoxAccessible(const QString&, QObject* object) {
+    // Asked for every class of the object, the QML engine's own subclass first.
+    if (auto* item = qobject_cast<TQuickSpinBox*>(object)) return new TQuickSpinBoxAccessible(item);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallQuickSpinBoxAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(CreateQuickSpinBoxAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+void MakeQuickItemAccessible(QQuickItem* item) {
+    QObject* attached = AccessibleAttached(item, true);
+    if (attached && attached->property("role").toInt() == QAccessible::NoRole)
+        attached->setProperty("role", int(QAccessible::SpinBox));
+}
+
+void AnnounceQuickSpinBoxDescription(QQuickItem* item) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(item, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
