@@ -76,6 +76,8 @@ TQuickSpinBox::TQuickSpinBox(QQuickItem* parent) : QQuickItem(parent) {
     if (FSpin) Wire();
     FollowFont();
     FShown = Current();
+    // Item.palette, inherited from the items and the window around, or the item's own.
+    connect(this, &QQuickItem::paletteChanged, this, &TQuickSpinBox::FollowPalette);
     InstallQuickSpinBoxAccessibility();
 }
 
@@ -116,8 +118,8 @@ void TQuickSpinBox::Wire() {
 }
 
 TQuickSpinBox::TShown TQuickSpinBox::Current() const {
-    return TShown{from(), to(), stepSize(), decimals(), activeDigit(), thousandSeparator(), decimalPoint(),
-                  displayText()};
+    return TShown{from(),         to(),         stepSize(), decimals(), activeDigit(), thousandSeparator(),
+                  decimalPoint(), displayText()};
 }
 
 void TQuickSpinBox::Tell() {
@@ -263,9 +265,9 @@ void TQuickSpinBox::FollowPalette() {
     if (!FPeer) return;
     // A disabled item takes the disabled group, as Qt Quick's controls do; an item of an inactive
     // window the inactive one.
-    const QPalette::ColorGroup group = !isEnabled()                         ? QPalette::Disabled
+    const QPalette::ColorGroup group = !isEnabled()                        ? QPalette::Disabled
                                        : window() && !window()->isActive() ? QPalette::Inactive
-                                                                            : QPalette::Active;
+                                                                           : QPalette::Active;
     FPeer->SetColorScheme(ColorSchemeOf(ItemPalette(this), group));
     TMessage m{CM_SYSCOLORCHANGE, 0, 0, 0};
     Deliver(m);

@@ -32,10 +32,10 @@ class TQuickSpinBox : public QQuickItem, public TLibraryUser {
     Q_PROPERTY(int decimals READ decimals WRITE setDecimals NOTIFY decimalsChanged)
     Q_PROPERTY(int activeDigit READ activeDigit WRITE setActiveDigit NOTIFY activeDigitChanged)
     Q_PROPERTY(double stepSize READ stepSize WRITE setStepSize NOTIFY stepSizeChanged)
-    Q_PROPERTY(QString thousandSeparator READ thousandSeparator WRITE setThousandSeparator NOTIFY
-                   thousandSeparatorChanged)
-    Q_PROPERTY(QString decimalPoint READ decimalPoint WRITE setDecimalPoint RESET resetDecimalPoint NOTIFY
-                   decimalPointChanged)
+    Q_PROPERTY(
+        QString thousandSeparator READ thousandSeparator WRITE setThousandSeparator NOTIFY thousandSeparatorChanged)
+    Q_PROPERTY(
+        QString decimalPoint READ decimalPoint WRITE setDecimalPoint RESET resetDecimalPoint NOTIFY decimalPointChanged)
     Q_PROPERTY(bool wrap READ wrap WRITE setWrap NOTIFY wrapChanged)
     Q_PROPERTY(QString prefix READ prefix WRITE setPrefix NOTIFY prefixChanged)
     Q_PROPERTY(QString suffix READ suffix WRITE setSuffix NOTIFY suffixChanged)

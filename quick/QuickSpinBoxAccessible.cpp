@@ -116,9 +116,7 @@ public:
         if (ok) Item()->setValue(v);
     }
 
-    QStringList actionNames() const override {
-        return {increaseAction(), decreaseAction(), setFocusAction()};
-    }
+    QStringList actionNames() const override { return {increaseAction(), decreaseAction(), setFocusAction()}; }
     void doAction(const QString& name) override {
         if (name == increaseAction())
             Item()->increase();

@@ -104,7 +104,9 @@ void TSpinBoxRules::SetTrackSpin(bool track) {
     Run([=](TTavikSpinEdit& s) { s.SetTrackSpin(track); });
 }
 
-QString TSpinBoxRules::ThousandSeparator() const { return FControl ? CharacterOf(FControl->ThousandSeparator()) : QString(); }
+QString TSpinBoxRules::ThousandSeparator() const {
+    return FControl ? CharacterOf(FControl->ThousandSeparator()) : QString();
+}
 
 QString TSpinBoxRules::DecimalPoint() const { return CharacterOf(FControl ? FControl->DecimalPoint() : '.'); }
 
@@ -169,8 +171,9 @@ QSize TSpinBoxRules::ImplicitSize() const {
     if (!FControl) return QSize();
     const TTavikSpinEdit& s = *FControl;
     // Both limits are measured: the wider text decides, not the longer integer part alone.
-    const int width = s.MinValue() != s.MaxValue() ? std::max(s.FittingWidth(s.MinValue()), s.FittingWidth(s.MaxValue()))
-                                                   : s.FittingWidth(kUnlimitedWidest);
+    const int width = s.MinValue() != s.MaxValue()
+                          ? std::max(s.FittingWidth(s.MinValue()), s.FittingWidth(s.MaxValue()))
+                          : s.FittingWidth(kUnlimitedWidest);
     // The control and the frame around it.
     return QSize(width + 2, s.FittingHeight() + 2);
 }
