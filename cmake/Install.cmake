@@ -10,6 +10,11 @@ set(TAVIK_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/tavik)
 set(TAVIK_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Tavik)
 # The widget's .qm files (translations/), which find_package(Tavik) names in Tavik_TRANSLATIONS_DIR.
 set(TAVIK_INSTALL_TRANSLATIONSDIR ${CMAKE_INSTALL_DATADIR}/tavik/translations)
+# The QML import folder of the module Tavik (quick/), which find_package(Tavik) names in
+# Tavik_QML_IMPORT_DIR.
+if(NOT TAVIK_INSTALL_QMLDIR)
+  set(TAVIK_INSTALL_QMLDIR ${CMAKE_INSTALL_LIBDIR}/qt6/qml)
+endif()
 
 # The one target a program links: the control module, the class library under it, and Qt Widgets
 # for the host widget (qt/TControlHost.h).
@@ -71,7 +76,7 @@ install(EXPORT TavikTargets NAMESPACE Tavik:: DESTINATION ${TAVIK_INSTALL_CMAKED
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/TavikConfig.cmake.in
                               ${CMAKE_CURRENT_BINARY_DIR}/TavikConfig.cmake
                               INSTALL_DESTINATION ${TAVIK_INSTALL_CMAKEDIR}
-                              PATH_VARS TAVIK_INSTALL_TRANSLATIONSDIR)
+                              PATH_VARS TAVIK_INSTALL_TRANSLATIONSDIR TAVIK_INSTALL_QMLDIR)
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/TavikConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/TavikConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/TavikConfigVersion.cmake

@@ -34,7 +34,7 @@ fi
 
 if [ -d examples/consumer ]; then
   step "Programs built against the installed package"
-  rm -rf build/stage build-consumer build-embedded build-dialog
+  rm -rf build/stage build-consumer build-embedded build-dialog build-quick
   cmake --install build --prefix "$root/build/stage" >/dev/null
   cmake -S examples/consumer -B build-consumer -DCMAKE_PREFIX_PATH="$root/build/stage" >/dev/null
   cmake --build build-consumer -j "$jobs"
@@ -55,21 +55,36 @@ if [ -d examples/consumer ]; then
   cmake --build build-embedded -j "$jobs"
   cmake -S examples/dialog -B build-dialog -DCMAKE_PREFIX_PATH="$root/build/stage" >/dev/null
   cmake --build build-dialog -j "$jobs"
-  # The widget's translations come with the package, where the package names them.
+  # The Qt Quick example against the package and its installed QML module. Still running after a
+  # few seconds: the module was loaded and the window made (a failed load ends the program at once).
+  quick_runs() {
+    local status=0
+    QT_QPA_PLATFORM=offscreen timeout 5 "$1" || status=$?
+    [ "$status" -eq 124 ]
+  }
+  cmake -S examples/quick -B build-quick -DCMAKE_PREFIX_PATH="$root/build/stage" >/dev/null
+  cmake --build build-quick -j "$jobs"
+  quick_runs ./build-quick/tavik_quick_example
+  # The widget's translations come with the package, where the package names them: the dialog
+  # built against it looks in the prefix's folder.
   grep -q "share/tavik/translations" build/stage/lib*/cmake/Tavik/TavikConfig.cmake
+  grep -rq "TAVIK_TRANSLATIONS_DIR=.*$root/build/stage/share/tavik/translations" build-dialog/CMakeFiles
   test -f build/stage/share/tavik/translations/tavik_de.qm
   # A form that uses the widget, loaded through the installed Designer plugin.
   TAVIK_DESIGNER_PLUGIN_DIR="$(dirname "$(find "$root/build/stage" -name 'libtavik_spinbox_designer.so')")" \
     QT_QPA_PLATFORM=offscreen ./build/tests/qtwidget_designer_tests
 
   step "Shared libraries: the library alone, and the widget's programs against it"
-  rm -rf build-shared build/stage-shared build-consumer-shared
+  rm -rf build-shared build/stage-shared build-consumer-shared build-quick-shared
   ./scripts/build.sh build-shared -DBUILD_SHARED_LIBS=ON -DTAVIK_TESTS=OFF -DTAVIK_BENCH=OFF -DTAVIK_E2E=OFF
   cmake --install build-shared --prefix "$root/build/stage-shared" >/dev/null
   cmake -S examples/consumer -B build-consumer-shared -DCMAKE_PREFIX_PATH="$root/build/stage-shared" >/dev/null
   cmake --build build-consumer-shared -j "$jobs"
   QT_QPA_PLATFORM=offscreen ./build-consumer-shared/consumer_spinbox
   QT_QPA_PLATFORM=offscreen ./build-consumer-shared/consumer
+  cmake -S examples/quick -B build-quick-shared -DCMAKE_PREFIX_PATH="$root/build/stage-shared" >/dev/null
+  cmake --build build-quick-shared -j "$jobs"
+  quick_runs ./build-quick-shared/tavik_quick_example
 fi
 
 step "All tests passed"
