@@ -182,3 +182,5 @@ awk '{
   printf "| %s of \"%s\" | %.1f ns | - | - | |\n", name, label, t
 }' "$work/displaytext"
 [ $have_valgrind = 1 ] || echo "(valgrind is missing: no instruction counts)"
+# The QML SpinBox's rows: bench/quick/quick-benchmarks.sh, in the same build.
+bench/quick/quick-benchmarks.sh "$dir"

@@ -82,6 +82,7 @@ TQuickSpinBox::TQuickSpinBox(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 TQuickSpinBox::~TQuickSpinBox() {
+    WithdrawQuickItemFromAccessibility(this);
     if (!FRoot) return;  // the library has stopped already
     QuitLibrary(*this);
     LeaveLibrary();
@@ -307,7 +308,7 @@ void TQuickSpinBox::componentComplete() {
     FRules.Complete();
     Tell();
     FollowPalette();
-    MakeQuickItemAccessible(this);
+    OfferQuickItemToAccessibility(this);
 }
 
 bool TQuickSpinBox::event(QEvent* event) {

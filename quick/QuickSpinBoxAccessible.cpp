@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
+#include <utility>
 #include <QtQml/qqml.h>
 
 #include "Accessibility.h"
@@ -150,11 +152,44 @@ void InstallQuickSpinBoxAccessibility() {
     (void)installed;
 }
 
-void MakeQuickItemAccessible(QQuickItem* item) {
+namespace {
+
+void MakeAccessible(QQuickItem* item) {
     QObject* attached = AccessibleAttached(item, true);
     if (attached && attached->property("role").toInt() == QAccessible::NoRole)
         attached->setProperty("role", int(QAccessible::SpinBox));
 }
+
+// The items offered while no assistive technology listened, made accessible when one starts.
+class TWaitingItems : public QAccessible::ActivationObserver {
+public:
+    TWaitingItems() { QAccessible::installActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override {
+        if (!active) return;
+        for (QQuickItem* item : std::exchange(FItems, {})) MakeAccessible(item);
+    }
+    void Add(QQuickItem* item) { FItems.insert(item); }
+    void Remove(QQuickItem* item) { FItems.remove(item); }
+
+private:
+    QSet<QQuickItem*> FItems;
+};
+
+TWaitingItems& Waiting() {
+    static TWaitingItems* items = new TWaitingItems;  // an observer for the process's life
+    return *items;
+}
+
+}  // namespace
+
+void OfferQuickItemToAccessibility(QQuickItem* item) {
+    if (QAccessible::isActive())
+        MakeAccessible(item);
+    else
+        Waiting().Add(item);
+}
+
+void WithdrawQuickItemFromAccessibility(QQuickItem* item) { Waiting().Remove(item); }
 
 void AnnounceQuickSpinBoxDescription(QQuickItem* item) {
     if (!QAccessible::isActive()) return;

@@ -136,4 +136,24 @@ TEST_F(QuickSpinBoxAccessible, AnnouncesItsChanges) {
     EXPECT_TRUE(Announced(FSwitch, FSpin, QAccessible::ValueChanged)) << "a change of the value";
 }
 
+// Without a screen reader the items stay out of the accessible tree (they cost nothing there); a
+// screen reader that starts later finds them.
+TEST(QuickSpinBoxAccessibleLater, AScreenReaderStartingLaterFindsTheItems) {
+    ASSERT_FALSE(QAccessible::isActive());
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral(TAVIK_QML_IMPORT_DIR));
+    engine.loadData(kScene);
+    ASSERT_EQ(engine.rootObjects().size(), 1);
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    auto* unnamed = window->findChild<QQuickItem*>("unnamed");
+    ASSERT_TRUE(unnamed);
+    const AccessibilitySwitch screenReader;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(unnamed);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->role(), QAccessible::SpinBox);
+    EXPECT_TRUE(Reaches(QAccessible::queryAccessibleInterface(window), iface));
+    EXPECT_EQ(iface->text(QAccessible::Value), "0.00");
+}
+
 }  // namespace
