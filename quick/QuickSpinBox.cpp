@@ -82,6 +82,10 @@ TQuickSpinBox::TQuickSpinBox(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 TQuickSpinBox::~TQuickSpinBox() {
+    // QQuickItem's destructor still signals (a palette change, say): nothing may reach this part
+    // of the item, already gone by then.
+    disconnect(this, &QQuickItem::paletteChanged, this, nullptr);
+    disconnect(FWindowActive);
     WithdrawQuickItemFromAccessibility(this);
     if (!FRoot) return;  // the library has stopped already
     QuitLibrary(*this);

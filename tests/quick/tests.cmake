@@ -20,7 +20,9 @@ function(tavik_add_quick_test_cases prefix folder)
   set(QUICK_TEST_PROGRAM $<TARGET_FILE:quick_tests>)
   set(QUICK_TEST_INPUT ${folder})
   set(QUICK_TEST_PREFIX ${prefix})
-  set(environment QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software ${ARGN})
+  # Qt Quick Controls' Basic style: Fusion's indicator images keep their textures past the end
+  # (Qt 6.4), which LeakSanitizer reports in the sanitizer build.
+  set(environment QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QT_QUICK_CONTROLS_STYLE=Basic ${ARGN})
   list(JOIN environment ";" QUICK_TEST_ENVIRONMENT)
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${prefix}_cases.cmake)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/QuickTestCases.cmake.in ${script}.in @ONLY)

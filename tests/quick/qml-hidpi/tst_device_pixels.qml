@@ -28,7 +28,6 @@ Item {
 
         function test_drawn_at_the_device_pixels() {
             compare(Screen.devicePixelRatio, 2)
-            waitForRendering(spin)
             const image = Pixels.of(testCase, scene, spin, 2)
             compare(image.width, 2 * spin.width)
             compare(image.height, 2 * spin.height)
