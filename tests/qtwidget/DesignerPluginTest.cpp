@@ -40,8 +40,9 @@ TEST(DesignerPlugin, OffersTheWidgetWithItsPropertiesEditable) {
     ASSERT_NE(widget, nullptr);
     EXPECT_STREQ(widget->metaObject()->className(), "Tavik::SpinBox");
     const QMetaObject* meta = widget->metaObject();
-    for (const char* name : {"value", "minimum", "maximum", "decimals", "increment", "activeDigit", "thousandSeparator",
-                             "editorEnabled", "trackSpin"}) {
+    for (const char* name : {"value", "minimum", "maximum", "decimals", "singleStep", "activeDigit",
+                             "thousandSeparator", "showGroupSeparator", "editorEnabled", "trackSpin", "wrapping",
+                             "readOnly", "keyboardTracking", "prefix", "suffix", "specialValueText"}) {
         SCOPED_TRACE(name);
         const QMetaProperty p = meta->property(meta->indexOfProperty(name));
         EXPECT_TRUE(p.isValid() && p.isWritable() && p.isDesignable());
