@@ -30,6 +30,12 @@ tavik_add_qtwidget_test(qtwidget_tests
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxFormOrderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxValueRulesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxStepKeysTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxTextsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxReadOnlyTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxContextMenuTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxSubclassTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxSentInputTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxDeletionTest.cpp
 )
 # Two forms in forms/, compiled by uic: one in Qt Designer's order, one in reverse.
 set(TAVIK_FORM_DESIGNER_ORDER ${CMAKE_CURRENT_LIST_DIR}/forms/SpinBoxDesignerOrder.ui)
