@@ -23,6 +23,8 @@ void TSpinBoxHost::SetControl(TTavikSpinEdit* control) {
 void TSpinBoxHost::Orphan() {
     FOrphaned = true;
     FControl = nullptr;
+    // No more of Qt's events for the library's root: the delivery under way sees it, and stops.
+    Attach(nullptr);
     hide();
     setParent(nullptr);
     JoinLibrary(*this);

@@ -99,8 +99,9 @@ TEST_P(DesignerForm, LoadsTheValuesItHoldsWhateverTheOrder) {
     const QWidget* amount = dialog->findChild<QWidget*>("amount");
     ASSERT_NE(amount, nullptr);
     ExpectTheFormsValues(*amount);
-    if (const QWidget* peer = dialog->findChild<QWidget*>("peer"))
+    if (const QWidget* peer = dialog->findChild<QWidget*>("peer")) {
         EXPECT_EQ(peer->property("text"), amount->property("text")) << "as Qt's own spin box loads it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, DesignerForm,

@@ -59,7 +59,9 @@ TEST_P(StepKeys, StepAsQtsSpinBoxStepsFocusedOrNot) {
         QApplication::processEvents();
         Press(target, row, route.focused);
         EXPECT_EQ(target->property("value").toDouble(), row.value);
-        if (!route.focused) EXPECT_EQ(QApplication::focusWidget(), name) << "the focus stays where it was";
+        if (!route.focused) {
+            EXPECT_EQ(QApplication::focusWidget(), name) << "the focus stays where it was";
+        }
     }
 }
 

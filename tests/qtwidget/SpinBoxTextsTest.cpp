@@ -149,7 +149,9 @@ TEST_P(KeyboardTrackingOff, TypingChangesTheValueOnceWhenTheEditingEnds) {
     Key(Qt::Key_5);
     Key(Qt::Key_4);
     EXPECT_TRUE(log.empty()) << "nothing while typing";
-    if (subject.ours) EXPECT_EQ(spin->value(), 15.4) << "the value is the text's: 5 over the units, 4 over the tenths";
+    if (subject.ours) {
+        EXPECT_EQ(spin->value(), 15.4) << "the value is the text's: 5 over the units, 4 over the tenths";
+    }
     Key(row.ending);
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0], subject.ours ? "value 15.4" : "value 54");
