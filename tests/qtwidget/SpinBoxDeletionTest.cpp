@@ -49,19 +49,21 @@ TEST_P(SpinBoxDestroyed, EmitsNothingWhileFocused) {
 INSTANTIATE_TEST_SUITE_P(Ends, SpinBoxDestroyed,
                          testing::Values(EndRow{"deleted", false}, EndRow{"deleted_later", true}), RowName());
 
-// A way to make the spin box emit one of its signals.
+class SpinBoxDeletedInASlot;
+
+// A way to make the spin box emit one of its signals; the row's name begins with the signal's.
 struct SignalRow {
     const char* name;
-    const char* signal;  // its name, as the meta-object has it
-    std::function<QMetaObject::Connection(Tavik::SpinBox*, std::function<void()>)> connect;
-    std::function<void(FormDialogTest&, Tavik::SpinBox*)> trigger;
+    QMetaObject::Connection (*connect)(Tavik::SpinBox*, std::function<void()>);
+    std::function<void(SpinBoxDeletedInASlot&, Tavik::SpinBox*)> trigger;
 };
 
 TAVIK_PRINTS_ITS_NAME(SignalRow)
 
-#define ON(signal) \
-#signal,       \
-        [](Tavik::SpinBox * s, std::function <void()> f) { return QObject::connect(s, &Tavik::SpinBox::signal, f); }
+template <auto Signal>
+QMetaObject::Connection On(Tavik::SpinBox* spin, std::function<void()> slot) {
+    return QObject::connect(spin, Signal, slot);
+}
 
 class SpinBoxDeletedInASlot : public FormDialogTest, public testing::WithParamInterface<SignalRow> {
 public:
@@ -70,7 +72,6 @@ public:
     void Click(Tavik::SpinBox* s, Qt::MouseButton button, QPoint at) {
         QTest::mouseClick(dialog->windowHandle(), button, {}, s->mapTo(dialog.get(), at));
     }
-    void Focus() { FocusSpin(); }
     // Holds a key and releases it.
     void Hold(Qt::Key key) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), false);
@@ -79,6 +80,10 @@ public:
         QApplication::sendEvent(QApplication::focusWidget(), &again);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
         QApplication::sendEvent(QApplication::focusWidget(), &release);
+    }
+    void Paste(const char* text) {
+        QGuiApplication::clipboard()->setText(text);
+        Key(Qt::Key_V, Qt::ControlModifier);
     }
 };
 
@@ -117,110 +122,82 @@ void Wheel(Tavik::SpinBox* s) {
     QApplication::sendEvent(s, &wheel);
 }
 
+// Chooses "Step up" in the context menu once it is open.
+void StepUpInTheMenu() {
+    QTimer::singleShot(0, [] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menu->setActiveAction(menu->actions().at(3));
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+    });
+}
+
+using S = Tavik::SpinBox;
 using T = SpinBoxDeletedInASlot;
 
-INSTANTIATE_TEST_SUITE_P(Signals, SpinBoxDeletedInASlot,
-                         testing::
-                             Values(SignalRow{"value_changed_by_a_key", ON(valueChanged),
-                                              [](auto& t, auto*) { static_cast<T&>(t).Press(Qt::Key_Up); }},
-                                    SignalRow{"value_changed_by_a_button", ON(valueChanged),
-                                              [](auto& t, auto* s) {
-                                                  static_cast<T&>(t).Click(s, Qt::LeftButton, UpButtonOf(s));
-                                              }},
-                                    SignalRow{"value_changed_by_the_wheel", ON(valueChanged),
-                                              [](auto&, auto* s) { Wheel(s); }},
-                                    SignalRow{"value_changed_by_a_typed_digit", ON(valueChanged),
-                                              [](auto& t, auto*) { static_cast<T&>(t).Press(Qt::Key_7); }},
-                                    SignalRow{"value_changed_by_a_paste", ON(valueChanged),
-                                              [](auto& t, auto*) {
-                                                  QGuiApplication::clipboard()->setText("42");
-                                                  static_cast<T&>(t).Press(Qt::Key_V, Qt::ControlModifier);
-                                              }},
-                                    SignalRow{"value_changed_at_the_release_of_a_held_key", ON(valueChanged),
-                                              [](auto& t, auto* s) {
-                                                  s->setTrackSpin(false);
-                                                  static_cast<T&>(t).Hold(Qt::Key_Up);
-                                              }},
-                                    SignalRow{"value_changed_as_the_focus_leaves_after_typing", ON(valueChanged),
-                                              [](auto& t, auto* s) {
-                                                  s->setKeyboardTracking(false);
-                                                  static_cast<T&>(t).Press(Qt::Key_7);
-                                                  static_cast<T&>(t).Press(Qt::Key_Tab);
-                                              }},
-                                    SignalRow{"value_changed_by_the_program", ON(valueChanged),
-                                              [](auto&, auto* s) { s->setValue(3); }},
-                                    SignalRow{"value_changed_by_a_step_of_the_program", ON(valueChanged),
-                                              [](auto&, auto* s) { s->stepUp(); }},
-                                    SignalRow{"text_changed_by_a_key", ON(textChanged),
-                                              [](auto& t, auto*) { static_cast<T&>(t).Press(Qt::Key_Up); }},
-                                    SignalRow{"editing_finished_at_return", ON(editingFinished),
-                                              [](auto& t, auto*) { static_cast<T&>(t).Press(Qt::Key_Return); }},
-                                    SignalRow{"editing_finished_as_the_focus_leaves", ON(editingFinished),
-                                              [](auto& t, auto*) { static_cast<T&>(t).Press(Qt::Key_Tab); }},
-                                    SignalRow{"active_digit_changed_by_a_key", ON(activeDigitChanged),
-                                              [](auto& t, auto*) { static_cast<T&>(t).Press(Qt::Key_Left); }},
-                                    SignalRow{"active_digit_changed_by_a_click", ON(activeDigitChanged),
-                                              [](auto& t, auto* s) {
-                                                  static_cast<T&>(t).Click(s, Qt::LeftButton,
-                                                                           QPoint(3, s->height() / 2));
-                                              }},
-                                    SignalRow{"increment_changed_by_a_key", ON(incrementChanged),
-                                              [](auto& t, auto*) { static_cast<T&>(t).Press(Qt::Key_Right); }},
-                                    SignalRow{"paste_refused", ON(pasteRefused),
-                                              [](auto& t, auto*) {
-                                                  QGuiApplication::clipboard()->setText("abc");
-                                                  static_cast<T&>(t).Press(Qt::Key_V, Qt::ControlModifier);
-                                              }},
-                                    SignalRow{"digit_refused", ON(digitRefused),
-                                              [](auto& t, auto* s) {
-                                                  s->setValue(-5);
-                                                  s->setActiveDigit(2);  // left of the minus sign
-                                                  static_cast<T&>(t).Press(Qt::Key_9);
-                                              }},
-                                    SignalRow{"minimum_changed", ON(minimumChanged),
-                                              [](auto&, auto* s) { s->setMinimum(-5); }},
-                                    SignalRow{"maximum_changed", ON(maximumChanged),
-                                              [](auto&, auto* s) { s->setMaximum(50); }},
-                                    SignalRow{"decimals_changed", ON(decimalsChanged),
-                                              [](auto&, auto* s) { s->setDecimals(4); }},
-                                    SignalRow{"thousand_separator_changed", ON(thousandSeparatorChanged),
-                                              [](auto&, auto* s) { s->setThousandSeparator(u'\''); }},
-                                    SignalRow{"decimal_point_changed", ON(decimalPointChanged),
-                                              [](auto&, auto* s) { s->setDecimalPoint(u','); }},
-                                    SignalRow{"group_separator_shown_changed", ON(groupSeparatorShownChanged),
-                                              [](auto&, auto* s) { s->setGroupSeparatorShown(true); }},
-                                    SignalRow{"editor_enabled_changed", ON(editorEnabledChanged),
-                                              [](auto&, auto* s) { s->setEditorEnabled(false); }},
-                                    SignalRow{"track_spin_changed", ON(trackSpinChanged),
-                                              [](auto&, auto* s) { s->setTrackSpin(false); }},
-                                    SignalRow{"classic_colors_changed", ON(classicColorsChanged),
-                                              [](auto&, auto* s) { s->setClassicColors(true); }},
-                                    SignalRow{"wrapping_changed", ON(wrappingChanged),
-                                              [](auto&, auto* s) { s->setWrapping(true); }},
-                                    SignalRow{"read_only_changed",
-                                              ON(readOnlyChanged), [](auto&, auto* s) { s->setReadOnly(true); }},
-                                    SignalRow{"keyboard_tracking_changed", ON(keyboardTrackingChanged),
-                                              [](auto&, auto* s) { s->setKeyboardTracking(false); }},
-                                    SignalRow{"prefix_changed", ON(prefixChanged),
-                                              [](auto&, auto* s) { s->setPrefix("$"); }},
-                                    SignalRow{"suffix_changed", ON(suffixChanged),
-                                              [](auto&, auto* s) { s->setSuffix("%"); }},
-                                    SignalRow{"special_value_text_changed", ON(specialValueTextChanged),
-                                              [](auto&, auto* s) { s->setSpecialValueText("Auto"); }},
-                                    SignalRow{"value_changed_by_the_context_menu", ON(valueChanged),
-                                              [](auto& t, auto* s) {
-                                                  QTimer::singleShot(0, [] {
-                                                      if (auto* menu =
-                                                              qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                                                          menu->setActiveAction(menu->actions().at(3));  // Step up
-                                                          QTest::keyClick(menu, Qt::Key_Return);
-                                                      }
-                                                  });
-                                                  static_cast<T&>(t).Click(s, Qt::RightButton, DigitsOf(s));
-                                              }}),
-                         RowName());
+const std::vector<SignalRow>& SignalRows() {
+    static const std::vector<SignalRow> rows = {
+        {"value_changed_by_a_key", On<&S::valueChanged>, [](T& t, S*) { t.Press(Qt::Key_Up); }},
+        {"value_changed_by_a_button", On<&S::valueChanged>,
+         [](T& t, S* s) { t.Click(s, Qt::LeftButton, UpButtonOf(s)); }},
+        {"value_changed_by_the_wheel", On<&S::valueChanged>, [](T&, S* s) { Wheel(s); }},
+        {"value_changed_by_a_typed_digit", On<&S::valueChanged>, [](T& t, S*) { t.Press(Qt::Key_7); }},
+        {"value_changed_by_a_paste", On<&S::valueChanged>, [](T& t, S*) { t.Paste("42"); }},
+        {"value_changed_at_the_release_of_a_held_key", On<&S::valueChanged>,
+         [](T& t, S* s) {
+             s->setTrackSpin(false);
+             t.Hold(Qt::Key_Up);
+         }},
+        {"value_changed_as_the_focus_leaves_after_typing", On<&S::valueChanged>,
+         [](T& t, S* s) {
+             s->setKeyboardTracking(false);
+             t.Press(Qt::Key_7);
+             t.Press(Qt::Key_Tab);
+         }},
+        {"value_changed_by_the_context_menu", On<&S::valueChanged>,
+         [](T& t, S* s) {
+             StepUpInTheMenu();
+             t.Click(s, Qt::RightButton, DigitsOf(s));
+         }},
+        {"value_changed_by_the_program", On<&S::valueChanged>, [](T&, S* s) { s->setValue(3); }},
+        {"value_changed_by_a_step_of_the_program", On<&S::valueChanged>, [](T&, S* s) { s->stepUp(); }},
+        {"text_changed_by_a_key", On<&S::textChanged>, [](T& t, S*) { t.Press(Qt::Key_Up); }},
+        {"editing_finished_at_return", On<&S::editingFinished>, [](T& t, S*) { t.Press(Qt::Key_Return); }},
+        {"editing_finished_as_the_focus_leaves", On<&S::editingFinished>, [](T& t, S*) { t.Press(Qt::Key_Tab); }},
+        {"active_digit_changed_by_a_key", On<&S::activeDigitChanged>, [](T& t, S*) { t.Press(Qt::Key_Left); }},
+        {"active_digit_changed_by_a_click", On<&S::activeDigitChanged>,
+         [](T& t, S* s) { t.Click(s, Qt::LeftButton, QPoint(3, s->height() / 2)); }},
+        {"increment_changed_by_a_key", On<&S::incrementChanged>, [](T& t, S*) { t.Press(Qt::Key_Right); }},
+        {"paste_refused", On<&S::pasteRefused>, [](T& t, S*) { t.Paste("abc"); }},
+        {"digit_refused", On<&S::digitRefused>,
+         [](T& t, S* s) {
+             s->setValue(-5);
+             s->setActiveDigit(2);  // left of the minus sign
+             t.Press(Qt::Key_9);
+         }},
+        {"minimum_changed", On<&S::minimumChanged>, [](T&, S* s) { s->setMinimum(-5); }},
+        {"maximum_changed", On<&S::maximumChanged>, [](T&, S* s) { s->setMaximum(50); }},
+        {"decimals_changed", On<&S::decimalsChanged>, [](T&, S* s) { s->setDecimals(4); }},
+        {"thousand_separator_changed", On<&S::thousandSeparatorChanged>,
+         [](T&, S* s) { s->setThousandSeparator(u'\''); }},
+        {"decimal_point_changed", On<&S::decimalPointChanged>, [](T&, S* s) { s->setDecimalPoint(u','); }},
+        {"group_separator_shown_changed", On<&S::groupSeparatorShownChanged>,
+         [](T&, S* s) { s->setGroupSeparatorShown(true); }},
+        {"editor_enabled_changed", On<&S::editorEnabledChanged>, [](T&, S* s) { s->setEditorEnabled(false); }},
+        {"track_spin_changed", On<&S::trackSpinChanged>, [](T&, S* s) { s->setTrackSpin(false); }},
+        {"classic_colors_changed", On<&S::classicColorsChanged>, [](T&, S* s) { s->setClassicColors(true); }},
+        {"wrapping_changed", On<&S::wrappingChanged>, [](T&, S* s) { s->setWrapping(true); }},
+        {"read_only_changed", On<&S::readOnlyChanged>, [](T&, S* s) { s->setReadOnly(true); }},
+        {"keyboard_tracking_changed", On<&S::keyboardTrackingChanged>, [](T&, S* s) { s->setKeyboardTracking(false); }},
+        {"prefix_changed", On<&S::prefixChanged>, [](T&, S* s) { s->setPrefix("$"); }},
+        {"suffix_changed", On<&S::suffixChanged>, [](T&, S* s) { s->setSuffix("%"); }},
+        {"special_value_text_changed", On<&S::specialValueTextChanged>,
+         [](T&, S* s) { s->setSpecialValueText("Auto"); }},
+    };
+    return rows;
+}
 
-#undef ON
+INSTANTIATE_TEST_SUITE_P(Signals, SpinBoxDeletedInASlot, testing::ValuesIn(SignalRows()), RowName());
 
 // Every signal of the widget has a row above.
 TEST(SpinBoxDeletedInASlotRows, CoverEverySignal) {
