@@ -127,14 +127,12 @@ bool TTavikSpinEdit::EditedValue(char digit, double& v) {
             if (WorkText[size_t(i - 1)] != FThousandSeparator || i == point) kept.push_back(WorkText[size_t(i - 1)]);
         WorkText = kept;
     }
-    if (!FToolkitRules) {
-        v = TextToNumber(WorkText, FDecimalPoint);
-        return true;
-    }
     try {
         v = TextToNumber(WorkText, FDecimalPoint);
         return true;
     } catch (const EConvertError&) {
+        // The class library's control reports it; a toolkit's spin box beeps.
+        if (!FToolkitRules) throw;
         if (BackendInstalled()) Backend().Beep();
         Fire(OnDigitRefused, this, digit);
         return false;

@@ -465,7 +465,9 @@ void TTavikSpinEdit::PaintDigits() {
     const int index = FLayout.ActiveIndex();
     TCanvas& canvas = *Canvas();
     const bool special = SpecialValueShown();
+    // Measured before the colours change: measuring assigns the control's font to the canvas.
     const int prefixWidth = FPrefix.empty() ? 0 : canvas.TextWidth(FPrefix);
+    const int specialLeft = special ? ContentRight() - canvas.TextWidth(FSpecialValueText) : 0;
     canvas.Brush()->SetColor(Color());
     const TRect band = Rect(1, active.top, FLayout.UpButton().Left, active.bottom + 1);
     canvas.FillRect(band);
@@ -487,7 +489,7 @@ void TTavikSpinEdit::PaintDigits() {
     SetTextAlign(dc, TA_UPDATECP);
     if (special) {
         // In place of the digits, against the same right end as the digits and their suffix.
-        MoveToEx(dc, ContentRight() - canvas.TextWidth(FSpecialValueText), top, nullptr);
+        MoveToEx(dc, specialLeft, top, nullptr);
         TextOut(dc, 0, 0, FSpecialValueText.data(), int(FSpecialValueText.size()));
         WorkText.clear();
     } else {

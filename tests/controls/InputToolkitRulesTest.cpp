@@ -278,4 +278,25 @@ TEST_F(SpinEditFormTest, TheSpecialValueTextStandsForTheMinimumUntilTyping) {
     EXPECT_EQ(E->ShownText(), "Auto");
 }
 
+// Disabled, the prefix, the suffix and the special value text are drawn in the disabled colour
+// as the digits are.
+TEST_F(SpinEditFormTest, DisabledTheTextsBesideTheDigitsAreGreyToo) {
+    E->SetMinValue(0);
+    E->SetMaxValue(100);
+    Show(2, '\0', 5, 0);
+    E->SetPrefix("$");
+    E->SetSuffix("%");
+    E->SetEnabled(false);
+    ProcessEvents();
+    EXPECT_TRUE(BandPixelsOf(kInk).empty()) << "no red glyph left";
+    E->SetSpecialValueText("none");
+    E->SetValue(0);
+    ProcessEvents();
+    EXPECT_TRUE(BandPixelsOf(kInk).empty()) << Describe(BandPixelsOf(kInk));
+    int drawn = 0;
+    for (int y = BandTop(); y < BandBottom(); ++y)
+        for (int x = 0; x < UpLeft(); ++x) drawn += Pixel(x, y) != kGround;
+    EXPECT_GT(drawn, 20) << "the special value text is there, in grey";
+}
+
 }  // namespace
