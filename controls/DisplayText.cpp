@@ -30,6 +30,16 @@ void FormatDisplayText(double value, int decimals, char separator, std::string& 
     out.assign(text, static_cast<size_t>(length));
 }
 
+double RoundToDecimals(double v, int decimals) {
+    // Every double from 2^53 on is a whole number.
+    constexpr double kWholeFrom = 9007199254740992.0;
+    if (!std::isfinite(v) || std::fabs(v) >= kWholeFrom) return v;
+    std::string text;
+    FormatDisplayText(v, decimals, '\0', text);
+    const double rounded = TextToNumber(text);
+    return rounded == 0 ? 0.0 : rounded;
+}
+
 void SetStrLength(std::string& s, int n) {
     const size_t length = static_cast<size_t>(std::clamp(n, 0, MaxTextLength));
     if (s.size() > length) s.resize(length);

@@ -29,6 +29,11 @@ double ClampToDisplayRange(double v);
 // ClampToDisplayRange are formatted as clamped, decimals outside 0..18 as the nearer bound.
 void FormatDisplayText(double value, int decimals, char separator, std::string& out, char point = '.');
 
+// v rounded to `decimals` (0..18) fraction digits as its display text shows it (ties away from
+// zero), a zero without its sign. Magnitudes of 2^53 and more have no fraction digits and are
+// kept as they are, beyond the display's range too; so are values that are not finite.
+double RoundToDecimals(double v, int decimals);
+
 // Whether a character can be a decimal point: printable, and neither a digit, a sign, a blank,
 // the exponent's letter nor the placeholder digit.
 bool IsValidDecimalPoint(char point);

@@ -48,17 +48,23 @@ void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
     const TLiveGuard life(this);
     TCustomControl::HandleKeyDown(Key, Shift);
     if (!life.Alive()) return;
+    if (FToolkitRules && HandleToolkitKey(Key, Shift)) return;
     switch (Key) {
         case VK_UP:
-            FSpinning = true;
-            StepUp(this);
+        case VK_DOWN: {
+            const bool up = Key == VK_UP;
             Key = 0;
-            break;
-        case VK_DOWN:
             FSpinning = true;
-            StepDown(this);
-            Key = 0;
+            if (FToolkitRules)
+                ToolkitStep(up ? 1 : -1, Shift, true);
+            else if (FReadOnly)
+                break;
+            else if (up)
+                StepUp(this);
+            else
+                StepDown(this);
             break;
+        }
         case VK_LEFT:
             if (RoomForACellLeftOf(FLayout.ActiveRect().left, FLayout.DigitWidth()))
                 SetActiveExponent(int16_t(FActiveExponent + 1));
@@ -68,7 +74,11 @@ void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
             break;
         case '0':
         case VK_NUMPAD0:
-            if (Shift & ssCtrl) ZeroTrailingDigits();
+            if ((Shift & ssCtrl) && !FReadOnly) ZeroTrailingDigits();
+            break;
+        case VK_RETURN:
+            // Not used here: the key goes on (to a dialog's default button), but it ends typing.
+            EndTyping();
             break;
         case 'C':
         case 'V':
@@ -93,11 +103,19 @@ void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
 void TTavikSpinEdit::HandleKeyPress(char& Key) {
     const TLiveGuard life(this);
     TCustomControl::HandleKeyPress(Key);
-    if (!life.Alive() || Key < '0' || Key > '9' || !FEditorEnabled) return;
+    if (!life.Alive() || (FToolkitRules && HandleToolkitChar(Key))) return;
+    if (Key < '0' || Key > '9' || !Editable()) return;
+    double v = 0;
+    if (!EditedValue(Key, v)) return;
+    if (FActiveExponent > -FDecimals) SetActiveExponent(int16_t(FActiveExponent - 1));
+    if (life.Alive()) SetTypedValue(v);
+}
+
+bool TTavikSpinEdit::EditedValue(char digit, double& v) {
     WorkText = Text();
     const int length = int(WorkText.size());
     const int index = FLayout.ActiveIndex();
-    if (index >= 1 && index <= length) WorkText[size_t(index - 1)] = Key;
+    if (index >= 1 && index <= length) WorkText[size_t(index - 1)] = digit;
     for (int i = std::max(index, 0); i < length; ++i)
         if (WorkText[size_t(i)] == PlaceholderDigit) WorkText[size_t(i)] = '0';
     if (FThousandSeparator != 0) {
@@ -109,9 +127,16 @@ void TTavikSpinEdit::HandleKeyPress(char& Key) {
             if (WorkText[size_t(i - 1)] != FThousandSeparator || i == point) kept.push_back(WorkText[size_t(i - 1)]);
         WorkText = kept;
     }
-    const double v = TextToNumber(WorkText, FDecimalPoint);
-    if (FActiveExponent > -FDecimals) SetActiveExponent(int16_t(FActiveExponent - 1));
-    if (life.Alive()) SetValue(v);
+    try {
+        v = TextToNumber(WorkText, FDecimalPoint);
+        return true;
+    } catch (const EConvertError&) {
+        // The class library's control reports it; a toolkit's spin box beeps.
+        if (!FToolkitRules) throw;
+        if (BackendInstalled()) Backend().Beep();
+        Fire(OnDigitRefused, this, digit);
+        return false;
+    }
 }
 
 void TTavikSpinEdit::HandleKeyUp(uint16_t& Key, TShiftState Shift) {
@@ -124,7 +149,8 @@ void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
     const TLiveGuard life(this);
     TCustomControl::HandleMouseDown(Button, Shift, X, Y);
     if (!life.Alive()) return;
-    if (Button == mbLeft) {
+    // The special value text shows no digit to choose.
+    if (Button == mbLeft && !SpecialValueShown()) {
         WorkText = Text();
         for (char& ch : WorkText)
             if (ch == PlaceholderDigit) ch = '0';
@@ -152,8 +178,10 @@ void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
                     dropLast();
             }
         }
-        // Left of the text: the position left of the number, bound as the Left key is.
-        if (X < FLayout.TextLeft() && RoomForACellLeftOf(FLayout.TextLeft(), FLayout.DigitWidth())) ++e;
+        // Left of the text: the position left of the number, bound as the Left key is; on the
+        // prefix, the leftmost digit, the nearest one.
+        const bool onPrefix = !FPrefix.empty() && X >= FLayout.TextLeft() - AffixWidth(FPrefix);
+        if (X < FLayout.TextLeft() && !onPrefix && RoomForACellLeftOf(FLayout.TextLeft(), FLayout.DigitWidth())) ++e;
         SetActiveExponent(int16_t(e));
         if (!life.Alive()) return;
     }
@@ -165,7 +193,7 @@ void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
 
 void TTavikSpinEdit::HandleDblClick() {
     const TLiveGuard life(this);
-    ZeroTrailingDigits();
+    if (!FReadOnly) ZeroTrailingDigits();
     if (life.Alive()) TCustomControl::HandleDblClick();
 }
 
@@ -182,6 +210,7 @@ void TTavikSpinEdit::HandleExit() {
     const TLiveGuard life(this);
     TFirstException failure;
     failure.Run([this] { TCustomControl::HandleExit(); });
+    if (life.Alive()) failure.Run([this] { EndTyping(); });
     if (life.Alive()) {
         PaintDigits();
         // A key's release will reach the control that has the focus now: without this a key
@@ -216,6 +245,7 @@ bool TTavikSpinEdit::HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, i
         FWheelDelta = 0;
         return true;
     }
+    if (FToolkitRules) return ToolkitWheel(Shift, Delta);
     if (!Focused()) {
         // Not ours to use: a scroll area under the control scrolls on.
         FWheelDelta = 0;
@@ -227,25 +257,52 @@ bool TTavikSpinEdit::HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, i
     // High-resolution wheels send parts of a notch; only whole notches step.
     while (FWheelDelta >= 120) {
         FWheelDelta -= 120;
-        StepUp(this);
+        if (!FReadOnly) StepUp(this);
         if (!life.Alive()) return true;
     }
     while (FWheelDelta <= -120) {
         FWheelDelta += 120;
-        StepDown(this);
+        if (!FReadOnly) StepDown(this);
         if (!life.Alive()) return true;
     }
     return true;
 }
 
-std::string TTavikSpinEdit::ShownText() const { return std::string(WithoutPadding(Text(), FThousandSeparator)); }
+bool TTavikSpinEdit::ToolkitWheel(TShiftState Shift, int Delta) {
+    const TStepDirections enabled = OnStepsEnabled ? OnStepsEnabled(this) : StepsEnabled();
+    if (Delta == 0 || !(enabled & (Delta > 0 ? sdUp : sdDown))) {
+        // No step can go that way: the turn is not ours, and a scroll area around scrolls.
+        FWheelDelta = 0;
+        return false;
+    }
+    if ((FWheelDelta > 0 && Delta < 0) || (FWheelDelta < 0 && Delta > 0)) FWheelDelta = 0;
+    FWheelDelta += Delta;
+    // All the whole notches in one step, as a toolkit's spin box takes them.
+    const int notches = FWheelDelta / 120;
+    FWheelDelta -= notches * 120;
+    if (notches != 0) ToolkitStep(notches, Shift, true);
+    return true;
+}
+
+std::string TTavikSpinEdit::ShownText() const {
+    if (SpecialValueShown()) return FSpecialValueText;
+    return FPrefix + std::string(WithoutPadding(Text(), FThousandSeparator)) + FSuffix;
+}
+
+std::string TTavikSpinEdit::CleanText() const { return std::string(WithoutPadding(Text(), FThousandSeparator)); }
 
 void TTavikSpinEdit::CopyToClipboard() const {
     if (BackendInstalled()) Backend().SetClipboardText(ShownText());
 }
 
 bool TTavikSpinEdit::ReadPastedNumber(const std::string& pasted, double& number) const {
-    const std::string_view text = Trimmed(pasted);
+    std::string_view text = Trimmed(pasted);
+    // The number inside a prefix and a suffix, as copied.
+    if (!FPrefix.empty() && text.size() >= FPrefix.size() && text.substr(0, FPrefix.size()) == FPrefix)
+        text.remove_prefix(FPrefix.size());
+    if (!FSuffix.empty() && text.size() >= FSuffix.size() && text.substr(text.size() - FSuffix.size()) == FSuffix)
+        text.remove_suffix(FSuffix.size());
+    text = Trimmed(text);
     // No number needs more; a longer text is refused before it is read.
     if (text.empty() || int(text.size()) > MaxTextLength) return false;
     std::string digits;
@@ -265,6 +322,9 @@ bool TTavikSpinEdit::ReadPastedNumber(const std::string& pasted, double& number)
             if (ch != '.' || !displayForm || i == point) digits.push_back(ch);
         }
     }
+    // Another separator (the locale's, not shown) anywhere but in the point's place.
+    if (FPastedSeparator != 0 && FPastedSeparator != FDecimalPoint && FPastedSeparator != FThousandSeparator)
+        digits.erase(std::remove(digits.begin(), digits.end(), FPastedSeparator), digits.end());
     try {
         // Set as a typed value is: to the number that the shown decimals make of it.
         std::string shown;
@@ -279,8 +339,8 @@ bool TTavikSpinEdit::ReadPastedNumber(const std::string& pasted, double& number)
 void TTavikSpinEdit::PasteFromClipboard() {
     const std::string text = BackendInstalled() ? Backend().ClipboardText() : std::string();
     double v = 0;
-    if (FEditorEnabled && ReadPastedNumber(text, v)) {
-        SetValue(v);
+    if (Editable() && ReadPastedNumber(text, v)) {
+        SetTypedValue(v);
         return;
     }
     if (BackendInstalled()) Backend().Beep();

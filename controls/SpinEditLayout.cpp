@@ -43,12 +43,12 @@ void TSpinEditLayout::MeasureFont(const TTextMetrics& font) {
     FDigitWidth = int16_t(font.TextWidth("0"));
 }
 
-void TSpinEditLayout::PlaceButtons(int clientWidth, int clientHeight) {
+void TSpinEditLayout::PlaceButtons(int clientWidth, int clientHeight, int suffixWidth) {
     const int cw = clientWidth, ch = clientHeight;
     const int bw = FDigitWidth + FDigitWidth / 2;
     FUpButton = {int16_t(cw - bw + 1), -1, int16_t(bw), int16_t(ch / 2 + 2)};
     FDownButton = {int16_t(cw - bw + 1), int16_t(ch / 2), int16_t(bw), int16_t(ch - ch / 2 + 1)};
-    FTextRight = int16_t(FUpButton.Left - FDigitWidth / 2);
+    FTextRight = ClampToInt16(FUpButton.Left - FDigitWidth / 2 - suffixWidth);
     FTextTop = int16_t((ch - FDigitHeight) / 2);
 }
 

@@ -42,8 +42,9 @@ public:
     // The digit cell: the width and height of "0".
     void MeasureFont(const TTextMetrics& font);
     // The two buttons at the right edge of a client area of that size, each reaching a pixel past
-    // it on three sides, and the text's right end and top beside them.
-    void PlaceButtons(int clientWidth, int clientHeight);
+    // it on three sides, and the text's right end and top beside them (left of a suffix that
+    // wide, if there is one).
+    void PlaceButtons(int clientWidth, int clientHeight, int suffixWidth = 0);
     // Makes sure the active digit at `exponent` has a character of its own: pads `text` at the
     // left with placeholder digits (and separators where the grouping puts them) or strips them
     // again, and sets ActiveIndex. An exponent whose padded text would outgrow MaxTextLength is

@@ -8,6 +8,7 @@
 #include "TTavikSpinEdit.h"
 
 #include <cmath>
+#include <utility>
 
 #include "DisplayText.h"
 #include "Exceptions.h"
@@ -126,8 +127,8 @@ static const bool registered = (RegisterClass(TTavikSpinEdit::StaticClassInfo())
 
 TTavikSpinEdit::TTavikSpinEdit(TComponent* AOwner) : TCustomControl(AOwner) {
     SetControlStyle(csClickEvents | csDoubleClicks | csOpaque | csFramed);
-    FUpButton = CreateSpinButton("SPUP", &TTavikSpinEdit::StepUp);
-    FDownButton = CreateSpinButton("SPDOWN", &TTavikSpinEdit::StepDown);
+    FUpButton = CreateSpinButton("SPUP", 1);
+    FDownButton = CreateSpinButton("SPDOWN", -1);
     FAutoSize = true;
     FTrackSpin = true;
     FDecimals = 2;
@@ -141,11 +142,11 @@ TTavikSpinEdit::TTavikSpinEdit(TComponent* AOwner) : TCustomControl(AOwner) {
     SetTabStop(true);
 }
 
-TTimerSpdBtn* TTavikSpinEdit::CreateSpinButton(const char* glyph, void (TTavikSpinEdit::*step)(TObject*)) {
+TTimerSpdBtn* TTavikSpinEdit::CreateSpinButton(const char* glyph, int direction) {
     auto button = new TTimerSpdBtn(this);
     button->SetParent(this);
     button->Glyph()->SetHandle(LoadBitmap(HInstance, glyph));
-    button->OnClick = Method(this, step);
+    button->OnClick = [this, direction](TObject*) { SpinButtonClick(direction); };
     button->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int16_t x, int16_t y) {
         SpinButtonMouseDown(s, b, sh, x, y);
     };
@@ -202,7 +203,9 @@ void TTavikSpinEdit::SetIncrement(double v) {
 }
 
 void TTavikSpinEdit::SetValue(double v) {
+    const bool typed = std::exchange(FTypedInput, false);
     RequireFinite(v, "Value");
+    v = RoundedIfRuled(v);
     if (FMaxValue != FMinValue) {
         if (v < FMinValue)
             v = FMinValue;
@@ -216,10 +219,19 @@ void TTavikSpinEdit::SetValue(double v) {
     FormatText();
     UpdateLayout();
     if (FLayout.Valid()) PaintDigits();
+    if (typed && !FKeyboardTracking) {
+        FTypedChangePending = true;
+        return;
+    }
+    TellChange();
+}
+
+void TTavikSpinEdit::TellChange() {
     if (!FSpinning || FTrackSpin) {
         const TLiveGuard life(this);
         Fire(OnChange, this);
-        if (life.Alive()) FChangePending = false;
+        // The change that typing owed is told with this one.
+        if (life.Alive()) FChangePending = FTypedChangePending = false;
     } else {
         FChangePending = true;
     }
@@ -228,14 +240,37 @@ void TTavikSpinEdit::SetValue(double v) {
 void TTavikSpinEdit::SetDecimals(int16_t d) {
     FDecimals = d >= 0 ? d : int16_t(0);
     if (d > 18) FDecimals = 18;
+    if (FToolkitRules) {
+        FMinValue = LimitOf(FGivenMinValue);
+        FMaxValue = LimitOf(FGivenMaxValue);
+    }
     FormatText();
     SetAutoSize(FAutoSize);
     UpdateLayout();
     Invalidate();
+    // Rounded to the new decimals, into the rounded limits.
+    if (FToolkitRules) SetValue(FValue);
+}
+
+double TTavikSpinEdit::LimitOf(double given) const {
+    return FToolkitRules ? RoundToDecimals(given, FDecimals) : ClampToDisplayRange(given);
+}
+
+double TTavikSpinEdit::RoundedIfRuled(double v) const { return FToolkitRules ? RoundToDecimals(v, FDecimals) : v; }
+
+void TTavikSpinEdit::SetToolkitRules(bool on) {
+    if (on == FToolkitRules) return;
+    FToolkitRules = on;
+    FMinValue = LimitOf(FGivenMinValue);
+    FMaxValue = LimitOf(FGivenMaxValue);
+    const TLiveGuard life(this);
+    SetValue(FValue);
+    if (life.Alive()) SetAutoSize(FAutoSize);
 }
 
 void TTavikSpinEdit::SetMinValue(double v) {
-    v = ClampToDisplayRange(RequireFinite(v, "MinValue"));
+    FGivenMinValue = RequireFinite(v, "MinValue");
+    v = LimitOf(v);
     if (v == FMinValue) return;
     FMinValue = v;
     const TLiveGuard life(this);
@@ -244,7 +279,8 @@ void TTavikSpinEdit::SetMinValue(double v) {
 }
 
 void TTavikSpinEdit::SetMaxValue(double v) {
-    v = ClampToDisplayRange(RequireFinite(v, "MaxValue"));
+    FGivenMaxValue = RequireFinite(v, "MaxValue");
+    v = LimitOf(v);
     if (v == FMaxValue) return;
     FMaxValue = v;
     const TLiveGuard life(this);
@@ -284,11 +320,24 @@ void TTavikSpinEdit::SetBorderStyle(TBorderStyle b) {
 }
 
 void TTavikSpinEdit::StepUp(TObject*) {
-    if (TakeFocusToStep()) SetValue(FValue + FIncrement);
+    if (TakeFocusToStep()) StepBy(1);
 }
 
 void TTavikSpinEdit::StepDown(TObject*) {
-    if (TakeFocusToStep()) SetValue(FValue - FIncrement);
+    if (TakeFocusToStep()) StepBy(-1);
+}
+
+void TTavikSpinEdit::SpinButtonClick(int direction) {
+    if (!FToolkitRules) {
+        if (FReadOnly) return;
+        if (direction > 0)
+            StepUp(this);
+        else
+            StepDown(this);
+        return;
+    }
+    // A click takes the focus, as in any toolkit; the modifier is the one held at the press.
+    if (TakeFocusToStep()) ToolkitStep(direction, FButtonShift, true);
 }
 
 bool TTavikSpinEdit::TakeFocusToStep() {
@@ -309,8 +358,10 @@ void TTavikSpinEdit::EndSpin() {
     }
 }
 
-void TTavikSpinEdit::SpinButtonMouseDown(TObject*, TMouseButton Button, TShiftState, int16_t, int16_t) {
-    if (Button == mbLeft) FSpinning = FButtonSpin = true;
+void TTavikSpinEdit::SpinButtonMouseDown(TObject*, TMouseButton Button, TShiftState Shift, int16_t, int16_t) {
+    if (Button != mbLeft) return;
+    FSpinning = FButtonSpin = true;
+    FButtonShift = Shift;
 }
 
 void TTavikSpinEdit::SpinButtonMouseUp(TObject*, TMouseButton, TShiftState, int16_t, int16_t) { EndSpin(); }
@@ -345,7 +396,7 @@ void TTavikSpinEdit::UpdateLayout() {
 void TTavikSpinEdit::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t AHeight) {
     TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (!HandleAllocated()) return;
-    FLayout.PlaceButtons(ClientWidth(), ClientHeight());
+    FLayout.PlaceButtons(ClientWidth(), ClientHeight(), AffixWidth(FSuffix));
     const TChildBounds& up = FLayout.UpButton();
     const TChildBounds& down = FLayout.DownButton();
     FUpButton->SetBounds(up.Left, up.Top, up.Width, up.Height);
@@ -386,8 +437,16 @@ void TTavikSpinEdit::SetAutoSize(bool Value) {
 int16_t TTavikSpinEdit::FittingHeight() const { return FLayout.FittingHeight(); }
 
 int16_t TTavikSpinEdit::FittingWidth(double widest) const {
-    if (!HandleAllocated()) return TSpinEditLayout::EstimatedWidth(widest, Format(), Font()->Height());
-    return FLayout.FittingWidth(widest, Format(), TCanvasMetrics(*this));
+    if (!HandleAllocated())
+        return ClampToInt16(TSpinEditLayout::EstimatedWidth(widest, Format(), Font()->Height()) +
+                            int(FPrefix.size() + FSuffix.size()) * std::abs(Font()->Height()));
+    return ClampToInt16(FLayout.FittingWidth(widest, Format(), TCanvasMetrics(*this)) + AffixWidth(FPrefix) +
+                        AffixWidth(FSuffix));
+}
+
+int TTavikSpinEdit::AffixWidth(const std::string& text) const {
+    if (text.empty() || !HandleAllocated()) return 0;
+    return TCanvasMetrics(*this).TextWidth(text);
 }
 
 void TTavikSpinEdit::HandlePaint() {
@@ -405,6 +464,10 @@ void TTavikSpinEdit::PaintDigits() {
     const int top = FLayout.TextTop();
     const int index = FLayout.ActiveIndex();
     TCanvas& canvas = *Canvas();
+    const bool special = SpecialValueShown();
+    // Measured before the colours change: measuring assigns the control's font to the canvas.
+    const int prefixWidth = FPrefix.empty() ? 0 : canvas.TextWidth(FPrefix);
+    const int specialLeft = special ? ContentRight() - canvas.TextWidth(FSpecialValueText) : 0;
     canvas.Brush()->SetColor(Color());
     const TRect band = Rect(1, active.top, FLayout.UpButton().Left, active.bottom + 1);
     canvas.FillRect(band);
@@ -424,7 +487,15 @@ void TTavikSpinEdit::PaintDigits() {
         Rectangle(dc, x + Third(w), top + Third(h), x + 2 * Third(w) + 2, top + 2 * Third(h) + 2);
     };
     SetTextAlign(dc, TA_UPDATECP);
-    MoveToEx(dc, FLayout.TextLeft(), top, nullptr);
+    if (special) {
+        // In place of the digits, against the same right end as the digits and their suffix.
+        MoveToEx(dc, specialLeft, top, nullptr);
+        TextOut(dc, 0, 0, FSpecialValueText.data(), int(FSpecialValueText.size()));
+        WorkText.clear();
+    } else {
+        MoveToEx(dc, FLayout.TextLeft() - prefixWidth, top, nullptr);
+        if (!FPrefix.empty()) TextOut(dc, 0, 0, FPrefix.data(), int(FPrefix.size()));
+    }
     const size_t length = WorkText.size();
     size_t i = 0;
     while (i < length) {
@@ -439,9 +510,12 @@ void TTavikSpinEdit::PaintDigits() {
             ++i;
         }
     }
+    // The digits end at the suffix's left edge.
+    if (!special && !FSuffix.empty()) TextOut(dc, 0, 0, FSuffix.data(), int(FSuffix.size()));
     canvas.Brush()->SetStyle(bsSolid);
     const bool inText = index >= 1 && index <= int(length);
-    if (Focused()) {
+    // The special value text shows no digit to mark.
+    if (!special && Focused()) {
         canvas.Brush()->SetColor(FActiveDigitColor);
         canvas.FillRect(active);
         canvas.Font()->SetColor(FActiveDigitTextColor);
@@ -452,7 +526,7 @@ void TTavikSpinEdit::PaintDigits() {
             drawPlaceholderAt(active.left);
         canvas.Font()->Assign(*Font());
         canvas.Brush()->SetColor(Color());
-    } else if (index <= int(length)) {
+    } else if (!special && index <= int(length)) {
         canvas.MoveTo(active.left, active.bottom);
         canvas.LineTo(active.right, active.bottom);
     }

@@ -16,6 +16,18 @@ class TTimerSpdBtn;
 
 // A pasted text that was no number (or came while typing is off): the text, blanks and all.
 using TPasteRefusedEvent = TEvent<void(TObject* Sender, const std::string& Text)>;
+// A typed digit that would make the text no number (a digit left of the minus sign).
+using TDigitRefusedEvent = TEvent<void(TObject* Sender, char Digit)>;
+
+// The ways a step can go: up, down, both or none.
+using TStepDirections = uint8_t;
+inline constexpr TStepDirections sdNone = 0;
+inline constexpr TStepDirections sdUp = 1;
+inline constexpr TStepDirections sdDown = 2;
+// A face whose toolkit lets a subclass take over the steps (a virtual stepBy and stepEnabled)
+// has the input's steps come through these.
+using TStepByEvent = TEvent<void(TObject* Sender, int Steps)>;
+using TStepsEnabledEvent = TEvent<TStepDirections(TObject* Sender)>;
 
 class TTavikSpinEdit : public TCustomControl {
     TAVIK_CLASS(TTavikSpinEdit)
@@ -59,6 +71,71 @@ public:
     TNotifyEvent OnSetIncrement;
     TPasteRefusedEvent OnPasteRefused;
 
+    // The rules of a toolkit's own spin boxes, which the faces of the control in a toolkit follow
+    // (Tavik::SpinBox, the QML item); off (the default), the control keeps the class library's:
+    // - a value is rounded to Decimals, to the number its text shows, at SetValue and at
+    //   SetDecimals; so are the limits, from the limits as given, and they are kept beyond the
+    //   display's range (the value is held within it);
+    // - PageUp and PageDown take ten steps; Home and End move the active digit to the leading
+    //   digit and to the last decimal; "-" and "+" set the sign; Delete zeroes the active digit;
+    //   the StepModifier held with Up, Down, the wheel or a spin button takes ten steps;
+    // - input acts on the control focused or not: the keys' steps take no focus, and the wheel
+    //   steps an unfocused control (and is not used where no step can go);
+    // - the input's steps go through OnStepsEnabled and OnStepBy where they are assigned;
+    // - a typed digit that would make the text no number beeps and fires OnDigitRefused,
+    //   instead of raising EConvertError.
+    bool ToolkitRules() const { return FToolkitRules; }
+    void SetToolkitRules(bool on);
+    // ssCtrl, ssShift, ssAlt, or 0 for none.
+    TShiftState StepModifier() const { return FStepModifier; }
+    void SetStepModifier(TShiftState modifier) { FStepModifier = modifier; }
+    TStepByEvent OnStepBy;
+    TStepsEnabledEvent OnStepsEnabled;
+    TDigitRefusedEvent OnDigitRefused;
+
+    // Off by default, as the class library's control has it.
+    // A step past a limit goes to the other limit, once the value stands at the limit.
+    bool Wrapping() const { return FWrapping; }
+    void SetWrapping(bool wrapping) { FWrapping = wrapping; }
+    // Nothing the user does changes the value (keys, buttons, the wheel, typing, pasting, Ctrl+0,
+    // double clicks); the active digit still moves and the value can be copied.
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
+    // False: the value that typing (digits, signs, Delete, a paste) makes is told by OnChange
+    // once, when the typing ends (EndTyping: Return, the focus leaving, a step), if it differs
+    // from the value before.
+    bool KeyboardTracking() const { return FKeyboardTracking; }
+    void SetKeyboardTracking(bool tracking) { FKeyboardTracking = tracking; }
+    // Texts in the code page shown left and right of the digits, never digits themselves; a
+    // click on the prefix chooses the leftmost digit, one on the suffix the last decimal. Each is
+    // held within MaxTextLength characters.
+    const std::string& Prefix() const { return FPrefix; }
+    void SetPrefix(const std::string& prefix);
+    const std::string& Suffix() const { return FSuffix; }
+    void SetSuffix(const std::string& suffix);
+    // Shown instead of the digits (and the prefix and suffix) while the value stands at
+    // MinValue with limits, except while the user types; a step away shows the digits again.
+    const std::string& SpecialValueText() const { return FSpecialValueText; }
+    void SetSpecialValueText(const std::string& text);
+    bool SpecialValueShown() const;
+    // A group separator that a pasted number may hold besides ThousandSeparator (a locale's,
+    // which the display need not show); 0 for none.
+    char PastedSeparator() const { return FPastedSeparator; }
+    void SetPastedSeparator(char separator) { FPastedSeparator = separator; }
+
+    // The steps of input (keys, wheel, buttons) as a toolkit's spin box takes them: `steps` up
+    // (down when negative), ten times as many with the step modifier when `modifiable`; nothing
+    // when the steps' way is not enabled. True when they were taken.
+    bool ToolkitStep(int steps, TShiftState shift, bool modifiable);
+    // Adds steps times the increment, wrapping when Wrapping is on; takes no focus. The typing
+    // under way ends here.
+    void StepBy(int steps);
+    // Where a step may go: none while read-only, both with wrapping or without limits, else
+    // towards the limits the value is not at.
+    TStepDirections StepsEnabled() const;
+    // Typing ends: the value it made is told if it is still owed (KeyboardTracking off).
+    void EndTyping();
+
     // The active digit's box and the digit in it while focused: blue and white, or any colour,
     // such as the system's highlight (clHighlight, clHighlightText) inside a Qt program.
     TColor ActiveDigitColor() const { return FActiveDigitColor; }
@@ -83,11 +160,14 @@ public:
     void FormatText();
     void ZeroTrailingDigits();
 
-    // The clipboard: the value as shown, without placeholder digits; a pasted text is read as a
-    // number in the display's form, with or without separators and with blanks around it, and
-    // set as a typed value is (shown decimals, clamped to the range). A text that is no number
-    // changes nothing: the control beeps and fires OnPasteRefused.
+    // The clipboard: the text as shown, without placeholder digits: the prefix, the value and the
+    // suffix, or the special value text; a pasted text is read as a number in the display's
+    // form, with or without separators (PastedSeparator too), the prefix and suffix, and blanks
+    // around it, and set as a typed value is (shown decimals, clamped to the range). A text that
+    // is no number changes nothing: the control beeps and fires OnPasteRefused.
     std::string ShownText() const;
+    // The value as shown, without prefix, suffix, placeholder digits or blanks.
+    std::string CleanText() const;
     void CopyToClipboard() const;
     void PasteFromClipboard();
     // The number a pasted text stands for; false when it stands for none.
@@ -107,6 +187,10 @@ public:
     // the width is estimated from the font's height.
     int16_t FittingHeight() const;
     int16_t FittingWidth(double widest) const;
+    // The width a toolkit's layout asks for, as toolkits' spin boxes measure it: the wider of the
+    // limits' texts, each cut to `maxCharacters`, with the prefix and suffix (without limits the
+    // text of six integer digits), or the special value text if it is wider, beside the buttons.
+    int16_t HintWidth(int maxCharacters) const;
     // A control taken out of its window loses the focus without an exit: its spin ends first.
     void SetParent(TWinControl* parent) override;
 
@@ -134,7 +218,32 @@ protected:
     bool HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, int16_t Y) override;
 
 private:
-    TTimerSpdBtn* CreateSpinButton(const char* glyph, void (TTavikSpinEdit::*step)(TObject*));
+    TTimerSpdBtn* CreateSpinButton(const char* glyph, int direction);
+    void SpinButtonClick(int direction);
+    // Fires OnChange, or owes it while a spin holds it back.
+    void TellChange();
+    // The value of the display text with `digit` at the active position (placeholders right of
+    // it zero, separators dropped); false, beeping and firing OnDigitRefused, when under the
+    // toolkit rules the text is no number (else TextToNumber raises).
+    bool EditedValue(char digit, double& v);
+    // Sets a value that typing made: it starts (or goes on with) the typing, whose change
+    // KeyboardTracking off holds back.
+    void SetTypedValue(double v);
+    // The toolkit rules' keys; true when the key was one of them.
+    bool HandleToolkitKey(uint16_t& Key, TShiftState Shift);
+    bool HandleToolkitChar(char Key);
+    // The wheel under the toolkit rules: focused or not, and used only where a step can go.
+    bool ToolkitWheel(TShiftState Shift, int Delta);
+    bool Editable() const { return FEditorEnabled && !FReadOnly; }
+    // The exponent of the number's leading digit, as shown.
+    int16_t LeadingDigitExponent() const;
+    double RoundedIfRuled(double v) const;
+    // A limit as the rules keep it: rounded (toolkit rules) or held within the display's range.
+    double LimitOf(double given) const;
+    int AffixWidth(const std::string& text) const;
+    // The right end of what is shown, the suffix and the special value text included.
+    int16_t ContentRight() const;
+    void RefreshAffixes();
     // Takes the focus before a step, if the control lacks it and can have it; false when a
     // handler of the focus change destroyed the control.
     bool TakeFocusToStep();
@@ -167,6 +276,24 @@ private:
     bool FButtonSpin = false;
     // The part of a wheel turn not yet taken as a step (120 a notch).
     int FWheelDelta = 0;
+    bool FToolkitRules = false;
+    bool FWrapping = false;
+    bool FReadOnly = false;
+    bool FKeyboardTracking = true;
+    TShiftState FStepModifier = 0;
+    TShiftState FButtonShift = 0;  // held when the spin button went down
+    std::string FPrefix;
+    std::string FSuffix;
+    std::string FSpecialValueText;
+    char FPastedSeparator = 0;
+    // The limits as they were given, before rounding to the decimals.
+    double FGivenMinValue = 0;
+    double FGivenMaxValue = 0;
+    // Typing under way: from the first typed key to Return, the focus leaving or a step.
+    bool FTyping = false;
+    bool FTypedInput = false;  // a typed value is being set
+    bool FTypedChangePending = false;
+    double FValueBeforeTyping = 0;
     TColor FMarkColor = clBlack;
     TColor FActiveDigitColor = clBlue;
     TColor FActiveDigitTextColor = clWhite;

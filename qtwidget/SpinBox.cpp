@@ -1,7 +1,8 @@
 #include "Tavik/spinbox.h"
 
 #include <QDebug>
-#include <QKeyEvent>
+#include <QEvent>
+#include <QPointer>
 #include <cmath>
 #include <optional>
 
@@ -16,34 +17,8 @@ namespace Tavik {
 
 namespace {
 
-// Without limits the hint fits this many integer digits.
-constexpr double kUnlimitedWidest = 999999;
-
-// The keys the control uses: no shortcut of the program may take them from it while it has the
-// focus, as none takes a typed letter from a line edit.
-bool ControlUses(const QKeyEvent* e) {
-    const Qt::KeyboardModifiers mods =
-        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    switch (e->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right: return true;
-        case Qt::Key_C:
-        case Qt::Key_V:
-            if (mods == Qt::ControlModifier) return true;
-            break;
-        case Qt::Key_Insert: return mods == Qt::ControlModifier || mods == Qt::ShiftModifier;
-        case Qt::Key_0:
-            if (mods & Qt::ControlModifier) return true;
-            break;
-        default: break;
-    }
-    // Every printable character is typed into the control, digit or not.
-    const QString text = e->text();
-    return !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !text.isEmpty() &&
-           text.at(0).isPrint();
-}
+// QAbstractSpinBox's size hint measures this many characters of each limit's text at most.
+constexpr int kHintCharacters = 18;
 
 bool Finite(double v, const char* what) {
     if (std::isfinite(v)) return true;
@@ -54,12 +29,19 @@ bool Finite(double v, const char* what) {
 }  // namespace
 
 SpinBox::SpinBox(QWidget* parent) : QWidget(parent), d(std::make_unique<SpinBoxPrivate>(this)) {
-    setFocusPolicy(Qt::StrongFocus);
+    // As QAbstractSpinBox's: a turn of the wheel over it focuses it too.
+    setFocusPolicy(Qt::WheelFocus);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::SpinBox));
     setAttribute(Qt::WA_KeyCompression, false);
+    setAttribute(Qt::WA_InputMethodEnabled);
 }
 
-SpinBox::~SpinBox() = default;
+SpinBox::~SpinBox() {
+    // A widget being destroyed emits nothing, editingFinished() at the loss of the focus neither.
+    d->FDestroying = true;
+    blockSignals(true);
+    d.reset();
+}
 
 double SpinBox::value() const { return d->FSpin ? d->FSpin->Value() : 0; }
 double SpinBox::minimum() const { return d->FSpin ? d->FSpin->MinValue() : 0; }
@@ -86,17 +68,18 @@ void SpinBox::setClassicColors(bool classic) {
 
 QString SpinBox::text() const { return d->FSpin ? ToQString(d->FSpin->ShownText()) : QString(); }
 
+QString SpinBox::cleanText() const { return d->FSpin ? ToQString(d->FSpin->CleanText()) : QString(); }
+
 void SpinBox::setValue(double value) {
-    if (Finite(value, "value")) d->Run([=](TTavikSpinEdit& s) { s.SetValue(value); });
+    if (!Finite(value, "value")) return;
+    if (!d->FShown) d->FAskedValue = value;
+    const TProgramChange change(*d);
+    d->ApplyValue(value);
 }
 
-void SpinBox::stepUp() {
-    d->Run([](TTavikSpinEdit& s) { s.SetValue(s.Value() + s.Increment()); });
-}
+void SpinBox::stepUp() { stepBy(1); }
 
-void SpinBox::stepDown() {
-    d->Run([](TTavikSpinEdit& s) { s.SetValue(s.Value() - s.Increment()); });
-}
+void SpinBox::stepDown() { stepBy(-1); }
 
 void SpinBox::setMinimum(double minimum) { setRange(minimum, this->maximum()); }
 
@@ -105,36 +88,69 @@ void SpinBox::setMaximum(double maximum) { setRange(this->minimum(), maximum); }
 void SpinBox::setRange(double minimum, double maximum) {
     if (!Finite(minimum, "minimum") || !Finite(maximum, "maximum") || !d->FSpin) return;
     const double oldMinimum = this->minimum(), oldMaximum = this->maximum();
-    d->Run([=](TTavikSpinEdit& s) {
-        // The limit that moves away from the other goes first, so that the value is clamped once,
-        // into the new range.
-        if (minimum > s.MaxValue()) {
-            s.SetMaxValue(maximum);
-            s.SetMinValue(minimum);
-        } else {
-            s.SetMinValue(minimum);
-            s.SetMaxValue(maximum);
-        }
-    });
-    if (this->minimum() != oldMinimum) emit minimumChanged(this->minimum());
-    if (this->maximum() != oldMaximum) emit maximumChanged(this->maximum());
-    updateGeometry();
+    const QPointer<SpinBox> self(this);
+    {
+        const TProgramChange change(*d);
+        d->Run([=](TTavikSpinEdit& s) {
+            // The limit that moves away from the other goes first, so that the value is clamped
+            // once, into the new range.
+            if (minimum > s.MaxValue()) {
+                s.SetMaxValue(maximum);
+                s.SetMinValue(minimum);
+            } else {
+                s.SetMinValue(minimum);
+                s.SetMaxValue(maximum);
+            }
+        });
+        if (!self) return;
+        d->ApplyAsked();
+        if (!self) return;
+    }
+    d->TellText();
+    if (self && this->minimum() != oldMinimum) emit minimumChanged(this->minimum());
+    if (self && this->maximum() != oldMaximum) emit maximumChanged(this->maximum());
+    if (self) updateGeometry();
 }
 
 void SpinBox::setDecimals(int decimals) {
     decimals = std::clamp(decimals, 0, 18);
     if (!d->FSpin || decimals == this->decimals()) return;
-    d->Run([=](TTavikSpinEdit& s) { s.SetDecimals(int16_t(decimals)); });
-    emit decimalsChanged(decimals);
-    updateGeometry();
+    const double oldMinimum = minimum(), oldMaximum = maximum();
+    const QPointer<SpinBox> self(this);
+    {
+        const TProgramChange change(*d);
+        d->Run([=](TTavikSpinEdit& s) { s.SetDecimals(int16_t(decimals)); });
+        if (!self) return;
+        d->ApplyAsked();
+        if (!self) return;
+    }
+    d->TellText();
+    if (self) emit decimalsChanged(decimals);
+    // The limits are rounded to the decimals too.
+    if (self && minimum() != oldMinimum) emit minimumChanged(minimum());
+    if (self && maximum() != oldMaximum) emit maximumChanged(maximum());
+    if (self) updateGeometry();
 }
 
 void SpinBox::setIncrement(double increment) {
-    if (Finite(increment, "increment")) d->Run([=](TTavikSpinEdit& s) { s.SetIncrement(increment); });
+    if (!Finite(increment, "increment")) return;
+    // The active digit follows the increment: one that a form asked for before is given up.
+    d->FAskedDigit.reset();
+    const TProgramChange change(*d);
+    d->Run([=](TTavikSpinEdit& s) { s.SetIncrement(increment); });
+}
+
+void SpinBox::setSingleStep(double step) {
+    // QDoubleSpinBox ignores a negative step.
+    if (step >= 0) setIncrement(step);
 }
 
 void SpinBox::setActiveDigit(int exponent) {
+    if (!d->FShown) d->FAskedDigit = exponent;
+    // A property written with the value it holds changes nothing (the increment neither).
+    if (exponent == activeDigit()) return;
     const auto n = int16_t(std::clamp(exponent, -400, 400));
+    const TProgramChange change(*d);
     d->Run([=](TTavikSpinEdit& s) { s.SetActiveExponent(n); });
 }
 
@@ -174,16 +190,20 @@ bool SpinBox::isGroupSeparatorShown() const { return d->FGroupShown; }
 void SpinBox::setGroupSeparatorShown(bool shown) {
     if (shown == d->FGroupShown) return;
     d->FGroupShown = shown;
+    const QPointer<SpinBox> self(this);
     changeNumberForm();
-    emit groupSeparatorShownChanged(shown);
+    if (self) emit groupSeparatorShownChanged(shown);
 }
 
 bool SpinBox::changeNumberForm() {
     const QChar oldPoint = decimalPoint(), oldSeparator = thousandSeparator();
     if (!d->ApplyNumberForm()) return false;
-    if (decimalPoint() != oldPoint) emit decimalPointChanged(decimalPoint());
-    if (thousandSeparator() != oldSeparator) emit thousandSeparatorChanged(thousandSeparator());
-    if (decimalPoint() != oldPoint || thousandSeparator() != oldSeparator) updateGeometry();
+    const QPointer<SpinBox> self(this);
+    const QChar point = decimalPoint(), separator = thousandSeparator();
+    d->TellText();
+    if (self && point != oldPoint) emit decimalPointChanged(point);
+    if (self && separator != oldSeparator) emit thousandSeparatorChanged(separator);
+    if (self && (point != oldPoint || separator != oldSeparator)) updateGeometry();
     return true;
 }
 
@@ -202,49 +222,19 @@ void SpinBox::setTrackSpin(bool track) {
 QSize SpinBox::sizeHint() const {
     ensurePolished();
     QSize hint(80, 23);
-    d->Run([&](TTavikSpinEdit& s) {
-        // Both limits are measured: the wider text decides, not the longer integer part alone
-        // (0 and 99.99 have one as long as the other by that count).
-        const int width = s.MinValue() != s.MaxValue()
-                              ? std::max(s.FittingWidth(s.MinValue()), s.FittingWidth(s.MaxValue()))
-                              : s.FittingWidth(kUnlimitedWidest);
-        // The control and its sunken frame.
-        hint = QSize(width + 2, s.FittingHeight() + 2);
-    });
+    // The control and its sunken frame.
+    d->Run([&](TTavikSpinEdit& s) { hint = QSize(s.HintWidth(kHintCharacters) + 2, s.FittingHeight() + 2); });
     return hint;
 }
 
 QSize SpinBox::minimumSizeHint() const { return sizeHint(); }
 
-bool SpinBox::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && d->FSpin && ControlUses(static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
-    return QWidget::event(event);
-}
-
-void SpinBox::keyPressEvent(QKeyEvent* event) {
-    if (!d->FHost) return QWidget::keyPressEvent(event);
-    d->FHost->Forward(event);
-    // Return is not the control's: it ends the editing and goes on to the dialog.
-    if (!event->isAccepted() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
-        emit editingFinished();
-}
-
-void SpinBox::keyReleaseEvent(QKeyEvent* event) {
-    if (!d->FHost) return QWidget::keyReleaseEvent(event);
-    d->FHost->Forward(event);
-}
-
-// The control shows the focus itself: no repaint of the whole widget.
-void SpinBox::focusInEvent(QFocusEvent* event) {
-    if (d->FHost) d->FHost->Forward(event);
-}
-
-void SpinBox::focusOutEvent(QFocusEvent* event) {
-    if (d->FHost) d->FHost->Forward(event);
-    emit editingFinished();
+void SpinBox::showEvent(QShowEvent* event) {
+    // The form is built: from now on a value is set as it is asked, into the range as it is.
+    d->FShown = true;
+    d->FAskedValue.reset();
+    d->FAskedDigit.reset();
+    QWidget::showEvent(event);
 }
 
 void SpinBox::resizeEvent(QResizeEvent* event) {
@@ -260,8 +250,11 @@ void SpinBox::changeEvent(QEvent* event) {
             break;
         }
         case QEvent::LocaleChange: changeNumberForm(); break;
-        case QEvent::FontChange:
-        case QEvent::StyleChange: updateGeometry(); break;
+        case QEvent::StyleChange:
+            d->ApplyStepModifier();
+            updateGeometry();
+            break;
+        case QEvent::FontChange: updateGeometry(); break;
         default: break;
     }
     QWidget::changeEvent(event);

@@ -11,10 +11,27 @@ TSpinBoxHost::TSpinBoxHost(QWidget* spinBox) : TControlHost(spinBox) {
     setGeometry(spinBox->rect());
 }
 
+TSpinBoxHost::~TSpinBoxHost() {
+    if (FOrphaned) QuitLibrary(*this);
+}
+
 void TSpinBoxHost::SetControl(TTavikSpinEdit* control) {
     FControl = control;
     LayOut();
 }
+
+void TSpinBoxHost::Orphan() {
+    FOrphaned = true;
+    FControl = nullptr;
+    // No more of Qt's events for the library's root: the delivery under way sees it, and stops.
+    Attach(nullptr);
+    hide();
+    setParent(nullptr);
+    JoinLibrary(*this);
+    deleteLater();
+}
+
+void TSpinBoxHost::LeaveLibrary() { delete this; }
 
 void TSpinBoxHost::LayOut() {
     if (!FControl) return;
@@ -24,6 +41,11 @@ void TSpinBoxHost::LayOut() {
 }
 
 bool TSpinBoxHost::event(QEvent* e) {
+    // A wheel turn goes on to the spin box, which takes it whether it has the focus or not.
+    if (e->type() == QEvent::Wheel) {
+        e->ignore();
+        return false;
+    }
     const bool handled = TControlHost::event(e);
     if (e->type() == QEvent::Resize) LayOut();
     return handled;

@@ -1,13 +1,21 @@
 // What lies behind a Tavik::SpinBox: the host widget in which the library composes one
-// TTavikSpinEdit, and the control's events turned into the widget's signals.
+// TTavikSpinEdit under a toolkit's spin-box rules, the control's events turned into the widget's
+// signals, the input sent to the widget delivered to the control, and the values a form asks
+// for before the widget is first shown.
 #pragma once
 
 #include <QChar>
+#include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
+#include "Messages.h"
 #include "qt/LibrarySession.h"
 
+class QKeyEvent;
+class QWheelEvent;
 class TSpinBoxHost;
 class TTavikSpinEdit;
 
@@ -23,8 +31,8 @@ public:
     // The library stops while the widget lives on: the control goes, the widget shows nothing.
     void LeaveLibrary() override;
 
-    // Runs f on the control as one delivery of the library (an error goes to its report);
-    // nothing once the library has stopped.
+    // Runs f on the control as one delivery of the library; an error is logged, never shown in
+    // a box. Nothing once the library has stopped.
     void Run(const std::function<void(TTavikSpinEdit&)>& f) const;
 
     // The active digit's and the marks' colours: the palette's roles, or the classic fixed ones.
@@ -34,6 +42,26 @@ public:
     // False (and the control as it was) when the control refuses them.
     bool ApplyNumberForm();
 
+    // The style's step modifier (SH_SpinBox_StepModifier) for the control's steps.
+    void ApplyStepModifier();
+
+    // Sets the value as setValue() does: beyond one limit, with wrapping, the other.
+    void ApplyValue(double value);
+    // Before the first show, the value and the active digit asked for go again, once the range
+    // or the decimals have changed under them.
+    void ApplyAsked();
+
+    // Emits textChanged() if the text is no longer the one last told.
+    void TellText();
+
+    // Input sent to the widget, delivered to the control whether it has the focus or not.
+    TDelivery DeliverKey(const QKeyEvent* event, bool press);
+    bool DeliverWheel(const QWheelEvent* event);
+    void DeliverTyped(const QString& text);
+
+    // A text in the library's code page; characters beyond it become "?" with one warning.
+    static std::string CodePageText(const QString& text, const char* what);
+
     // The control; null once the library has stopped.
     TTavikSpinEdit* FSpin = nullptr;
     TSpinBoxHost* FHost = nullptr;
@@ -41,13 +69,43 @@ public:
     QChar FPointSet;                     // null: the locale's
     std::optional<QChar> FSeparatorSet;  // unset: the locale's, when groupShown
     bool FGroupShown = false;
+    QString FPrefix;
+    QString FSuffix;
+    QString FSpecialValueText;
+    // The widget is being destroyed: it emits nothing.
+    bool FDestroying = false;
+    // Shown once: the values asked for are no longer held.
+    bool FShown = false;
+    std::optional<double> FAskedValue;
+    std::optional<int> FAskedDigit;
+    // Above 0 while a setter of the program runs: the control's changes are not the user's.
+    // Shared, so that a setter's count outlives a widget deleted by a slot inside it.
+    std::shared_ptr<int> FProgramChange = std::make_shared<int>(0);
 
 private:
     void Wire();
     void IncrementSet();
+    // A change that the user made: the values asked for are no longer held.
+    void UserChanged();
+    // Lets go of the host: at once, or (during a delivery, which may be the host's own) once
+    // the delivery is over.
+    void ReleaseHost();
 
     SpinBox* FBox;
     int FShownExponent = 0;  // the active digit that activeDigitChanged() last told
+    QString FToldText;       // the text that textChanged() last told
+};
+
+// Counts a program's setter in while it lives.
+class TProgramChange {
+public:
+    explicit TProgramChange(const SpinBoxPrivate& d) : FCount(d.FProgramChange) { ++*FCount; }
+    ~TProgramChange() { --*FCount; }
+    TProgramChange(const TProgramChange&) = delete;
+    TProgramChange& operator=(const TProgramChange&) = delete;
+
+private:
+    std::shared_ptr<int> FCount;
 };
 
 }  // namespace Tavik

@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QFontInfo>
+#include <algorithm>
 
 #include "../Dispatch.h"
+#include "../FontFace.h"
 #include "../TApplication.h"
 #include "../THostRoot.h"
 #include "QtText.h"
@@ -32,14 +34,21 @@ TControlHost::~TControlHost() {
 TWinControl* TControlHost::Root() const { return FRoot.get(); }
 
 // The root takes the host's background colour and font, so that hosted controls that follow
-// their parent look like the program around them.
+// their parent look like the program around them. A font larger than the library draws is held
+// to the largest it draws, with one warning: the program's font is no error of the program's.
 void TControlHost::FollowHostStyle() {
     const QColor c = palette().color(backgroundRole());
     const QFontInfo font(this->font());
+    const int pixels = std::clamp(font.pixelSize(), 1, MaxFontHeight);
+    static bool warned = false;
+    if (pixels != font.pixelSize() && !warned) {
+        warned = true;
+        qWarning("Tavik: a font of %d pixels is drawn at %d, the largest the controls draw", font.pixelSize(), pixels);
+    }
     RunGuarded([&] {
         FRoot->SetColor(TColor(c.red() | c.green() << 8 | c.blue() << 16));
         FRoot->Font()->SetName(FromQString(font.family()));
-        FRoot->Font()->SetHeight(-font.pixelSize());
+        FRoot->Font()->SetHeight(-pixels);
     });
 }
 

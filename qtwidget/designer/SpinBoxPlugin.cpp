@@ -19,7 +19,8 @@ QString TSpinBoxPlugin::whatsThis() const {
 
 QString TSpinBoxPlugin::includeFile() const { return QStringLiteral("Tavik/SpinBox"); }
 
-QIcon TSpinBoxPlugin::icon() const { return QIcon(); }
+// A field with an active digit's box and the two spin buttons (the @2x file for high-density screens).
+QIcon TSpinBoxPlugin::icon() const { return QIcon(QStringLiteral(":/tavik/designer/spinbox.png")); }
 
 bool TSpinBoxPlugin::isContainer() const { return false; }
 

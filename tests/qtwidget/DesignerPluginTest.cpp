@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QMetaProperty>
 #include <QPluginLoader>
@@ -13,6 +14,9 @@
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #include <cstdlib>
 #include <memory>
+
+#include "RowName.h"
+#include "forms/FormValues.h"
 
 namespace {
 
@@ -35,13 +39,17 @@ TEST(DesignerPlugin, OffersTheWidgetWithItsPropertiesEditable) {
     EXPECT_EQ(plugin->includeFile(), "Tavik/SpinBox");
     EXPECT_FALSE(plugin->isContainer());
     EXPECT_TRUE(plugin->domXml().contains("class=\"Tavik::SpinBox\""));
+    const QIcon icon = plugin->icon();
+    EXPECT_FALSE(icon.isNull()) << "a widget-box icon of its own, not Qt's generic one";
+    EXPECT_FALSE(icon.availableSizes().isEmpty());
     QWidget parent;
     QWidget* widget = plugin->createWidget(&parent);
     ASSERT_NE(widget, nullptr);
     EXPECT_STREQ(widget->metaObject()->className(), "Tavik::SpinBox");
     const QMetaObject* meta = widget->metaObject();
-    for (const char* name : {"value", "minimum", "maximum", "decimals", "increment", "activeDigit", "thousandSeparator",
-                             "editorEnabled", "trackSpin"}) {
+    for (const char* name : {"value", "minimum", "maximum", "decimals", "singleStep", "activeDigit",
+                             "thousandSeparator", "showGroupSeparator", "editorEnabled", "trackSpin", "wrapping",
+                             "readOnly", "keyboardTracking", "prefix", "suffix", "specialValueText"}) {
         SCOPED_TRACE(name);
         const QMetaProperty p = meta->property(meta->indexOfProperty(name));
         EXPECT_TRUE(p.isValid() && p.isWritable() && p.isDesignable());
@@ -70,6 +78,36 @@ TEST(DesignerPlugin, AFormThatUsesTheWidgetLoadsWithItsProperties) {
     dialog->show();
     EXPECT_GT(amount->width(), amount->height());
 }
+
+struct FormRow {
+    const char* name;
+    const char* file;
+};
+
+TAVIK_PRINTS_ITS_NAME(FormRow)
+
+class DesignerForm : public testing::TestWithParam<FormRow> {};
+
+// QUiLoader sets the properties in the file's order: Designer's (value last) or any other.
+TEST_P(DesignerForm, LoadsTheValuesItHoldsWhateverTheOrder) {
+    QUiLoader loader;
+    loader.addPluginPath(PluginDir());
+    QFile file(QString::fromUtf8(GetParam().file));
+    ASSERT_TRUE(file.open(QFile::ReadOnly));
+    std::unique_ptr<QWidget> dialog(loader.load(&file));
+    ASSERT_NE(dialog, nullptr) << loader.errorString().toStdString();
+    const QWidget* amount = dialog->findChild<QWidget*>("amount");
+    ASSERT_NE(amount, nullptr);
+    ExpectTheFormsValues(*amount);
+    if (const QWidget* peer = dialog->findChild<QWidget*>("peer")) {
+        EXPECT_EQ(peer->property("text"), amount->property("text")) << "as Qt's own spin box loads it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, DesignerForm,
+                         testing::Values(FormRow{"designers_order", TAVIK_DESIGNER_ORDER_UI},
+                                         FormRow{"reverse_order", TAVIK_REVERSE_ORDER_UI}),
+                         RowName());
 
 }  // namespace
 

@@ -116,4 +116,58 @@ TEST_F(SpinBoxClipboard, APointThatSeparatesTooIsToldFromTheDecimalPoint) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "-9.999.0");
 }
 
+struct GroupedPasteRow {
+    const char* name;
+    QLocale::Language language;
+    QLocale::Territory territory;
+    bool shown;  // groupSeparatorShown
+    const char* clipboard;
+    double value;
+};
+
+TAVIK_PRINTS_ITS_NAME(GroupedPasteRow)
+
+class SpinBoxGroupedPaste : public FormDialogTest, public testing::WithParamInterface<GroupedPasteRow> {};
+
+// The locale's group separator is read whether or not the display shows it, as QDoubleSpinBox
+// reads it.
+TEST_P(SpinBoxGroupedPaste, ReadsTheLocalesGroupSeparatorShownOrNot) {
+    const GroupedPasteRow& row = GetParam();
+    spin->setLocale(QLocale(row.language, row.territory));
+    spin->setRange(0, 100000);
+    spin->setGroupSeparatorShown(row.shown);
+    FocusSpin();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(row.clipboard));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(spin->value(), row.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, SpinBoxGroupedPaste,
+    testing::Values(
+        GroupedPasteRow{"english_not_shown", QLocale::English, QLocale::UnitedStates, false, "32,000.64", 32000.64},
+        GroupedPasteRow{"english_shown", QLocale::English, QLocale::UnitedStates, true, "32,000.64", 32000.64},
+        GroupedPasteRow{"german_not_shown", QLocale::German, QLocale::Germany, false, "2.2,00", 22},
+        GroupedPasteRow{"german_as_shown", QLocale::German, QLocale::Germany, true, "12.345,5", 12345.5}),
+    RowName());
+
+TEST_F(SpinBoxClipboard, CopiesAndPastesThePrefixAndTheSuffixAsShown) {
+    spin->setPrefix("$ ");
+    spin->setSuffix(" net");
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "$ -1,234.50 net");
+    QGuiApplication::clipboard()->setText("$ 2,000.25 net");
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(spin->value(), 2000.25);
+    EXPECT_EQ(refused->count(), 0);
+}
+
+TEST_F(SpinBoxClipboard, APasteIsRefusedWhileReadOnly) {
+    spin->setReadOnly(true);
+    QGuiApplication::clipboard()->setText("12");
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(spin->value(), -1234.5);
+    EXPECT_EQ(refused->count(), 1);
+}
+
 }  // namespace

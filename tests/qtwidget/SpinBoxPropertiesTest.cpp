@@ -22,8 +22,10 @@ QMetaProperty PropertyOf(const QObject& object, const char* name) {
 
 TEST(SpinBoxProperties, EachHasReadWriteAndNotify) {
     Tavik::SpinBox spin;
-    for (const char* name : {"value", "minimum", "maximum", "decimals", "increment", "activeDigit", "thousandSeparator",
-                             "editorEnabled", "trackSpin", "classicColors"}) {
+    for (const char* name :
+         {"value", "minimum", "maximum", "decimals", "singleStep", "activeDigit", "thousandSeparator", "decimalPoint",
+          "showGroupSeparator", "editorEnabled", "trackSpin", "classicColors", "wrapping", "readOnly",
+          "keyboardTracking", "prefix", "suffix", "specialValueText"}) {
         SCOPED_TRACE(name);
         const QMetaProperty p = PropertyOf(spin, name);
         ASSERT_TRUE(p.isValid());
@@ -33,6 +35,24 @@ TEST(SpinBoxProperties, EachHasReadWriteAndNotify) {
         EXPECT_TRUE(p.isDesignable());
     }
     EXPECT_TRUE(PropertyOf(spin, "value").isUser()) << "the property a form's mapper and Designer edit";
+}
+
+// Designer offers Qt's name of each; the control's own name writes the same value and is kept
+// for the programs and forms that use it.
+TEST(SpinBoxProperties, TheControlsNamesAreQtsPropertiesUnderAnotherName) {
+    Tavik::SpinBox spin;
+    for (auto [own, qts] :
+         {std::pair{"increment", "singleStep"}, std::pair{"groupSeparatorShown", "showGroupSeparator"}}) {
+        SCOPED_TRACE(own);
+        const QMetaProperty p = PropertyOf(spin, own);
+        EXPECT_TRUE(p.isWritable());
+        EXPECT_FALSE(p.isDesignable());
+        EXPECT_EQ(p.notifySignal(), PropertyOf(spin, qts).notifySignal());
+    }
+    spin.setProperty("increment", 0.5);
+    EXPECT_EQ(spin.property("singleStep"), 0.5);
+    spin.setProperty("showGroupSeparator", true);
+    EXPECT_EQ(spin.property("groupSeparatorShown"), true);
 }
 
 TEST(SpinBoxProperties, DefaultsAreQDoubleSpinBoxs) {

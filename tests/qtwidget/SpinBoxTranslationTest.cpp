@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QTranslator>
 #include <Tavik/SpinBox>
@@ -60,5 +64,26 @@ INSTANTIATE_TEST_SUITE_P(
                     GermanRow{"thousandths", 1234.5, -3, "Tausendstel, 0"}, GermanRow{"minus", -5, 1, "Zehner, Minus"},
                     GermanRow{"beyond_the_named_powers", 1, 30, "zehn hoch 30, leer"},
                     GermanRow{"below_the_last_decimal", 1, -4, "Zehntausendstel, nicht angezeigt"}));
+
+// The context menu's texts, as a user opens it, in German.
+TEST(SpinBoxMenuInGerman, NamesItsActions) {
+    QTranslator german;
+    ASSERT_TRUE(german.load("tavik_de", TAVIK_TRANSLATIONS_DIR));
+    QCoreApplication::installTranslator(&german);
+    Tavik::SpinBox spin;
+    spin.show();
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* a : menu->actions())
+                if (!a->isSeparator()) texts << a->text();
+            menu->close();
+        }
+    });
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), spin.mapToGlobal(QPoint()));
+    QApplication::sendEvent(&spin, &request);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(texts, (QStringList{"&Kopieren", "Einf&\u00fcgen", "&Inkrementieren", "&Dekrementieren"}));
+}
 
 }  // namespace

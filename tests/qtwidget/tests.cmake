@@ -27,7 +27,24 @@ tavik_add_qtwidget_test(qtwidget_tests
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxAccessibilityTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxPaletteTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxLocaleTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxFormOrderTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxValueRulesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxStepKeysTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxTextsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxReadOnlyTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxContextMenuTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxSubclassTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxSentInputTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxDeletionTest.cpp
 )
+# Two forms in forms/, compiled by uic: one in Qt Designer's order, one in reverse.
+set(TAVIK_FORM_DESIGNER_ORDER ${CMAKE_CURRENT_LIST_DIR}/forms/SpinBoxDesignerOrder.ui)
+set(TAVIK_FORM_REVERSE_ORDER ${CMAKE_CURRENT_LIST_DIR}/forms/SpinBoxReverseOrder.ui)
+qt_wrap_ui(tavikFormHeaders ${TAVIK_FORM_DESIGNER_ORDER} ${TAVIK_FORM_REVERSE_ORDER})
+target_sources(qtwidget_tests PRIVATE ${tavikFormHeaders})
+target_include_directories(qtwidget_tests PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+target_compile_definitions(qtwidget_tests PRIVATE TAVIK_DESIGNER_ORDER_UI="${TAVIK_FORM_DESIGNER_ORDER}"
+                                                  TAVIK_REVERSE_ORDER_UI="${TAVIK_FORM_REVERSE_ORDER}")
 # Qt's private API switches its accessibility layer on without a screen reader.
 target_link_libraries(qtwidget_tests PRIVATE tavik_spinbox qtwidget_test_support Qt6::Test Qt6::GuiPrivate)
 # The German .qm file that lrelease makes with the widget's library (with Qt's linguist tools).
@@ -48,10 +65,13 @@ target_link_libraries(spinedit_clipboard_tests PRIVATE Qt6::Test)
 if(TARGET tavik_spinbox_designer)
   find_package(Qt6 6.4 REQUIRED COMPONENTS UiTools UiPlugin)
   tavik_add_qtwidget_test(qtwidget_designer_tests ${CMAKE_CURRENT_LIST_DIR}/DesignerPluginTest.cpp)
-  target_link_libraries(qtwidget_designer_tests PRIVATE GTest::gtest Qt6::UiTools Qt6::UiPlugin Qt6::Widgets)
+  target_link_libraries(qtwidget_designer_tests PRIVATE tavik_test_rows GTest::gtest Qt6::UiTools Qt6::UiPlugin Qt6::Widgets)
   target_compile_definitions(qtwidget_designer_tests PRIVATE
     TAVIK_BUILD_DESIGNER_PLUGIN_DIR="${TAVIK_DESIGNER_PLUGIN_DIR}"
-    TAVIK_PAYMENT_DIALOG_UI="${CMAKE_CURRENT_LIST_DIR}/PaymentDialog.ui")
+    TAVIK_PAYMENT_DIALOG_UI="${CMAKE_CURRENT_LIST_DIR}/PaymentDialog.ui"
+    TAVIK_DESIGNER_ORDER_UI="${TAVIK_FORM_DESIGNER_ORDER}"
+    TAVIK_REVERSE_ORDER_UI="${TAVIK_FORM_REVERSE_ORDER}")
+  target_include_directories(qtwidget_designer_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
   add_dependencies(qtwidget_designer_tests tavik_spinbox_designer)
 endif()
 

@@ -1,27 +1,36 @@
-// Tavik::SpinBox: a Qt widget for a number in fixed-point form, edited one digit at a time.
+// Tavik::SpinBox: a Qt widget for a number in fixed-point form, edited one digit at a time, with
+// QDoubleSpinBox's API where it fits the digits.
 //
-// It holds a double `value` and shows it with exactly `decimals` decimals (0 to 18) and an
-// optional `thousandSeparator`, with the decimal point of its locale(). One digit is active (a
-// box in the palette's highlight while focused, underlined while not): Up and Down, the two spin
-// buttons and the wheel (while focused) add or subtract `increment`, normally ten to the power
-// of the active digit (`activeDigit`, 0 for the units, -2 for the hundredths); Left, Right and clicks choose the active
-// digit; typed digits overwrite it; Ctrl+0 and double clicks zero the digits right of it. Ctrl+C and Ctrl+Insert copy
-// the value as shown; Ctrl+V and Shift+Insert paste a number (the display's form, with or without separators, blanks
-// around it allowed), clamped to the range: a text that is no number changes nothing, beeps and emits pasteRefused().
+// It holds a double `value` and shows it with exactly `decimals` decimals (0 to 18), an optional
+// `thousandSeparator` and the decimal point of its locale(), between an optional `prefix` and
+// `suffix`. One digit is active (a box in the palette's highlight while focused, underlined
+// while not): Up and Down, the two spin buttons and the wheel add or subtract `singleStep`,
+// normally ten to the power of the active digit (`activeDigit`, 0 for the units, -2 for the
+// hundredths), ten steps with Ctrl (the style's SH_SpinBox_StepModifier) and with PageUp and
+// PageDown; Left, Right, Home, End and clicks choose the active digit; typed digits overwrite
+// it, "-" and "+" set the sign, Delete zeroes it; Ctrl+0 and double clicks zero the digits right
+// of it. Ctrl+C and Ctrl+Insert copy the text as shown; Ctrl+V and Shift+Insert paste a number
+// (the display's form, with or without separators, blanks around it allowed), clamped to the
+// range: a text that is no number changes nothing, beeps and emits pasteRefused(). The right
+// button and the Menu key open a menu with Copy, Paste, Step up and Step down. Keys, wheel turns
+// and input-method text sent to the widget act on it whether it has the focus or not.
 //
 // Defaults, as QDoubleSpinBox has them: the range 0 to 99.99, 2 decimals, the value 0, the
-// increment 1, no separator, typing on, valueChanged() at every step. Equal limits (setRange(0, 0),
+// step 1, no separator, typing on, valueChanged() at every step. Equal limits (setRange(0, 0),
 // say) mean no limit at all; a minimum above the maximum is kept as given (values below the
 // minimum become the minimum, all others the maximum).
 //
 // The widget needs no set-up: create it with a parent, put it in a layout, and the event loop
-// and the program's end need no call. It sizes itself like Qt's spin boxes (the text of the
-// longer limit, or six integer digits without limits; Expanding and Fixed), and keys it does not
-// use (Return, Escape, Tab, shortcuts) go on to the dialog around it; Return and the loss of the
-// focus emit editingFinished(). Assistive technology sees a spin box named by
-// setAccessibleName(), else by the label whose buddy it is, else by the label above it.
+// and the program's end need no call. It sizes itself like Qt's spin boxes (the texts of the
+// limits, at most 18 characters of each, or six integer digits without limits, with the prefix
+// and suffix; Expanding and Fixed), and keys it does not use (Return, Escape, Tab, shortcuts) go
+// on to the dialog around it; Return and the loss of the focus emit editingFinished().
+// Assistive technology sees a spin box named by setAccessibleName(), else by the label whose
+// buddy it is, else by the label above it. It never opens a message box: what it cannot show
+// is held to what it can, with one warning through Qt's logging.
 //
-// Delete it with deleteLater() from a slot connected to its own signals, as any Qt widget.
+// It may be deleted from a slot connected to any of its own signals, with delete or
+// deleteLater(); a widget being destroyed emits nothing.
 #pragma once
 
 #include <QChar>
@@ -35,48 +44,74 @@ class SpinBoxPrivate;
 
 class SpinBox : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged USER true)
-    Q_PROPERTY(double minimum READ minimum WRITE setMinimum NOTIFY minimumChanged)
-    Q_PROPERTY(double maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
-    Q_PROPERTY(int decimals READ decimals WRITE setDecimals NOTIFY decimalsChanged)
-    Q_PROPERTY(double increment READ increment WRITE setIncrement NOTIFY incrementChanged)
-    Q_PROPERTY(int activeDigit READ activeDigit WRITE setActiveDigit NOTIFY activeDigitChanged)
+    // Designer saves properties in this order, and uic and QUiLoader set them in it: every
+    // property that rounds, clamps or holds the value comes before `value`, which comes last.
+    Q_PROPERTY(bool wrapping READ wrapping WRITE setWrapping NOTIFY wrappingChanged)
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly NOTIFY readOnlyChanged)
+    Q_PROPERTY(QString specialValueText READ specialValueText WRITE setSpecialValueText NOTIFY specialValueTextChanged)
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(bool keyboardTracking READ keyboardTracking WRITE setKeyboardTracking NOTIFY keyboardTrackingChanged)
+    Q_PROPERTY(bool showGroupSeparator READ isGroupSeparatorShown WRITE setGroupSeparatorShown NOTIFY
+                   groupSeparatorShownChanged)
+    Q_PROPERTY(bool groupSeparatorShown READ isGroupSeparatorShown WRITE setGroupSeparatorShown NOTIFY
+                   groupSeparatorShownChanged DESIGNABLE false)
+    Q_PROPERTY(QString prefix READ prefix WRITE setPrefix NOTIFY prefixChanged)
+    Q_PROPERTY(QString suffix READ suffix WRITE setSuffix NOTIFY suffixChanged)
+    Q_PROPERTY(QString cleanText READ cleanText NOTIFY textChanged)
     Q_PROPERTY(
         QChar decimalPoint READ decimalPoint WRITE setDecimalPoint RESET resetDecimalPoint NOTIFY decimalPointChanged)
     Q_PROPERTY(QChar thousandSeparator READ thousandSeparator WRITE setThousandSeparator RESET resetThousandSeparator
                    NOTIFY thousandSeparatorChanged)
-    Q_PROPERTY(bool groupSeparatorShown READ isGroupSeparatorShown WRITE setGroupSeparatorShown NOTIFY
-                   groupSeparatorShownChanged)
+    Q_PROPERTY(int decimals READ decimals WRITE setDecimals NOTIFY decimalsChanged)
+    Q_PROPERTY(double minimum READ minimum WRITE setMinimum NOTIFY minimumChanged)
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
+    Q_PROPERTY(int activeDigit READ activeDigit WRITE setActiveDigit NOTIFY activeDigitChanged)
+    Q_PROPERTY(double singleStep READ singleStep WRITE setSingleStep NOTIFY incrementChanged)
+    Q_PROPERTY(double increment READ increment WRITE setIncrement NOTIFY incrementChanged DESIGNABLE false)
     Q_PROPERTY(bool editorEnabled READ isEditorEnabled WRITE setEditorEnabled NOTIFY editorEnabledChanged)
     Q_PROPERTY(bool trackSpin READ trackSpin WRITE setTrackSpin NOTIFY trackSpinChanged)
     Q_PROPERTY(bool classicColors READ classicColors WRITE setClassicColors NOTIFY classicColorsChanged)
-    Q_PROPERTY(QString text READ text NOTIFY valueChanged)
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged USER true)
 
 public:
+    // The ways stepBy() may go now, as QAbstractSpinBox::StepEnabled.
+    enum StepEnabledFlag { StepNone = 0x00, StepUpEnabled = 0x01, StepDownEnabled = 0x02 };
+    Q_DECLARE_FLAGS(StepEnabled, StepEnabledFlag)
+
     explicit SpinBox(QWidget* parent = nullptr);
     ~SpinBox() override;
 
+    // Rounded to the decimals (the number the text shows) and held within the range, as
+    // QDoubleSpinBox holds it; values that are not finite are refused. Before the widget is
+    // first shown the value asked for is held: a later change of the range or the decimals (a
+    // form built in any order) applies it again, so that a form gives the value it holds.
     double value() const;
     double minimum() const;
     double maximum() const;
-    // Both limits at once; equal limits mean no limit.
+    // Both limits at once; equal limits mean no limit. The limits are rounded to the decimals
+    // (from the limits as given, whenever the decimals change) and reported as given beyond
+    // what the display can show (-DBL_MAX stays -DBL_MAX); the value is held within that.
     void setRange(double minimum, double maximum);
     void setMinimum(double minimum);
     void setMaximum(double maximum);
 
-    // 0 to 18; values outside are held to the nearer bound. The value itself is kept, only
-    // shown with the new decimals.
+    // 0 to 18; values outside are held to the nearer bound. The value and the limits are rounded
+    // to them; a value that changes so emits valueChanged().
     int decimals() const;
     void setDecimals(int decimals);
 
-    // The step of Up, Down and the spin buttons. Setting it moves the active digit to the
-    // digit of its size (0.05 gives -2) but keeps the increment as given (0.05).
+    // The step of Up, Down, the spin buttons and the wheel (QDoubleSpinBox's singleStep).
+    // Setting it moves the active digit to the digit of its size (0.05 gives -2) but keeps the
+    // step as given (0.05). setIncrement() takes a negative step's size, setSingleStep()
+    // ignores it, as QDoubleSpinBox's does.
     double increment() const;
     void setIncrement(double increment);
+    double singleStep() const { return increment(); }
+    void setSingleStep(double step);
 
     // The power of ten of the active digit: 0 the units, 1 the tens, -2 the hundredths. Setting
-    // it sets the increment to that power of ten; it is held within the decimals and, with
-    // limits, one digit left of the longer limit.
+    // it sets the step to that power of ten; it is held within the decimals and, with limits,
+    // one digit left of the longer limit. Setting the active digit it has changes nothing.
     int activeDigit() const;
     void setActiveDigit(int exponent);
 
@@ -98,11 +133,13 @@ public:
     // beyond it, or one equal to the point, gives none. An explicit character (QChar() for an
     // explicit none) wins over the locale; resetThousandSeparator() returns to it. Digits, "+"
     // and "-", characters beyond the code page and the explicit decimal point are refused.
+    // A pasted number may hold the locale's group separator, shown or not.
     QChar thousandSeparator() const;
     void setThousandSeparator(QChar separator);
     void resetThousandSeparator();
 
-    // Off (the default): no separator from the locale, only an explicit one.
+    // Off (the default): no separator from the locale, only an explicit one. The property is
+    // showGroupSeparator, as QAbstractSpinBox's (groupSeparatorShown is the same).
     bool isGroupSeparatorShown() const;
     void setGroupSeparatorShown(bool shown);
 
@@ -114,6 +151,36 @@ public:
     bool trackSpin() const;
     void setTrackSpin(bool track);
 
+    // As QAbstractSpinBox's: a step past a limit at which the value stands goes to the other
+    // limit (a step from elsewhere stops at the limit first); setValue() beyond one limit gives
+    // the other.
+    bool wrapping() const;
+    void setWrapping(bool wrapping);
+
+    // Nothing the user does changes the value: keys, buttons, the wheel, typing, pasting,
+    // Ctrl+0 and double clicks. The active digit still moves, the value can be copied, and the
+    // program's setValue() and stepBy() still work.
+    bool isReadOnly() const;
+    void setReadOnly(bool readOnly);
+
+    // Off: typed digits, signs, Delete and pastes emit valueChanged() (and textChanged()) once,
+    // at Return, when the focus leaves or at the next step, if the value then differs; trackSpin
+    // covers held keys and buttons.
+    bool keyboardTracking() const;
+    void setKeyboardTracking(bool tracking);
+
+    // Shown left and right of the digits, never digits themselves: "$ ", " kg". A click on them
+    // chooses the nearest digit. Characters beyond the code page (Windows-1252) show as "?".
+    QString prefix() const;
+    void setPrefix(const QString& prefix);
+    QString suffix() const;
+    void setSuffix(const QString& suffix);
+
+    // Shown instead of the digits while the value stands at the minimum (with limits): "Auto".
+    // The digits come back at the first step away or typed digit.
+    QString specialValueText() const;
+    void setSpecialValueText(const QString& text);
+
     // Off (the default): the active digit's box in the palette's Highlight with the digit in
     // HighlightedText, the underline and the placeholder outlines in WindowText, following
     // setPalette() and style sheets (selection-background-color, selection-color, color,
@@ -123,21 +190,32 @@ public:
     bool classicColors() const;
     void setClassicColors(bool classic);
 
-    // The value as shown, without the placeholder digits of an active digit left of the number.
+    // The text as shown: the prefix, the value without the placeholder digits of an active
+    // digit left of the number, and the suffix; or the special value text.
     QString text() const;
+    // The value as shown, without prefix, suffix or blanks.
+    QString cleanText() const;
+
+    // Adds steps times the step, wrapping as wrapping() says, without taking the focus. The
+    // keys, the buttons, the wheel, the context menu and stepUp() and stepDown() step through
+    // it, as QAbstractSpinBox's: a subclass may override it (and stepEnabled()).
+    virtual void stepBy(int steps);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 public Q_SLOTS:
     // Values outside the range are clamped; values that are not finite are refused.
     void setValue(double value);
-    // Adds (subtracts) the increment, clamped to the range, without taking the focus.
+    // stepBy(1) and stepBy(-1).
     void stepUp();
     void stepDown();
 
 Q_SIGNALS:
     void valueChanged(double value);
+    // The text shown changed: before each valueChanged(), and when a property changes the text.
+    void textChanged(const QString& text);
     // Return was pressed, or the widget lost the focus.
     void editingFinished();
     // The active digit moved; comes before the valueChanged() of the same input.
@@ -152,15 +230,34 @@ Q_SIGNALS:
     void editorEnabledChanged(bool enabled);
     void trackSpinChanged(bool track);
     void classicColorsChanged(bool classic);
-    // A pasted text that was no number (or came while the editor is off); nothing changed.
+    void wrappingChanged(bool wrapping);
+    void readOnlyChanged(bool readOnly);
+    void keyboardTrackingChanged(bool tracking);
+    void prefixChanged(const QString& prefix);
+    void suffixChanged(const QString& suffix);
+    void specialValueTextChanged(const QString& text);
+    // A pasted text that was no number (or came while the editor is off or read-only); nothing
+    // changed.
     void pasteRefused(const QString& text);
+    // A typed digit that would make the text no number (one left of the minus sign): the widget
+    // beeps and nothing changes.
+    void digitRefused(QChar digit);
 
 protected:
+    // As QAbstractSpinBox's: none while read-only, both ways with wrapping or without limits,
+    // else towards the limits the value is not at. The keys, buttons, wheel and context menu ask
+    // it before they step.
+    virtual StepEnabled stepEnabled() const;
+
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -173,3 +270,5 @@ private:
 };
 
 }  // namespace Tavik
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Tavik::SpinBox::StepEnabled)

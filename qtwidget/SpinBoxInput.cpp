@@ -1,0 +1,108 @@
+// The input of the widget, handed to the control: keys, wheel turns and input-method text act
+// on it whether it has the focus or not, as they act on a QDoubleSpinBox sent them; focus
+// changes go through the host, whose root enters and exits the control. Keys the control does
+// not use go on to the widgets around, as in any Qt program.
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWheelEvent>
+
+#include "SpinBoxHost.h"
+#include "SpinBoxPrivate.h"
+#include "Tavik/spinbox.h"
+
+namespace Tavik {
+
+namespace {
+
+// The keys the control uses: no shortcut of the program may take them from it while it has the
+// focus, as none takes a typed letter from a line edit.
+bool ControlUses(const QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool plain = !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right: return true;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Delete: return plain;
+        case Qt::Key_C:
+        case Qt::Key_V:
+            if (mods == Qt::ControlModifier) return true;
+            break;
+        case Qt::Key_Insert: return mods == Qt::ControlModifier || mods == Qt::ShiftModifier;
+        case Qt::Key_0:
+            if (mods & Qt::ControlModifier) return true;
+            break;
+        default: break;
+    }
+    // Every printable character is typed into the control, digit or not.
+    const QString text = e->text();
+    return plain && !text.isEmpty() && text.at(0).isPrint();
+}
+
+}  // namespace
+
+bool SpinBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && d->FSpin && ControlUses(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void SpinBox::keyPressEvent(QKeyEvent* event) {
+    if (!d->FSpin) return QWidget::keyPressEvent(event);
+    const QPointer<SpinBox> self(this);
+    const bool used = d->DeliverKey(event, true) == TDelivery::Used;
+    event->setAccepted(used);
+    // Return is not the control's: it ends the editing and goes on to the dialog.
+    if (self && !used && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) emit editingFinished();
+}
+
+void SpinBox::keyReleaseEvent(QKeyEvent* event) {
+    if (!d->FSpin) return QWidget::keyReleaseEvent(event);
+    event->setAccepted(d->DeliverKey(event, false) == TDelivery::Used);
+}
+
+void SpinBox::wheelEvent(QWheelEvent* event) {
+    // Accepted when used: where no step can go, a scroll area around scrolls on.
+    event->setAccepted(d->DeliverWheel(event));
+}
+
+void SpinBox::inputMethodEvent(QInputMethodEvent* event) {
+    // What an input method commits is typed, character by character.
+    d->DeliverTyped(event->commitString());
+    event->accept();
+}
+
+QVariant SpinBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    switch (query) {
+        case Qt::ImEnabled: return isEnabled() && !isReadOnly();
+        case Qt::ImHints: return int(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText);
+        case Qt::ImCursorRectangle: return rect();
+        default: return QWidget::inputMethodQuery(query);
+    }
+}
+
+// The control shows the focus itself: no repaint of the whole widget.
+void SpinBox::focusInEvent(QFocusEvent* event) {
+    if (d->FHost) d->FHost->Forward(event);
+}
+
+void SpinBox::focusOutEvent(QFocusEvent* event) {
+    if (d->FDestroying) return;
+    const QPointer<SpinBox> self(this);
+    // The control's exit ends the typing: an owed valueChanged() comes first.
+    if (d->FHost) d->FHost->Forward(event);
+    if (!self) return;
+    d->TellText();
+    if (self) emit editingFinished();
+}
+
+}  // namespace Tavik
