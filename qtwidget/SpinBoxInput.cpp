@@ -10,46 +10,12 @@
 #include "SpinBoxHost.h"
 #include "SpinBoxPrivate.h"
 #include "Tavik/spinbox.h"
+#include "qt/QtInput.h"
 
 namespace Tavik {
 
-namespace {
-
-// The keys the control uses: no shortcut of the program may take them from it while it has the
-// focus, as none takes a typed letter from a line edit.
-bool ControlUses(const QKeyEvent* e) {
-    const Qt::KeyboardModifiers mods =
-        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const bool plain = !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    switch (e->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right: return true;
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_Delete: return plain;
-        case Qt::Key_C:
-        case Qt::Key_V:
-            if (mods == Qt::ControlModifier) return true;
-            break;
-        case Qt::Key_Insert: return mods == Qt::ControlModifier || mods == Qt::ShiftModifier;
-        case Qt::Key_0:
-            if (mods & Qt::ControlModifier) return true;
-            break;
-        default: break;
-    }
-    // Every printable character is typed into the control, digit or not.
-    const QString text = e->text();
-    return plain && !text.isEmpty() && text.at(0).isPrint();
-}
-
-}  // namespace
-
 bool SpinBox::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && d->FSpin && ControlUses(static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride && d->FSpin && SpinEditUsesKey(static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }

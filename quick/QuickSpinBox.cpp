@@ -21,32 +21,6 @@
 
 namespace {
 
-// The keys the control uses: no shortcut of the program may take them from it while it has the
-// active focus, as none takes a typed letter from a TextInput.
-bool ControlUses(const QKeyEvent* e) {
-    const Qt::KeyboardModifiers mods =
-        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    switch (e->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right: return true;
-        case Qt::Key_C:
-        case Qt::Key_V:
-            if (mods == Qt::ControlModifier) return true;
-            break;
-        case Qt::Key_Insert: return mods == Qt::ControlModifier || mods == Qt::ShiftModifier;
-        case Qt::Key_0:
-            if (mods & Qt::ControlModifier) return true;
-            break;
-        default: break;
-    }
-    // Every printable character is typed into the control, digit or not.
-    const QString text = e->text();
-    return !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !text.isEmpty() &&
-           text.at(0).isPrint();
-}
-
 TRect ToRect(const QRect& r) { return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1); }
 
 }  // namespace
@@ -66,9 +40,8 @@ TQuickSpinBox::TQuickSpinBox(QQuickItem* parent) : QQuickItem(parent) {
         FSpin = new TTavikSpinEdit(FRoot.get());
         FSpin->SetParent(FRoot.get());
         // The scene sizes the item: the control fills it, with the implicit size computed as
-        // AutoSize would size it.
+        // Tavik::SpinBox's size hint.
         FSpin->SetAutoSize(false);
-        FSpin->SetMaxValue(99.99);
         FSpin->SetActiveDigitColors(clHighlight, clHighlightText);
         FSpin->SetMarkColor(clWindowFrame);
     });
@@ -144,10 +117,13 @@ void TQuickSpinBox::Tell() {
     if (now.Point != was.Point) emit decimalPointChanged();
     if (now.Text != was.Text) emit displayTextChanged();
     if (now.From != was.From || now.To != was.To || now.Decimals != was.Decimals || now.Separator != was.Separator ||
-        now.Point != was.Point) {
-        const QSize size = FRules.ImplicitSize();
-        setImplicitSize(size.width(), size.height());
-    }
+        now.Point != was.Point)
+        FitImplicitSize();
+}
+
+void TQuickSpinBox::FitImplicitSize() {
+    const QSize size = FRules.ImplicitSize();
+    setImplicitSize(size.width(), size.height());
 }
 
 void TQuickSpinBox::setFrom(double from) {
@@ -192,21 +168,25 @@ void TQuickSpinBox::resetDecimalPoint() {
 }
 
 void TQuickSpinBox::setWrap(bool wrap) {
-    if (wrap == this->wrap()) return;
+    if (!FSpin || wrap == this->wrap()) return;
     FRules.SetWrap(wrap);
     emit wrapChanged();
 }
 
 void TQuickSpinBox::setPrefix(const QString& prefix) {
-    if (prefix == this->prefix()) return;
+    if (!FSpin || prefix == this->prefix()) return;
     FRules.SetPrefix(prefix);
     emit prefixChanged();
+    Tell();
+    FitImplicitSize();
 }
 
 void TQuickSpinBox::setSuffix(const QString& suffix) {
-    if (suffix == this->suffix()) return;
+    if (!FSpin || suffix == this->suffix()) return;
     FRules.SetSuffix(suffix);
     emit suffixChanged();
+    Tell();
+    FitImplicitSize();
 }
 
 void TQuickSpinBox::setEditable(bool editable) {
@@ -260,8 +240,7 @@ void TQuickSpinBox::FollowFont() {
             FRoot->Font()->SetName(FromQString(info.family()));
             FRoot->Font()->SetHeight(-info.pixelSize());
         });
-        const QSize size = FRules.ImplicitSize();
-        setImplicitSize(size.width(), size.height());
+        FitImplicitSize();
     }
     if (changed) emit fontChanged();
 }
@@ -316,7 +295,7 @@ void TQuickSpinBox::componentComplete() {
 }
 
 bool TQuickSpinBox::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && FSpin && ControlUses(static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride && FSpin && SpinEditUsesKey(static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
@@ -349,9 +328,11 @@ void TQuickSpinBox::mouseReleaseEvent(QMouseEvent* event) { mousePressEvent(even
 void TQuickSpinBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 void TQuickSpinBox::wheelEvent(QWheelEvent* event) {
+    // The wheel steps the item with the active focus only: over the others a turn scrolls the
+    // Flickable beneath, as over Qt Quick Controls' SpinBox. So does a turn where no step can go.
+    if (!FRoot || !hasActiveFocus()) return event->ignore();
     TMessage m = WheelMessageOf(event);
-    // An unused turn goes on to the items beneath (a Flickable, say).
-    event->setAccepted(FRoot && DeliverWindowInput(FRoot.get(), m) == TDelivery::Used);
+    event->setAccepted(DeliverWindowInput(FRoot.get(), m) == TDelivery::Used);
 }
 
 void TQuickSpinBox::focusInEvent(QFocusEvent* event) {

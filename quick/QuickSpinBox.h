@@ -7,7 +7,7 @@
 // Its API speaks Qt Quick Controls' words where they exist (from, to, value, stepSize, editable,
 // wrap, valueModified(), increase(), decrease(), displayText, font) and the control's own
 // (decimals, activeDigit, thousandSeparator, decimalPoint, trackSpin, prefix, suffix); every
-// property that rules the value goes through TSpinBoxRules.
+// property that rules the value goes through TSpinBoxRules, the model Tavik::SpinBox has too.
 #pragma once
 
 #include <QFont>
@@ -145,6 +145,7 @@ private:
     // Emits the change signals of what differs from what was told, and sizes the item anew when
     // its text's form changed.
     void Tell();
+    void FitImplicitSize();
     void Wire();
     void Deliver(TMessage& message);
     void FollowFont();

@@ -14,8 +14,8 @@
 
 namespace {
 
-// Without limits the implicit size fits this many integer digits.
-constexpr double kUnlimitedWidest = 999999;
+// A limit's text is measured up to this many characters, as Qt's spin boxes measure theirs.
+constexpr int kHintCharacters = 18;
 
 bool Finite(double v, const char* what) {
     if (std::isfinite(v)) return true;
@@ -35,11 +35,27 @@ std::optional<char> ByteOf(const QString& text) {
 
 }  // namespace
 
+void TSpinBoxRules::Attach(TTavikSpinEdit* control) {
+    FControl = control;
+    Run([](TTavikSpinEdit& s) {
+        s.SetToolkitRules(true);
+        s.SetMaxValue(99.99);
+        // Qt's step modifier: Ctrl takes ten steps (Qt Quick has no style to ask).
+        s.SetStepModifier(ssCtrl);
+    });
+}
+
 void TSpinBoxRules::Run(const std::function<void(TTavikSpinEdit&)>& f) {
     TTavikSpinEdit* control = FControl;
     if (!control) return;
     ++FProgrammatic;
-    RunGuarded([&] { f(*control); });
+    RunGuarded([&] {
+        try {
+            f(*control);
+        } catch (const std::exception& e) {
+            qWarning("Tavik SpinBox: %s", e.what());
+        }
+    });
     --FProgrammatic;
 }
 
@@ -93,7 +109,7 @@ void TSpinBoxRules::SetActiveDigit(int exponent) {
 }
 
 void TSpinBoxRules::Step(int steps) {
-    Run([=](TTavikSpinEdit& s) { s.SetValue(s.Value() + steps * s.Increment()); });
+    Run([=](TTavikSpinEdit& s) { s.StepBy(steps); });
 }
 
 void TSpinBoxRules::SetEditable(bool editable) {
@@ -102,6 +118,32 @@ void TSpinBoxRules::SetEditable(bool editable) {
 
 void TSpinBoxRules::SetTrackSpin(bool track) {
     Run([=](TTavikSpinEdit& s) { s.SetTrackSpin(track); });
+}
+
+bool TSpinBoxRules::Wrap() const { return FControl && FControl->Wrapping(); }
+
+void TSpinBoxRules::SetWrap(bool wrap) {
+    Run([=](TTavikSpinEdit& s) { s.SetWrapping(wrap); });
+}
+
+std::string TSpinBoxRules::CodePageText(const QString& text, const char* what) const {
+    std::string bytes = FromQString(text);
+    if (ToQString(bytes) != text)
+        qWarning("Tavik SpinBox: the %s holds characters beyond the code page (Windows-1252): they show as \"?\"",
+                 what);
+    return bytes;
+}
+
+void TSpinBoxRules::SetPrefix(const QString& prefix) {
+    FPrefix = prefix;
+    const std::string bytes = CodePageText(prefix, "prefix");
+    Run([&](TTavikSpinEdit& s) { s.SetPrefix(bytes); });
+}
+
+void TSpinBoxRules::SetSuffix(const QString& suffix) {
+    FSuffix = suffix;
+    const std::string bytes = CodePageText(suffix, "suffix");
+    Run([&](TTavikSpinEdit& s) { s.SetSuffix(bytes); });
 }
 
 QString TSpinBoxRules::ThousandSeparator() const {
@@ -142,8 +184,11 @@ void TSpinBoxRules::ResetDecimalPoint() {
 bool TSpinBoxRules::ApplyNumberForm() {
     if (!FControl) return false;
     const char separator = FSeparator;
-    const char point = FPointSet ? *FPointSet : Tavik::LocaleDecimalPoint(QLocale(), separator);
+    const QLocale locale;
+    const char point = FPointSet ? *FPointSet : Tavik::LocaleDecimalPoint(locale, separator);
     TTavikSpinEdit& s = *FControl;
+    // A pasted number may hold the locale's separator, shown or not.
+    s.SetPastedSeparator(Tavik::LocaleGroupSeparator(locale, point));
     const char oldPoint = s.DecimalPoint(), oldSeparator = s.ThousandSeparator();
     if (point == oldPoint && separator == oldSeparator) return true;
     bool refused = false;
@@ -169,13 +214,8 @@ QString TSpinBoxRules::DisplayText() const { return FControl ? ToQString(FContro
 
 QSize TSpinBoxRules::ImplicitSize() const {
     if (!FControl) return QSize();
-    const TTavikSpinEdit& s = *FControl;
-    // Both limits are measured: the wider text decides, not the longer integer part alone.
-    const int width = s.MinValue() != s.MaxValue()
-                          ? std::max(s.FittingWidth(s.MinValue()), s.FittingWidth(s.MaxValue()))
-                          : s.FittingWidth(kUnlimitedWidest);
     // The control and the frame around it.
-    return QSize(width + 2, s.FittingHeight() + 2);
+    return QSize(FControl->HintWidth(kHintCharacters) + 2, FControl->FittingHeight() + 2);
 }
 
 void TSpinBoxRules::Complete() {

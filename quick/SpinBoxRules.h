@@ -1,9 +1,10 @@
 // The value rules of the QML SpinBox, in one place: what its properties do to the value, the
-// range, the decimals, the step and the number form. Today they are those of the control under
-// it (TTavikSpinEdit) and the widget's number form; the model that gives Tavik::SpinBox Qt's value
-// rules (rounding to the decimals, limits as given, wrapping, prefix and suffix) is to take their
-// place here, so that both faces share one model. What the control cannot do yet is only held:
-// wrap, prefix and suffix are kept and reported, and change nothing.
+// range, the decimals, the step and the number form. They are the model the widget has too: the
+// control's toolkit rules (TTavikSpinEdit::SetToolkitRules: the value and the limits rounded to
+// the decimals, limits kept as given, wrapping, prefix and suffix beside the digits, the keys of
+// toolkits' spin boxes and the step modifier), with Tavik::SpinBox's defaults and its number form
+// (an explicit point and separator, else the locale's point; the locale's separator read in a
+// pasted number).
 //
 // A QML object's properties are set in no fixed order while it is made: until Complete(), what
 // was asked is remembered, and Complete() asks it again in the order the rules need (the
@@ -19,9 +20,9 @@ class TTavikSpinEdit;
 
 class TSpinBoxRules {
 public:
-    // The control under the rules; null once the library has stopped (every setter then does
-    // nothing, every getter gives the default's zero).
-    void Attach(TTavikSpinEdit* control) { FControl = control; }
+    // The control under the rules, given the widget's defaults; null once the library has stopped
+    // (every setter then does nothing, every getter gives zero).
+    void Attach(TTavikSpinEdit* control);
     bool Attached() const { return FControl != nullptr; }
 
     double Value() const;
@@ -35,21 +36,20 @@ public:
     void SetStepSize(double step);
     int ActiveDigit() const;
     void SetActiveDigit(int exponent);
-    // Adds steps times the step (negative: subtracts), within the range.
+    // Adds steps times the step (negative: subtracts), within the range or around it with wrap.
     void Step(int steps);
 
     bool Editable() const;
     void SetEditable(bool editable);
     bool TrackSpin() const;
     void SetTrackSpin(bool track);
-
-    // Held until the model has them.
-    bool Wrap() const { return FWrap; }
-    void SetWrap(bool wrap) { FWrap = wrap; }
+    bool Wrap() const;
+    void SetWrap(bool wrap);
+    // Shown left and right of the digits, in the code page (Windows-1252).
     const QString& Prefix() const { return FPrefix; }
-    void SetPrefix(const QString& prefix) { FPrefix = prefix; }
+    void SetPrefix(const QString& prefix);
     const QString& Suffix() const { return FSuffix; }
-    void SetSuffix(const QString& suffix) { FSuffix = suffix; }
+    void SetSuffix(const QString& suffix);
 
     // The number form: the thousand separator ("" for none, the default) and the decimal point
     // (the locale's until one is set). A character the control cannot show, or one that clashes
@@ -60,10 +60,12 @@ public:
     bool SetDecimalPoint(const QString& point);
     void ResetDecimalPoint();
 
-    // The value as shown, without the placeholder digits of an active digit left of the number.
+    // The text as shown: the prefix, the value and the suffix, without the placeholder digits
+    // of an active digit left of the number.
     QString DisplayText() const;
-    // The size that shows the wider of the two limits (without limits, six integer digits) in the
-    // control's font, with its frame.
+    // The size Tavik::SpinBox asks of a layout: the wider limit's text (at most 18 characters of
+    // it, without limits six integer digits) with the prefix and suffix, in the control's font,
+    // beside the buttons, and the frame around.
     QSize ImplicitSize() const;
 
     // True while a change comes from the program (a property, a method), not from the user.
@@ -74,15 +76,15 @@ public:
     void Complete();
 
 private:
-    // Runs f on the control as one delivery of the library (an error goes to its report), and
-    // marks the changes it makes as the program's, not the user's.
+    // Runs f on the control as one delivery of the library, and marks the changes it makes as
+    // the program's, not the user's. A program's call opens no report: an error goes to Qt's log.
     void Run(const std::function<void(TTavikSpinEdit&)>& f);
     bool ApplyNumberForm();
+    std::string CodePageText(const QString& text, const char* what) const;
 
     TTavikSpinEdit* FControl = nullptr;
     int FProgrammatic = 0;
     bool FComplete = true;
-    bool FWrap = false;
     QString FPrefix;
     QString FSuffix;
     char FSeparator = '\0';         // none

@@ -187,6 +187,35 @@ TMessage TopLevelFocusMessageOf(const QFocusEvent* event) {
     return TMessage{CM_TOPLEVELFOCUS, event->gotFocus() ? 1u : 0u, intptr_t(FocusReasonOf(event->reason())), 0};
 }
 
+bool SpinEditUsesKey(const QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool plain = !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right: return true;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Delete: return plain;
+        case Qt::Key_C:
+        case Qt::Key_V:
+            if (mods == Qt::ControlModifier) return true;
+            break;
+        case Qt::Key_Insert: return mods == Qt::ControlModifier || mods == Qt::ShiftModifier;
+        case Qt::Key_0:
+            if (mods & Qt::ControlModifier) return true;
+            break;
+        default: break;
+    }
+    // Every printable character is typed into the control, digit or not.
+    const QString text = e->text();
+    return plain && !text.isEmpty() && text.at(0).isPrint();
+}
+
 TDelivery DeliverKeyPress(const QKeyEvent* event, const std::function<TWinControl*()>& window) {
     TWinControl* target = window();
     if (!target) return TDelivery::Used;

@@ -36,6 +36,11 @@ TMessage WheelMessageOf(const QWheelEvent* event);
 TFocusReason FocusReasonOf(Qt::FocusReason reason);
 TMessage TopLevelFocusMessageOf(const QFocusEvent* event);
 
+// The keys a spin edit takes (its own and those of the toolkit rules): no shortcut of a Qt
+// program may take them from a face of it that has the focus, as none takes a typed letter from
+// a text field.
+bool SpinEditUsesKey(const QKeyEvent* event);
+
 // A key press for a window of the library: its key-down message and then, unless the key was a
 // dialog key, the characters it types. `window` is asked again before each delivery, as a
 // handler may destroy the window (null then). Used when either part was used.

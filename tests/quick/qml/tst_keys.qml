@@ -82,6 +82,26 @@ Item {
             compare(modified.count, 0, "no value changed")
         }
 
+        function test_the_keys_of_toolkits_spin_boxes_data() {
+            return [
+                {tag: "page_up_takes_ten_steps", key: Qt.Key_PageUp, value: 15.25, digit: 0},
+                {tag: "page_down_takes_ten_steps", key: Qt.Key_PageDown, value: -4.75, digit: 0},
+                {tag: "ctrl_up_takes_ten_steps", key: Qt.Key_Up, modifiers: Qt.ControlModifier, value: 15.25, digit: 0},
+                {tag: "minus_sets_the_sign", key: Qt.Key_Minus, value: -5.25, digit: 0},
+                {tag: "delete_zeroes_the_active_digit", key: Qt.Key_Delete, value: 0.25, digit: 0},
+                {tag: "home_goes_to_the_leading_digit", key: Qt.Key_Home, start: -2, value: 5.25, digit: 0},
+                {tag: "end_goes_to_the_last_decimal", key: Qt.Key_End, value: 5.25, digit: -2},
+            ]
+        }
+        function test_the_keys_of_toolkits_spin_boxes(row) {
+            const spin = focused({from: -100, to: 100, value: 5.25})
+            if (row.start !== undefined)
+                spin.activeDigit = row.start
+            keyClick(row.key, row.modifiers || Qt.NoModifier)
+            compare(spin.value, row.value)
+            compare(spin.activeDigit, row.digit)
+        }
+
         function test_typed_digits_overwrite_and_move_right() {
             const spin = focused({to: 1000, value: 12.34})
             keyClick(Qt.Key_Left)  // the tens

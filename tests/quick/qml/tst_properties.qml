@@ -163,6 +163,64 @@ TestCase {
         compare(spin.stepSize, row.step)
     }
 
+    function test_the_value_is_rounded_to_the_decimals_data() {
+        return [
+            {tag: "down_to_hundredths", decimals: 2, value: 1.234, expected: 1.23, text: "1.23"},
+            {tag: "up_to_hundredths", decimals: 2, value: 2.718, expected: 2.72, text: "2.72"},
+            {tag: "to_units", decimals: 0, value: 7.6, expected: 8, text: "8"},
+        ]
+    }
+    function test_the_value_is_rounded_to_the_decimals(row) {
+        const spin = make({decimals: row.decimals})
+        spin.value = row.value
+        compare(spin.value, row.expected, "the value is the one shown")
+        compare(spin.displayText, row.text)
+    }
+
+    function test_fewer_decimals_round_the_value_and_the_limits() {
+        const spin = make({value: 12.34})
+        spy.target = spin
+        spy.signalName = "toChanged"
+        spy.clear()
+        spin.decimals = 1
+        compare(spin.value, 12.3)
+        compare(spin.to, 100, "99.99 at one decimal")
+        compare(spy.count, 1)
+        spy.target = null
+    }
+
+    function test_limits_are_kept_as_given() {
+        const spin = make({from: -1e25, to: 1e25})
+        compare(spin.from, -1e25)
+        compare(spin.to, 1e25)
+    }
+
+    function test_wrap_steps_around_the_range_data() {
+        return [
+            {tag: "up_from_the_maximum", wrap: true, start: 10, step: 1, expected: 0},
+            {tag: "down_from_the_minimum", wrap: true, start: 0, step: -1, expected: 10},
+            {tag: "without_wrap_held_at_the_maximum", wrap: false, start: 10, step: 1, expected: 10},
+        ]
+    }
+    function test_wrap_steps_around_the_range(row) {
+        const spin = make({from: 0, to: 10, wrap: row.wrap, value: row.start})
+        if (row.step > 0)
+            spin.increase()
+        else
+            spin.decrease()
+        compare(spin.value, row.expected)
+    }
+
+    function test_prefix_and_suffix_stand_beside_the_digits() {
+        const spin = make({value: 12.5, to: 1000})
+        const plain = spin.implicitWidth
+        spin.prefix = "$"
+        spin.suffix = " kg"
+        compare(spin.displayText, "$12.50 kg")
+        compare(spin.value, 12.5)
+        verify(spin.implicitWidth > plain, "room for them")
+    }
+
     SignalSpy { id: spy }
 
     function test_each_change_is_signalled_once_data() {

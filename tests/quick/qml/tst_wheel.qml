@@ -1,5 +1,6 @@
-// The wheel over the item: it steps the focused item once a notch; an unfocused item passes the
-// turn on to the items beneath it, as Qt Quick's items do with a turn they do not use.
+// The wheel over the item: it steps the focused item once a notch; an unfocused item, and a
+// focused one where no step can go, pass the turn on to the items beneath, as Qt Quick Controls'
+// SpinBox does.
 import QtQuick
 import QtTest
 import Tavik as Tavik
@@ -64,6 +65,14 @@ Item {
             verify(!spin.activeFocus)
             mouseWheel(spin, spin.width / 3, spin.height / 2, 0, 120)
             compare(spin.value, 5)
+            compare(scene.turnsBeneath, 1)
+        }
+
+        function test_a_turn_where_no_step_can_go_is_passed_on() {
+            const spin = make({value: 99.99})
+            spin.forceActiveFocus()
+            mouseWheel(spin, spin.width / 3, spin.height / 2, 0, 120)
+            compare(spin.value, 99.99)
             compare(scene.turnsBeneath, 1)
         }
     }
