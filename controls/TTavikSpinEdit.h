@@ -88,6 +88,9 @@ public:
     // set as a typed value is (shown decimals, clamped to the range). A text that is no number
     // changes nothing: the control beeps and fires OnPasteRefused.
     std::string ShownText() const;
+    // Where the active digit stands in ShownText(), counted from 0: 0 when it lies left of the
+    // number (on a placeholder), the text's length when it lies below the last decimal.
+    int ShownActiveIndex() const;
     void CopyToClipboard() const;
     void PasteFromClipboard();
     // The number a pasted text stands for; false when it stands for none.
@@ -110,9 +113,14 @@ public:
     // A control taken out of its window loses the focus without an exit: its spin ends first.
     void SetParent(TWinControl* parent) override;
 
-    // A spin box: its name, the value as shown, its range and step, and the active digit.
+    // A spin box: its name, the value as shown (ShownText(), with the caret at the active digit),
+    // its range and step, and the active digit.
     bool DescribeAccessible(TAccessibleDescription& description) const override;
     bool HasAccessibleDescription() const override { return true; }
+    // A value from assistive technology is set as a typed one (the shown decimals, clamped to the
+    // range); a step adds or subtracts Increment without taking the focus.
+    bool SetAccessibleValue(double value) override;
+    bool StepAccessible(bool up) override;
 
 protected:
     void CreateWnd() override;
@@ -144,6 +152,10 @@ private:
     void ShowDisplayText(const std::string& text) { TCustomControl::SetText(text); }
     // Announces a change of the value shown or a move of the active digit; the layout calls it.
     void AnnounceAccessibleChanges();
+    // ShownActiveIndex() for a shown text of that length.
+    int ActiveIndexIn(size_t shownLength) const;
+    // The number that the shown decimals make of v, as a typed or pasted value is set.
+    double TypedValue(double v) const;
 
     double FMinValue = 0;
     double FMaxValue = 0;
@@ -170,7 +182,9 @@ private:
     TColor FMarkColor = clBlack;
     TColor FActiveDigitColor = clBlue;
     TColor FActiveDigitTextColor = clWhite;
-    // What assistive technology was last told: the text shown and the active digit's exponent.
+    // What assistive technology was last told: the text shown, the caret in it and the active
+    // digit's exponent.
     std::string FAnnouncedText;
+    int FAnnouncedCaret = -1;
     int16_t FAnnouncedExponent = 0;
 };

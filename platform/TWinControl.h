@@ -121,6 +121,10 @@ public:
     // Whether DescribeAccessible tells something, without building the description: the toolkit
     // asks this of every window it shows, with or without a screen reader.
     virtual bool HasAccessibleDescription() const;
+    // What assistive technology may do with the window: give it a value (taken as the window's
+    // own input takes a typed one) and step it once, up or down. False where it cannot.
+    virtual bool SetAccessibleValue(double value);
+    virtual bool StepAccessible(bool up);
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;

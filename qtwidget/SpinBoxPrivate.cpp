@@ -27,7 +27,7 @@ SpinBoxPrivate::SpinBoxPrivate(SpinBox* box) : FBox(box) {
         FSpin->SetMaxValue(99.99);
     });
     if (!FSpin) return;
-    SetQtAccessibleStandIn(*FSpin, box);
+    SetQtAccessibleStandIn(*FSpin, box, this);
     FShownExponent = FSpin->ActiveExponent();
     ApplyColours();
     ApplyNumberForm();
@@ -53,6 +53,22 @@ void SpinBoxPrivate::LeaveLibrary() {
     // Deleting a host whose focus proxy has the focus takes the focus from the spin box on the
     // way: its focus-out must find no host, half destroyed.
     delete std::exchange(FHost, nullptr);
+}
+
+QString SpinBoxPrivate::AccessibleText(int& caret) const {
+    // text() is what the widget shows (the control's ShownText()): the caret's place in one is
+    // its place in the other.
+    caret = FSpin ? FSpin->ShownActiveIndex() : -1;
+    return FBox->text();
+}
+
+void SpinBoxPrivate::SetAccessibleValue(double value) { FBox->setValue(value); }
+
+void SpinBoxPrivate::StepAccessible(bool up) {
+    if (up)
+        FBox->stepUp();
+    else
+        FBox->stepDown();
 }
 
 void SpinBoxPrivate::ApplyColours() {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "LibrarySession.h"
+#include "qt/QtAccessibility.h"
 
 class TSpinBoxHost;
 class TTavikSpinEdit;
@@ -15,10 +16,16 @@ namespace Tavik {
 
 class SpinBox;
 
-class SpinBoxPrivate : public TLibraryUser {
+class SpinBoxPrivate : public TLibraryUser, public IQtAccessibleFace {
 public:
     explicit SpinBoxPrivate(SpinBox* box);
     ~SpinBoxPrivate();
+
+    // What assistive technology reads and does goes through the widget's own API: its text(),
+    // with the caret at the active digit, setValue(), stepUp() and stepDown().
+    QString AccessibleText(int& caret) const override;
+    void SetAccessibleValue(double value) override;
+    void StepAccessible(bool up) override;
 
     // The library stops while the widget lives on: the control goes, the widget shows nothing.
     void LeaveLibrary() override;
