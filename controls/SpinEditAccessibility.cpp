@@ -113,6 +113,23 @@ int TTavikSpinEdit::ActiveIndexIn(size_t shownLength) const {
     return std::clamp(index, 0, shown);
 }
 
+bool TTavikSpinEdit::ShownIndexExponent(int index, int16_t& exponent) const {
+    const int shown = int(ShownText().size());
+    if (index < 0 || index >= shown) return false;
+    // The digits' places count from the right of the display text, its placeholders too.
+    const int length = int(Text().size());
+    const int wanted = length - shown + index + 1;
+    for (int e = -FDecimals; e <= length; ++e) {
+        const int at = TSpinEditLayout::ActiveIndexFor(e, length, Format());
+        if (at == wanted) {
+            exponent = int16_t(e);
+            return true;
+        }
+        if (at < wanted) break;
+    }
+    return false;
+}
+
 void TTavikSpinEdit::AnnounceAccessibleChanges() {
     std::string shown = ShownText();
     const int caret = ActiveIndexIn(shown.size());
@@ -138,5 +155,12 @@ bool TTavikSpinEdit::SetAccessibleValue(double value) {
 
 bool TTavikSpinEdit::StepAccessible(bool up) {
     SetValue(up ? FValue + FIncrement : FValue - FIncrement);
+    return true;
+}
+
+bool TTavikSpinEdit::SetAccessibleCaret(int index) {
+    int16_t exponent = 0;
+    if (!ShownIndexExponent(index, exponent)) return false;
+    SetActiveExponent(exponent);
     return true;
 }

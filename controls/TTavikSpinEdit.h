@@ -91,6 +91,9 @@ public:
     // Where the active digit stands in ShownText(), counted from 0: 0 when it lies left of the
     // number (on a placeholder), the text's length when it lies below the last decimal.
     int ShownActiveIndex() const;
+    // The exponent of the digit at that index of ShownText(); false where no digit stands (the
+    // point, a separator, beyond the text).
+    bool ShownIndexExponent(int index, int16_t& exponent) const;
     void CopyToClipboard() const;
     void PasteFromClipboard();
     // The number a pasted text stands for; false when it stands for none.
@@ -121,6 +124,8 @@ public:
     // range); a step adds or subtracts Increment without taking the focus.
     bool SetAccessibleValue(double value) override;
     bool StepAccessible(bool up) override;
+    // The caret put on a digit makes it the active digit, as a click on it does.
+    bool SetAccessibleCaret(int index) override;
 
 protected:
     void CreateWnd() override;

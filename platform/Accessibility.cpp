@@ -11,6 +11,8 @@ bool TWinControl::SetAccessibleValue(double) { return false; }
 
 bool TWinControl::StepAccessible(bool) { return false; }
 
+bool TWinControl::SetAccessibleCaret(int) { return false; }
+
 void NotifyAccessible(const TWinControl& control, TAccessibleChange change) {
     if (control.HandleAllocated() && BackendInstalled()) Backend().AccessibleChanged(control, change);
 }

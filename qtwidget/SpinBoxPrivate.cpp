@@ -71,6 +71,11 @@ void SpinBoxPrivate::StepAccessible(bool up) {
         FBox->stepDown();
 }
 
+void SpinBoxPrivate::SetAccessibleCaret(int index) {
+    int16_t exponent = 0;
+    if (FSpin && FSpin->ShownIndexExponent(index, exponent)) FBox->setActiveDigit(exponent);
+}
+
 void SpinBoxPrivate::ApplyColours() {
     // The system colours resolve from the host's palette at every paint, so a palette or style
     // sheet set later is followed without a call here. clWindowFrame is the palette's WindowText.

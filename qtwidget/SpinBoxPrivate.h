@@ -22,10 +22,11 @@ public:
     ~SpinBoxPrivate();
 
     // What assistive technology reads and does goes through the widget's own API: its text(),
-    // with the caret at the active digit, setValue(), stepUp() and stepDown().
+    // with the caret at the active digit, setValue(), stepUp(), stepDown() and setActiveDigit().
     QString AccessibleText(int& caret) const override;
     void SetAccessibleValue(double value) override;
     void StepAccessible(bool up) override;
+    void SetAccessibleCaret(int index) override;
 
     // The library stops while the widget lives on: the control goes, the widget shows nothing.
     void LeaveLibrary() override;

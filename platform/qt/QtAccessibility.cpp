@@ -102,8 +102,14 @@ public:
         Shown(caret);
         return std::max(caret, 0);
     }
-    // The active digit moves by the control's own input only.
-    void setCursorPosition(int) override {}
+    // The caret put on a digit makes it the active one; elsewhere it stays where it was.
+    void setCursorPosition(int position) override {
+        if (IQtAccessibleFace* face = Face()) {
+            face->SetAccessibleCaret(position);
+        } else if (TWinControl* window = DescribedWindow()) {
+            RunGuarded([&] { window->SetAccessibleCaret(position); });
+        }
+    }
     QString text(int startOffset, int endOffset) const override {
         int caret = -1;
         const QString shown = Shown(caret);

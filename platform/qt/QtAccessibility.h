@@ -20,12 +20,13 @@ void NotifyQtAccessibility(const TWinControl& control, TAccessibleChange change)
 
 // What a widget that stands in for a window answers through its own API, so that assistive
 // technology reaches it as the program does: the text it shows (with the caret, the active
-// position in it, or -1), a value set on it and a step of it.
+// position in it, or -1), a value set on it, a step of it, the caret put at a character.
 class IQtAccessibleFace {
 public:
     virtual QString AccessibleText(int& caret) const = 0;
     virtual void SetAccessibleValue(double value) = 0;
     virtual void StepAccessible(bool up) = 0;
+    virtual void SetAccessibleCaret(int index) = 0;
 
 protected:
     ~IQtAccessibleFace() = default;

@@ -72,4 +72,38 @@ TEST_F(AccessibleCaret, AnIncrementBelowTheLastDecimalPutsItAtTheEnd) {
     EXPECT_EQ(text->cursorPosition(), 5);
 }
 
+struct CaretRow {
+    const char* name;
+    double value;
+    int caret;
+    int16_t exponent;  // the active digit after it
+};
+
+TAVIK_PRINTS_ITS_NAME(CaretRow)
+
+class AccessibleCaretPut : public EmbeddedWindowTest, public testing::WithParamInterface<CaretRow> {};
+
+// As a braille display's routing key puts it (AT-SPI's SetCaretOffset).
+TEST_P(AccessibleCaretPut, OnADigitMakesItTheActiveDigit) {
+    const CaretRow& row = GetParam();
+    spin->SetMinValue(-10000);
+    spin->SetValue(row.value);
+    spin->SetActiveExponent(0);
+    QAccessibleTextInterface* text = AccessibleOf(*spin)->textInterface();
+    ASSERT_NE(text, nullptr);
+    text->setCursorPosition(row.caret);
+    EXPECT_EQ(spin->ActiveExponent(), row.exponent);
+    EXPECT_FALSE(spin->Focused()) << "no focus taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(Put, AccessibleCaretPut,
+                         testing::Values(CaretRow{"on_the_thousands", 1234.56, 0, 3},
+                                         CaretRow{"on_the_hundreds_past_the_separator", 1234.56, 2, 2},
+                                         CaretRow{"on_the_hundredths", 1234.56, 7, -2},
+                                         CaretRow{"on_the_separator_moves_nothing", 1234.56, 1, 0},
+                                         CaretRow{"on_the_point_moves_nothing", 1234.56, 5, 0},
+                                         CaretRow{"beyond_the_text_moves_nothing", 1234.56, 8, 0},
+                                         CaretRow{"on_the_sign", -5, 0, 1}),
+                         RowName());
+
 }  // namespace

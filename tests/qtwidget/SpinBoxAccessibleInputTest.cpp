@@ -106,6 +106,15 @@ TEST_F(SpinBoxesForAReader, PutsTheCaretOnTheActiveDigit) {
     EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::CharBoundary, &start, &end), "1");
 }
 
+TEST_F(SpinBoxesForAReader, TakesTheCaretPutOnADigitAsTheActiveDigit) {
+    QSignalSpy moved(spin, &Tavik::SpinBox::activeDigitChanged);
+    QAccessible::queryAccessibleInterface(spin)->textInterface()->setCursorPosition(7);
+    EXPECT_EQ(spin->activeDigit(), -2);
+    EXPECT_EQ(moved.count(), 1);
+    QAccessible::queryAccessibleInterface(spin)->textInterface()->setCursorPosition(1);  // the separator
+    EXPECT_EQ(spin->activeDigit(), -2);
+}
+
 TEST_F(SpinBoxesForAReader, KeepsTheFocusActionBesideTheSteps) {
     QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(spin)->actionInterface();
     ASSERT_NE(actions, nullptr);
