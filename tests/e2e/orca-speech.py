@@ -1,9 +1,10 @@
 """What the Orca screen reader says of our spin boxes, beside what it says of Qt's QDoubleSpinBox
 after the same keys: the real programs on a desktop of their own (orca_session.py), keys sent with
-xdotool, Orca's utterances read from its debug log. Checked: after Up and Down Orca says the value
-as the control shows it; at each Left and Right it says something (for ours, the digit's place);
-the focused control is what Orca announces when its window is shown, activated again, or entered
-by Tab. Prints the utterances, ours beside the peer's; exits non-zero with the reasons on a fault.
+xdotool, Orca's utterances read from its debug log. Checked: after Up and Down Orca says (and
+brailles) the value as the control shows it; at each Left and Right it says something (for ours,
+the digit's place, with the braille cursor on the digit); the focused control is what Orca
+announces when its window is shown, activated again, or entered by Tab. Prints the utterances,
+ours beside the peer's; exits non-zero with the reasons on a fault.
 
     orca-speech.py dialog|dialog-de|demo|host --dialog P --demo P --embedded P --peer P
 """
@@ -83,7 +84,13 @@ class Run:
                 if not isinstance(e, tuple) and e.kind == "speech" and not e.echo]
 
     def brailled(self, mark):
-        return [e.text for e in self.session.log.since(mark) if not isinstance(e, tuple) and e.kind == "braille"]
+        """The braille lines since the mark, as the display shows them (the cursor's cell in
+        brackets), each once."""
+        lines = []
+        for e in self.session.log.since(mark):
+            if not isinstance(e, tuple) and e.kind == "braille" and e.shown not in lines:
+                lines.append(e.shown)
+        return lines
 
     def wait_speech(self, mark, enough, timeout, what, quiet=0.6, required=True):
         """Waits until what Orca said since the mark is enough, then until it has been quiet for a
@@ -120,8 +127,14 @@ class Run:
         mark = self.press(key)
         if shown is not None:
             said = self.wait_speech(mark, lambda s: shown in s, 8, "%r after %s" % (shown, key))
+            # The braille display shows it too.
+            if not any(shown in b.replace("[", "").replace("]", "") for b in self.brailled(mark)):
+                self.faults.append("%s: no braille line shows %r: %r" % (key, shown, self.brailled(mark)))
         elif place is not None:
             said = self.wait_speech(mark, lambda s: place in s, 8, "%r after %s" % (place, key))
+            # The braille cursor stands on the digit.
+            if not any("[%s]" % place[-1] in b for b in self.brailled(mark)):
+                self.faults.append("%s: the braille cursor is not on %r: %r" % (key, place[-1], self.brailled(mark)))
         elif anything:
             said = self.wait_speech(mark, bool, 8, "anything after " + key)
         else:
@@ -153,7 +166,7 @@ class Run:
                     if row_step == step and row_subject == subject:
                         print("    %-5s speech:  %s" % (subject, " | ".join(repr(s) for s in said) or "(nothing)"))
                         if braille:
-                            print("    %-5s braille: %r" % ("", braille[-1]))
+                            print("    %-5s braille: %s" % ("", " | ".join(repr(b) for b in braille)))
         for fault in self.faults:
             print("FAULT: " + fault)
 
@@ -191,11 +204,14 @@ def dialog(run, language):
     run.key("ours", "Left", place=places["units"] + ", 1", step="Left (2)")
     run.key("ours", "Up", shown=n("2.01"), step="Up (3)")
     run.key("ours", "Down", shown=n("1.01"))
+    # A typed digit: the digit moves on to the tenths before the value changes, so the value is
+    # said last.
+    run.key("ours", "7", shown=n("7.01"), step="a typed 7")
 
     # Another program's window, then the dialog again: Orca announces the focused control.
     run.start("peer window", [p.peer], "Peer demo window")
     mark = run.activate("Tavik dialog")
-    run.focus("ours", "the dialog activated again", mark, "Amount", n("1.01"))
+    run.focus("ours", "the dialog activated again", mark, "Amount", n("7.01"))
     mark = run.press("shift+Tab")
     run.focus("peer", "Shift+Tab: the focus", mark, "Qt's spin box", n("2.00"))
     run.activate("Peer demo window")

@@ -37,6 +37,7 @@ class Utterance:
 
     def __init__(self, kind, text, cause):
         self.kind, self.text, self.cause = kind, text, cause
+        self.shown = text  # of a braille line: the part on the display, the cursor marked
 
     @property
     def echo(self):
@@ -52,6 +53,7 @@ class OrcaLog:
     BLOCK = re.compile(r"^vvvvv PROCESS (?:OBJECT EVENT (\S+)|ATSPI_KEY_(PRESSED|RELEASED)_EVENT: '(.*)' \(\d+\)) vvvvv")
     SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\S+\s*)?\{.*\}\s*$")
     BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
+    VISIBLE = re.compile(r"VISIBLE:  '(.*)', cursor=(\d+)$")
 
     def __init__(self, path):
         self.path = path
@@ -98,6 +100,14 @@ class OrcaLog:
         braille = self.BRAILLE.search(line)
         if braille:
             self.entries.append(Utterance("braille", braille.group(1), self.cause))
+            return
+        visible = self.VISIBLE.search(line)
+        if visible and self.entries and not isinstance(self.entries[-1], tuple) and self.entries[-1].kind == "braille":
+            # The display's cells, with the cursor's cell (counted from 1) in brackets.
+            cells, cursor = visible.group(1), int(visible.group(2))
+            if 0 < cursor <= len(cells):
+                cells = cells[:cursor - 1] + "[" + cells[cursor - 1] + "]" + cells[cursor:]
+            self.entries[-1].shown = cells
 
     def contains(self, text):
         self.poll()

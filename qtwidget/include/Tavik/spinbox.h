@@ -19,7 +19,9 @@
 // longer limit, or six integer digits without limits; Expanding and Fixed), and keys it does not
 // use (Return, Escape, Tab, shortcuts) go on to the dialog around it; Return and the loss of the
 // focus emit editingFinished(). Assistive technology sees a spin box named by
-// setAccessibleName(), else by the label whose buddy it is, else by the label above it.
+// setAccessibleName(), else by the label whose buddy it is, else by the label above it; it reads
+// text() with the caret on the active digit, and sets the value and steps it through setValue(),
+// stepUp() and stepDown().
 //
 // Delete it with deleteLater() from a slot connected to its own signals, as any Qt widget.
 #pragma once
