@@ -56,8 +56,8 @@ void SpinBoxPrivate::LeaveLibrary() {
 }
 
 QString SpinBoxPrivate::AccessibleText(int& caret) const {
-    // text() is what the widget shows (the control's ShownText()): the caret's place in one is
-    // its place in the other.
+    // text() is what the widget shows, today the control's ShownText() as it stands: the caret's
+    // place in one is its place in the other (what text() puts before the digits moves it on).
     caret = FSpin ? FSpin->ShownActiveIndex() : -1;
     return FBox->text();
 }

@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "../Accessibility.h"
@@ -358,7 +360,8 @@ QString CaptionAboveWidget(const QWidget* widget) {
 }
 
 // A widget that stands in for one window: the widget's own interface (its place in Qt's tree,
-// its focus and geometry), with the window's role, value and description and no children.
+// its focus and geometry), with the window's role and description, the face's text, value and
+// steps, and no children.
 class TQtAccessibleStandIn : public QAccessibleWidget, public TQtAccessibleSpinParts {
 public:
     explicit TQtAccessibleStandIn(QWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox) {}

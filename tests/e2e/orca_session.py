@@ -165,7 +165,7 @@ class Session:
         self.env = env
         # ALSA's null device: the dummy module opens audio, and the machine may have none.
         with open(self.path("home", ".asoundrc"), "w") as rc:
-            rc.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+            rc.write("pcm.!default { type null }\n")
         with open(self.path("speechd", "speechd.conf"), "w") as conf:
             conf.write('LogLevel 3\nAudioOutputMethod "alsa"\nAddModule "dummy" "sd_dummy" ""\n'
                        "DefaultModule dummy\n")
