@@ -148,7 +148,8 @@ void TTavikSpinEdit::AnnounceAccessibleChanges() {
 }
 
 bool TTavikSpinEdit::SetAccessibleValue(double value) {
-    if (!std::isfinite(value)) return false;
+    // Refused as a paste is while typing is off: the arrows and the spin buttons still step.
+    if (!std::isfinite(value) || !FEditorEnabled) return false;
     SetValue(TypedValue(value));
     return true;
 }

@@ -121,7 +121,8 @@ public:
     bool DescribeAccessible(TAccessibleDescription& description) const override;
     bool HasAccessibleDescription() const override { return true; }
     // A value from assistive technology is set as a typed one (the shown decimals, clamped to the
-    // range); a step adds or subtracts Increment without taking the focus.
+    // range; refused while EditorEnabled is off); a step adds or subtracts Increment without
+    // taking the focus.
     bool SetAccessibleValue(double value) override;
     bool StepAccessible(bool up) override;
     // The caret put on a digit makes it the active digit, as a click on it does.

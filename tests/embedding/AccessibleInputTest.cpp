@@ -50,6 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteRow{"infinity_is_refused", std::numeric_limits<double>::infinity(), 12.5, "12.50", 0}),
     RowName());
 
+using AccessibleValueRefused = EmbeddedWindowTest;
+
+TEST_F(AccessibleValueRefused, WhileTypingIsOffAsAPasteIs) {
+    spin->SetEditorEnabled(false);
+    AccessibleOf(*spin)->valueInterface()->setCurrentValue(5.5);
+    EXPECT_EQ(spin->Value(), 12.5);
+    QAccessibleBridgeUtils::performEffectiveAction(AccessibleOf(*spin), QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(spin->Value(), 13.5) << "the steps still work, as the arrows do";
+}
+
 using AccessibleActions = EmbeddedWindowTest;
 
 TEST_F(AccessibleActions, IncreaseAndDecreaseStepByTheIncrementWithoutTakingTheFocus) {
