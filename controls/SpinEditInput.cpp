@@ -326,14 +326,17 @@ bool TTavikSpinEdit::ReadPastedNumber(const std::string& pasted, double& number)
     if (FPastedSeparator != 0 && FPastedSeparator != FDecimalPoint && FPastedSeparator != FThousandSeparator)
         digits.erase(std::remove(digits.begin(), digits.end(), FPastedSeparator), digits.end());
     try {
-        // Set as a typed value is: to the number that the shown decimals make of it.
-        std::string shown;
-        FormatDisplayText(TextToNumber(digits, FDecimalPoint), FDecimals, '\0', shown);
-        number = TextToNumber(shown);
+        number = TypedValue(TextToNumber(digits, FDecimalPoint));
         return true;
     } catch (const EConvertError&) {
         return false;
     }
+}
+
+double TTavikSpinEdit::TypedValue(double v) const {
+    std::string shown;
+    FormatDisplayText(v, FDecimals, '\0', shown);
+    return TextToNumber(shown);
 }
 
 void TTavikSpinEdit::PasteFromClipboard() {

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
   xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick
   at-spi2-core python3-pyatspi dbus dbus-x11
+  orca speech-dispatcher python3-speechd openbox
 )
 
 missing=()

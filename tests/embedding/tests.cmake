@@ -7,7 +7,11 @@ tavik_add_unit_test(embedding_tests
   ${CMAKE_CURRENT_LIST_DIR}/AccessibilityRecorder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EmbeddedExampleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibleOf.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccessibilityTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibleTextTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibleInputTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibleFocusTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HostDialogFixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HostDialogKeysTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HostFocusEntryTest.cpp

@@ -25,6 +25,7 @@ tavik_add_qtwidget_test(qtwidget_tests
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxDialogKeysTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxClipboardTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxAccessibilityTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxAccessibleInputTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxPaletteTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxLocaleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxFormOrderTest.cpp
