@@ -138,6 +138,8 @@ private:
     // Takes the focus before a step, if the control lacks it and can have it; false when a
     // handler of the focus change destroyed the control.
     bool TakeFocusToStep();
+    // A spin button is held: the spin ends at its release (or cancellation), whatever started it.
+    bool SpinButtonHeld() const;
     // The decimals and separator that the display text has.
     TDigitFormat Format() const;
     // Stores the display text; the control's own writes of its text all come here.
