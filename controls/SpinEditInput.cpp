@@ -194,6 +194,8 @@ void TTavikSpinEdit::HandleExit() {
     failure.RaiseKept();
 }
 
+void TTavikSpinEdit::HandleFocusStateChanged() { PaintDigits(); }
+
 bool TTavikSpinEdit::SpinButtonHeld() const { return FButtonSpin || FUpButton->Dragging() || FDownButton->Dragging(); }
 
 void TTavikSpinEdit::SetParent(TWinControl* parent) {

@@ -128,6 +128,8 @@ protected:
     void HandleKeyUp(uint16_t& Key, TShiftState Shift) override;
     void HandleEnter() override;
     void HandleExit() override;
+    // The window was activated or deactivated: the box, or the underline, as the focus is now.
+    void HandleFocusStateChanged() override;
     void HandleMouseDown(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) override;
     void HandleDblClick() override;
     // The wheel steps a focused control like Up and Down: one step for each notch.

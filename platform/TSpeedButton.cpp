@@ -47,7 +47,8 @@ void TSpeedButton::HandleMouseDown(TMouseButton Button, TShiftState Shift, int16
 void TSpeedButton::HandleMouseMove(TShiftState Shift, int16_t X, int16_t Y) {
     const TLiveGuard life(this);
     TGraphicControl::HandleMouseMove(Shift, X, Y);
-    if (life.Alive() && FDragging) SetState(ClientRect().Contains(X, Y) ? bsDown : bsUp);
+    // Only a held button drags: a move with none comes after a release that went elsewhere.
+    if (life.Alive() && FDragging && (Shift & ssLeft)) SetState(ClientRect().Contains(X, Y) ? bsDown : bsUp);
 }
 
 void TSpeedButton::HandleMouseUp(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) {

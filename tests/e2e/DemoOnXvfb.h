@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "DemoState.h"
@@ -38,8 +39,9 @@ protected:
     int SpinEditScreenY(int n, int y) const { return ScreenY(reference_.SpinEditBounds(n).Y + 1 + y); }
 
     TImage SpinEditOnScreen(int n) const;
-    // Waits until the window shows the state, and keeps showing it for a moment.
-    ::testing::AssertionResult ShowsState(const TDemoState& expected);
+    // Waits until the window shows the state, and keeps showing it for a moment: every spin edit,
+    // or those named (from 1), where a window over the demo hides the others.
+    ::testing::AssertionResult ShowsState(const TDemoState& expected, std::vector<int> spinEdits = {});
 
     // Writes a picture next to the test's output, for a person to look at after a failure.
     std::string SaveArtifact(const TImage& image, const std::string& name) const;
