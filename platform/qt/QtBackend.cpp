@@ -25,11 +25,14 @@ bool ReadX11KeyboardRepeat(TKeyboardRepeatRate& repeat);
 
 namespace {
 
-// Delivers the ticks of the library's timers.
+// Delivers the ticks of the library's timers. They are precise: Qt's default coarse timers may
+// come 5 % early or late, and a spin button's first repeat must come after the keyboard's
+// delay, not anywhere around it. Only a held spin button's timer runs, and only while it is
+// held.
 class TTimerHost : public QObject {
 public:
     uintptr_t Start(TTimer* timer, unsigned ms) {
-        const int id = startTimer(int(ms));
+        const int id = startTimer(int(ms), Qt::PreciseTimer);
         if (id == 0) return 0;
         FTimers.insert(id, timer);
         return uintptr_t(id);
