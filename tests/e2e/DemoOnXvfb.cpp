@@ -8,6 +8,11 @@
 
 void TDemoOnXvfb::SetUp() {
     server_ = std::make_unique<TXvfbServer>();
+    if (!layout_.empty()) {
+        // Before the test's own connection reads the keyboard's mapping.
+        TChildProcess setxkbmap({"setxkbmap", "-display", server_->DisplayName(), layout_}, {});
+        ASSERT_EQ(setxkbmap.WaitForExit(20s), std::optional<int>(0)) << "setxkbmap " << layout_ << " failed";
+    }
     x_ = std::make_unique<TXClient>(server_->DisplayName());
     input_ = std::make_unique<TXInput>(*x_);
     if (repeat_) input_->SetKeyboardRepeat(repeat_->DelayMs, repeat_->PerSecond);

@@ -26,8 +26,10 @@ struct TKeyboardRepeat {
 
 class TDemoOnXvfb : public ::testing::Test {
 protected:
-    // The server's auto-repeat, set before the demo starts (it reads it at start-up).
-    explicit TDemoOnXvfb(std::optional<TKeyboardRepeat> repeat = std::nullopt) : repeat_(repeat) {}
+    // The server's auto-repeat, set before the demo starts (it reads it at start-up), and its
+    // keyboard layout ("fr", as setxkbmap names it; the server's own US one when empty).
+    explicit TDemoOnXvfb(std::optional<TKeyboardRepeat> repeat = std::nullopt, std::string layout = {})
+        : repeat_(repeat), layout_(std::move(layout)) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -58,5 +60,6 @@ private:
     void KeepWindowDump();
 
     std::optional<TKeyboardRepeat> repeat_;
+    std::string layout_;
     int dumps_ = 0;
 };
