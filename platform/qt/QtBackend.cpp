@@ -11,9 +11,11 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimerEvent>
+#include <cerrno>
 
 #include "../Backend.h"
 #include "../Dispatch.h"
+#include "../TApplication.h"
 #include "QtAccessibility.h"
 #include "QtFonts.h"
 #include "QtText.h"
@@ -56,10 +58,10 @@ class TQtBackend : public IBackend {
 public:
     TQtBackend() {
         if (!QCoreApplication::instance()) {
-            // The program takes no command line: Qt sees only the program's name.
+            // The program's main() hands its command line to nobody: Qt sees only the program's
+            // own name, its argv[0], for the window class and the accessible application.
             static int argc = 1;
-            static char name[] = "TavikDemo";
-            static char* argv[] = {name, nullptr};
+            static char* argv[] = {program_invocation_name, nullptr};
             FOwnApp = new QApplication(argc, argv);
             FOwnApp->setQuitOnLastWindowClosed(false);
         }
@@ -74,6 +76,9 @@ public:
     }
 
     std::unique_ptr<ITopLevelPeer> CreateTopLevel(TWinControl* root, const TRect& bounds) override {
+        // A program that titles itself is named so before its windows are shown; the program of
+        // a QApplication of its own names it itself.
+        if (FOwnApp && !Application->Title.empty()) QCoreApplication::setApplicationName(ToQString(Application->Title));
         auto* widget = new TQtRootWidget;
         widget->setWindowFlags(Qt::Window);
         std::unique_ptr<ITopLevelPeer> peer = CreateQtTopLevel(widget, root, true);
