@@ -12,10 +12,12 @@
 #include "TTavikSpinEdit.h"
 #include "Tavik/spinbox.h"
 #include "qt/QtAccessibility.h"
+#include "qt/QtGuiThread.h"
 
 namespace Tavik {
 
 SpinBoxPrivate::SpinBoxPrivate(SpinBox* box) : FBox(box) {
+    RequireGuiThread("Tavik::SpinBox");
     JoinLibrary(*this);
     FHost = new TSpinBoxHost(box);
     RunGuarded([this] {

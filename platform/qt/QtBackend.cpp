@@ -18,6 +18,7 @@
 #include "../TApplication.h"
 #include "QtAccessibility.h"
 #include "QtFonts.h"
+#include "QtGuiThread.h"
 #include "QtText.h"
 #include "QtMemo.h"
 #include "QtRootWidget.h"
@@ -57,6 +58,7 @@ private:
 class TQtBackend : public IBackend {
 public:
     TQtBackend() {
+        RequireGuiThread("TApplication::Initialize");
         if (!QCoreApplication::instance()) {
             // The program's main() hands its command line to nobody: Qt sees only the program's
             // own name, its argv[0], for the window class and the accessible application.
@@ -76,6 +78,7 @@ public:
     }
 
     std::unique_ptr<ITopLevelPeer> CreateTopLevel(TWinControl* root, const TRect& bounds) override {
+        RequireGuiThread("TForm");
         // A program that titles itself is named so before its windows are shown; the program of
         // a QApplication of its own names it itself.
         if (FOwnApp && !Application->Title.empty()) QCoreApplication::setApplicationName(ToQString(Application->Title));

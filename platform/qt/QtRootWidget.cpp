@@ -13,6 +13,7 @@
 
 #include "../Dispatch.h"
 #include "../TWinControl.h"
+#include "QtGuiThread.h"
 #include "QtInput.h"
 
 namespace {
@@ -38,7 +39,7 @@ bool Drawable(const QImage* image) {
 
 }  // namespace
 
-TQtRootWidget::TQtRootWidget(QWidget* parent) : QWidget(parent) {
+TQtRootWidget::TQtRootWidget(QWidget* parent) : QWidget(InGuiThread(parent, "TQtRootWidget")) {
     // Every pixel is the library's: Qt neither clears nor fills behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
