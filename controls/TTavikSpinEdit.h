@@ -226,6 +226,8 @@ protected:
     void HandleKeyUp(uint16_t& Key, TShiftState Shift) override;
     void HandleEnter() override;
     void HandleExit() override;
+    // The window was activated or deactivated: the box, or the underline, as the focus is now.
+    void HandleFocusStateChanged() override;
     void HandleMouseDown(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) override;
     void HandleDblClick() override;
     // The wheel steps a focused control like Up and Down: one step for each notch.
@@ -261,6 +263,8 @@ private:
     // Takes the focus before a step, if the control lacks it and can have it; false when a
     // handler of the focus change destroyed the control.
     bool TakeFocusToStep();
+    // A spin button is held: the spin ends at its release (or cancellation), whatever started it.
+    bool SpinButtonHeld() const;
     // The decimals and separator that the display text has.
     TDigitFormat Format() const;
     // Stores the display text; the control's own writes of its text all come here.

@@ -187,6 +187,9 @@ protected:
     virtual void HandleKeyUp(uint16_t& Key, TShiftState Shift);
     virtual void HandleEnter();
     virtual void HandleExit();
+    // The control's input focus came or went while it stayed entered (CM_FOCUSSTATECHANGED): a
+    // control that shows the focus shows it as Focused() now tells.
+    virtual void HandleFocusStateChanged() {}
     virtual void HandleGetDlgCode(TMessage& message);
     virtual void HandleEraseBackground(TMessage& message);
     void HandleFontChanged(TMessage& message) override;

@@ -17,6 +17,7 @@
 #include "TTavikSpinEdit.h"
 #include "Tavik/spinbox.h"
 #include "qt/QtAccessibility.h"
+#include "qt/QtGuiThread.h"
 #include "qt/QtInput.h"
 #include "qt/QtText.h"
 
@@ -36,6 +37,7 @@ TShiftState ShiftOf(int modifier) {
 }  // namespace
 
 SpinBoxPrivate::SpinBoxPrivate(SpinBox* box) : FBox(box) {
+    RequireGuiThread("Tavik::SpinBox");
     JoinLibrary(*this);
     FHost = new TSpinBoxHost(box);
     RunGuarded([this] {

@@ -8,7 +8,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6opengl6-dev
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
-  xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick
+  xvfb xauth x11-utils x11-xserver-utils x11-xkb-utils xdotool imagemagick
   at-spi2-core python3-pyatspi dbus dbus-x11
   orca speech-dispatcher python3-speechd openbox
 )

@@ -1,5 +1,7 @@
 #include "QtInput.h"
 
+#include <QGuiApplication>
+
 #include "../AnsiText.h"
 #include "../Dispatch.h"
 
@@ -44,11 +46,24 @@ uint16_t SymbolKey(int key) {
     }
 }
 
+// The key of the digit row by its place on the keyboard, whatever character the layout puts on
+// it (a French layout's are "&é\"'(-è_çà" unshifted): VK_0..VK_9, as the system's own key codes
+// are; 0 for any other key. X and Wayland number the keys by their evdev codes plus 8, the
+// row's 1 to 0 being 10 to 19.
+uint16_t DigitRowKey(const QKeyEvent* event) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && platform != QLatin1String("wayland")) return 0;
+    const quint32 code = event->nativeScanCode();
+    if (code < 10 || code > 19) return 0;
+    return code == 19 ? uint16_t('0') : uint16_t('1' + (code - 10));
+}
+
 }  // namespace
 
 uint16_t VirtualKeyOf(const QKeyEvent* event) {
     const int key = event->key();
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    if (const uint16_t digit = keypad ? 0 : DigitRowKey(event)) return digit;
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return uint16_t(keypad ? VK_NUMPAD0 + (key - Qt::Key_0) : key);
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return uint16_t(key);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return uint16_t(VK_F1 + (key - Qt::Key_F1));
