@@ -10,6 +10,7 @@
 #include "SpinBoxHost.h"
 #include "SpinBoxPrivate.h"
 #include "Tavik/spinbox.h"
+#include "qt/QtInput.h"
 
 namespace Tavik {
 
@@ -36,11 +37,11 @@ bool ControlUses(const QKeyEvent* e) {
             if (mods == Qt::ControlModifier) return true;
             break;
         case Qt::Key_Insert: return mods == Qt::ControlModifier || mods == Qt::ShiftModifier;
-        case Qt::Key_0:
-            if (mods & Qt::ControlModifier) return true;
-            break;
         default: break;
     }
+    // Ctrl+0 by the key's place, as the control reads it: on a French layout the zero's key types
+    // a-grave.
+    if ((mods & Qt::ControlModifier) && VirtualKeyOf(e) == '0') return true;
     // Every printable character is typed into the control, digit or not.
     const QString text = e->text();
     return plain && !text.isEmpty() && text.at(0).isPrint();
