@@ -91,7 +91,7 @@ if(BUILD_SHARED_LIBS)
   set(TAVIK_SPINBOX_PC_REQUIRES "Qt6Widgets")
 else()
   set(TAVIK_SPINBOX_PC_LIBS "-ltavik_spinbox -lkelvor -lkelvor_text -ltavik_platform -ltavik_rtl")
-  set(TAVIK_SPINBOX_PC_REQUIRES "Qt6Widgets x11")
+  set(TAVIK_SPINBOX_PC_REQUIRES "Qt6Widgets Qt6DBus x11")
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/tavik-spinbox.pc.in ${CMAKE_CURRENT_BINARY_DIR}/tavik-spinbox.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tavik.pc ${CMAKE_CURRENT_BINARY_DIR}/tavik-spinbox.pc

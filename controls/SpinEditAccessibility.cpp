@@ -1,23 +1,17 @@
 // What a screen reader learns of the spin edit: a spin box named after the label above it, its
-// value as shown, its range and step, and the active digit by weight and value ("hundredths,
-// 4"); a change of the value shown and a move of the active digit are announced.
+// value as shown (its text, with the caret at the active digit), its range and step, and the
+// active digit by weight and value ("hundredths, 4"); a change of the value shown, a move of the
+// caret and a move of the active digit are announced. A reader may set the value and step it.
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "Accessibility.h"
 #include "DisplayText.h"
 #include "TTavikSpinEdit.h"
 
 namespace {
-
-// The display text without the placeholder digits (and their separators) at its left.
-std::string ShownValue(const std::string& text, char separator) {
-    size_t padding = 0;
-    while (padding < text.size() &&
-           (text[padding] == PlaceholderDigit || (separator != 0 && text[padding] == separator)))
-        ++padding;
-    return text.substr(padding);
-}
 
 // The English name of the digit at power `exponent`: "units", "hundreds", "ten thousands",
 // "hundredths", "ten-thousandths"; beyond the sextillions, null (the power itself is named).
@@ -81,7 +75,8 @@ bool TTavikSpinEdit::DescribeAccessible(TAccessibleDescription& d) const {
     d.Role = TAccessibleRole::SpinBox;
     d.Name = CaptionAbove(*this);
     if (d.Name.empty()) d.Name = Name();
-    d.Value = ShownValue(Text(), FThousandSeparator);
+    d.Value = ShownText();
+    d.Caret = ShownActiveIndex();
     const std::string& text = Text();
     d.DigitValue = TAVIK_TR_NOOP("Tavik", "not shown");  // an increment below the last decimal
     const int index = FLayout.ActiveIndex();
@@ -109,13 +104,71 @@ bool TTavikSpinEdit::DescribeAccessible(TAccessibleDescription& d) const {
     return true;
 }
 
+int TTavikSpinEdit::ShownActiveIndex() const {
+    // The special value text stands for the number as a whole: its start is the caret's place.
+    if (SpecialValueShown()) return 0;
+    return int(FPrefix.size()) + ActiveIndexInDigits();
+}
+
+int TTavikSpinEdit::ActiveIndexInDigits() const {
+    // The placeholders (and their separators) that the shown text leaves out lie at the left.
+    const int shown = int(CleanText().size());
+    const int index = FLayout.ActiveIndex() - 1 - (int(Text().size()) - shown);
+    return std::clamp(index, 0, shown);
+}
+
+bool TTavikSpinEdit::ShownIndexExponent(int index, int16_t& exponent) const {
+    if (SpecialValueShown()) return false;
+    // The prefix stands before the digits, the suffix after them: neither holds a digit.
+    index -= int(FPrefix.size());
+    const int shown = int(CleanText().size());
+    if (index < 0 || index >= shown) return false;
+    // The digits' places count from the right of the display text, its placeholders too.
+    const int length = int(Text().size());
+    const int wanted = length - shown + index + 1;
+    for (int e = -FDecimals; e <= length; ++e) {
+        const int at = TSpinEditLayout::ActiveIndexFor(e, length, Format());
+        if (at == wanted) {
+            exponent = int16_t(e);
+            return true;
+        }
+        if (at < wanted) break;
+    }
+    return false;
+}
+
 void TTavikSpinEdit::AnnounceAccessibleChanges() {
-    const std::string& text = Text();
+    std::string shown = ShownText();
+    const int caret = ShownActiveIndex();
+    const bool valueChanged = shown != FAnnouncedText;
+    const bool caretMoved = caret != FAnnouncedCaret;
     const bool digitMoved = FActiveExponent != FAnnouncedExponent;
-    if (text == FAnnouncedText && !digitMoved) return;
-    const bool valueChanged = ShownValue(text, FThousandSeparator) != ShownValue(FAnnouncedText, FThousandSeparator);
-    FAnnouncedText = text;
+    if (!valueChanged && !caretMoved && !digitMoved) return;
+    FAnnouncedText = std::move(shown);
+    FAnnouncedCaret = caret;
     FAnnouncedExponent = FActiveExponent;
+    // In this order a reader speaks the new value, then finds the caret where it already is, and
+    // speaks a moved digit's place ("hundredths, 4") last, after the character the caret reached.
     if (valueChanged) NotifyAccessible(*this, TAccessibleChange::Value);
+    if (caretMoved) NotifyAccessible(*this, TAccessibleChange::Caret);
     if (digitMoved) NotifyAccessible(*this, TAccessibleChange::Description);
+}
+
+bool TTavikSpinEdit::SetAccessibleValue(double value) {
+    // Refused as a paste is while typing is off: the arrows and the spin buttons still step.
+    if (!std::isfinite(value) || !FEditorEnabled) return false;
+    SetValue(TypedValue(value));
+    return true;
+}
+
+bool TTavikSpinEdit::StepAccessible(bool up) {
+    SetValue(up ? FValue + FIncrement : FValue - FIncrement);
+    return true;
+}
+
+bool TTavikSpinEdit::SetAccessibleCaret(int index) {
+    int16_t exponent = 0;
+    if (!ShownIndexExponent(index, exponent)) return false;
+    SetActiveExponent(exponent);
+    return true;
 }

@@ -142,7 +142,9 @@ bool TTavikSpinEdit::EditedValue(char digit, double& v) {
 void TTavikSpinEdit::HandleKeyUp(uint16_t& Key, TShiftState Shift) {
     const TLiveGuard life(this);
     TCustomControl::HandleKeyUp(Key, Shift);
-    if (life.Alive()) EndSpin();
+    // A key's release ends a key spin; a spin button still held keeps its spin to its own
+    // release, which owes the one OnChange.
+    if (life.Alive() && !SpinButtonHeld()) EndSpin();
 }
 
 void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) {
@@ -216,11 +218,14 @@ void TTavikSpinEdit::HandleExit() {
         // A key's release will reach the control that has the focus now: without this a key
         // spin would never end, and OnChange would stay held back for good. A spin button still
         // held ends the spin at its own release, whatever started the spin.
-        const bool buttonHeld = FButtonSpin || FUpButton->Dragging() || FDownButton->Dragging();
-        if (!buttonHeld) failure.Run([this] { EndSpin(); });
+        if (!SpinButtonHeld()) failure.Run([this] { EndSpin(); });
     }
     failure.RaiseKept();
 }
+
+void TTavikSpinEdit::HandleFocusStateChanged() { PaintDigits(); }
+
+bool TTavikSpinEdit::SpinButtonHeld() const { return FButtonSpin || FUpButton->Dragging() || FDownButton->Dragging(); }
 
 void TTavikSpinEdit::SetParent(TWinControl* parent) {
     // Neither the key's release nor the focus's exit will reach it in its new place. The move
@@ -326,14 +331,17 @@ bool TTavikSpinEdit::ReadPastedNumber(const std::string& pasted, double& number)
     if (FPastedSeparator != 0 && FPastedSeparator != FDecimalPoint && FPastedSeparator != FThousandSeparator)
         digits.erase(std::remove(digits.begin(), digits.end(), FPastedSeparator), digits.end());
     try {
-        // Set as a typed value is: to the number that the shown decimals make of it.
-        std::string shown;
-        FormatDisplayText(TextToNumber(digits, FDecimalPoint), FDecimals, '\0', shown);
-        number = TextToNumber(shown);
+        number = TypedValue(TextToNumber(digits, FDecimalPoint));
         return true;
     } catch (const EConvertError&) {
         return false;
     }
+}
+
+double TTavikSpinEdit::TypedValue(double v) const {
+    std::string shown;
+    FormatDisplayText(v, FDecimals, '\0', shown);
+    return TextToNumber(shown);
 }
 
 void TTavikSpinEdit::PasteFromClipboard() {

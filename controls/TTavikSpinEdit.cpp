@@ -53,26 +53,6 @@ private:
 
 int Third(int n) { return n / 3; }
 
-// Keeps what is drawn on a device context inside a client rectangle while it lives.
-class TClipToRect {
-public:
-    TClipToRect(HDC dc, const TRect& r) : FDc(dc) {
-        if (!FDc) return;
-        FSaved = FDc->Clip;
-        FDc->Clip = IntersectRect(
-            FSaved, Rect(r.left + FDc->OriginX, r.top + FDc->OriginY, r.right + FDc->OriginX, r.bottom + FDc->OriginY));
-    }
-    ~TClipToRect() {
-        if (FDc) FDc->Clip = FSaved;
-    }
-    TClipToRect(const TClipToRect&) = delete;
-    TClipToRect& operator=(const TClipToRect&) = delete;
-
-private:
-    HDC FDc;
-    TRect FSaved;
-};
-
 }  // namespace
 
 const TClassInfo& TTavikSpinEdit::StaticClassInfo() {

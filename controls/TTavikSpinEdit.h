@@ -168,6 +168,12 @@ public:
     std::string ShownText() const;
     // The value as shown, without prefix, suffix, placeholder digits or blanks.
     std::string CleanText() const;
+    // Where the active digit stands in ShownText(), counted from 0: 0 when it lies left of the
+    // number (on a placeholder), the text's length when it lies below the last decimal.
+    int ShownActiveIndex() const;
+    // The exponent of the digit at that index of ShownText(); false where no digit stands (the
+    // point, a separator, beyond the text).
+    bool ShownIndexExponent(int index, int16_t& exponent) const;
     void CopyToClipboard() const;
     void PasteFromClipboard();
     // The number a pasted text stands for; false when it stands for none.
@@ -194,9 +200,17 @@ public:
     // A control taken out of its window loses the focus without an exit: its spin ends first.
     void SetParent(TWinControl* parent) override;
 
-    // A spin box: its name, the value as shown, its range and step, and the active digit.
+    // A spin box: its name, the value as shown (ShownText(), with the caret at the active digit),
+    // its range and step, and the active digit.
     bool DescribeAccessible(TAccessibleDescription& description) const override;
     bool HasAccessibleDescription() const override { return true; }
+    // A value from assistive technology is set as a typed one (the shown decimals, clamped to the
+    // range; refused while EditorEnabled is off); a step adds or subtracts Increment without
+    // taking the focus.
+    bool SetAccessibleValue(double value) override;
+    bool StepAccessible(bool up) override;
+    // The caret put on a digit makes it the active digit, as a click on it does.
+    bool SetAccessibleCaret(int index) override;
 
 protected:
     void CreateWnd() override;
@@ -212,6 +226,8 @@ protected:
     void HandleKeyUp(uint16_t& Key, TShiftState Shift) override;
     void HandleEnter() override;
     void HandleExit() override;
+    // The window was activated or deactivated: the box, or the underline, as the focus is now.
+    void HandleFocusStateChanged() override;
     void HandleMouseDown(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) override;
     void HandleDblClick() override;
     // The wheel steps a focused control like Up and Down: one step for each notch.
@@ -247,12 +263,18 @@ private:
     // Takes the focus before a step, if the control lacks it and can have it; false when a
     // handler of the focus change destroyed the control.
     bool TakeFocusToStep();
+    // A spin button is held: the spin ends at its release (or cancellation), whatever started it.
+    bool SpinButtonHeld() const;
     // The decimals and separator that the display text has.
     TDigitFormat Format() const;
     // Stores the display text; the control's own writes of its text all come here.
     void ShowDisplayText(const std::string& text) { TCustomControl::SetText(text); }
     // Announces a change of the value shown or a move of the active digit; the layout calls it.
     void AnnounceAccessibleChanges();
+    // Where the active digit stands among the digits shown (CleanText()), counted from 0.
+    int ActiveIndexInDigits() const;
+    // The number that the shown decimals make of v, as a typed or pasted value is set.
+    double TypedValue(double v) const;
 
     double FMinValue = 0;
     double FMaxValue = 0;
@@ -297,7 +319,9 @@ private:
     TColor FMarkColor = clBlack;
     TColor FActiveDigitColor = clBlue;
     TColor FActiveDigitTextColor = clWhite;
-    // What assistive technology was last told: the text shown and the active digit's exponent.
+    // What assistive technology was last told: the text shown, the caret in it and the active
+    // digit's exponent.
     std::string FAnnouncedText;
+    int FAnnouncedCaret = -1;
     int16_t FAnnouncedExponent = 0;
 };

@@ -14,6 +14,8 @@ void TTimerSpdBtn::HandleMouseDown(TMouseButton Button, TShiftState Shift, int16
     if (!life.Alive()) return;
     if (OnClick) OnClick(this);
     if (!life.Alive()) return;
+    // A left press that its own step ended (a handler's modal box took the mouse) repeats no more.
+    if (Button == mbLeft && !Dragging()) return;
     if (!FRepeatTimer) FRepeatTimer = new TTimer(this);
     // Assigning OnTimer restarts the countdown: the first tick always comes the delay after
     // the press, whatever state the timer was in.

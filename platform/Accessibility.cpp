@@ -7,6 +7,12 @@ bool TWinControl::DescribeAccessible(TAccessibleDescription&) const { return fal
 
 bool TWinControl::HasAccessibleDescription() const { return false; }
 
+bool TWinControl::SetAccessibleValue(double) { return false; }
+
+bool TWinControl::StepAccessible(bool) { return false; }
+
+bool TWinControl::SetAccessibleCaret(int) { return false; }
+
 void NotifyAccessible(const TWinControl& control, TAccessibleChange change) {
     if (control.HandleAllocated() && BackendInstalled()) Backend().AccessibleChanged(control, change);
 }

@@ -14,7 +14,10 @@ enum class TAccessibleRole : uint8_t { SpinBox };
 struct TAccessibleDescription {
     TAccessibleRole Role = TAccessibleRole::SpinBox;
     std::string Name;
-    std::string Value;        // as the control shows it
+    std::string Value;  // as the control shows it: also its text, read out as it stands
+    // The active position in Value (counted from 0), where a screen reader's caret stands: the
+    // window's own input changes the text there. -1: none.
+    int Caret = -1;
     std::string Description;  // what is current inside the control, such as its active digit
     // The parts of the description, in English, for the toolkit to translate: the weight of the
     // active digit ("hundredths", or "ten to the power of %1" with DigitPower) and its value ("4",
@@ -28,9 +31,10 @@ struct TAccessibleDescription {
     double Step = 0;
 };
 
-// Value: the value shown; Description: what is current inside the control; Focus: the window got
-// the keyboard focus; Destroyed: the window is going away.
-enum class TAccessibleChange : uint8_t { Value, Description, Focus, Destroyed };
+// Value: the value shown (and so the text) changed; Caret: the active position moved in it;
+// Description: what is current inside the control moved; Focus: the window got the keyboard
+// focus; Destroyed: the window is going away.
+enum class TAccessibleChange : uint8_t { Value, Caret, Description, Focus, Destroyed };
 
 // Tells assistive technology that part of a window's description changed. Does nothing while
 // the window does not exist.

@@ -16,10 +16,17 @@ static std::vector<TControlCanvas*>& ActiveCanvases() {
 static int gDeliveryDepth = 0;
 static bool gIdleFreePosted = false;
 
-void EnterDelivery() { ++gDeliveryDepth; }
+void EnterDelivery() {
+    // A delivery inside another (routed on, or from a modal box's loop under a handler): what the
+    // outer one drew goes to the screen first.
+    if (gDeliveryDepth++ > 0) FreeDeviceContexts();
+}
 
 void LeaveDelivery() {
-    if (--gDeliveryDepth == 0) FreeDeviceContexts();
+    --gDeliveryDepth;
+    auto& canvases = ActiveCanvases();
+    for (size_t i = canvases.size(); i-- > 0;)
+        if (i < canvases.size() && canvases[i]->FDeliveryDepth > gDeliveryDepth) canvases[i]->FreeHandle();
 }
 
 bool InDelivery() { return gDeliveryDepth > 0; }
@@ -57,6 +64,7 @@ void TControlCanvas::CreateHandle() {
     FWindowDC->SetClipRegion(clip);
     FRoot = root;
     FOwnsWindowDC = true;
+    FDeliveryDepth = int16_t(gDeliveryDepth);
     SetHandle(FWindowDC.get());
     ActiveCanvases().push_back(this);
     if (!InDelivery() && !gIdleFreePosted && BackendInstalled()) {

@@ -30,12 +30,16 @@ private:
     std::unique_ptr<TDeviceContext> FWindowDC;
     TWindowRoot* FRoot = nullptr;  // whose drawing session the context belongs to
     bool FOwnsWindowDC = false;
+    int16_t FDeliveryDepth = 0;  // of the delivery the context was taken in
+    friend void LeaveDelivery();
 };
 
 // Frees every context that a control canvas obtained outside a paint cycle.
 void FreeDeviceContexts();
 
-// Message delivery is under way; contexts are freed when the outermost delivery ends.
+// Message delivery is under way; the contexts taken in a delivery are freed when it ends, and
+// those taken before when a delivery inside it begins, so that what was drawn is shown even
+// while a delivery around it goes on (a modal box's loop inside a handler).
 void EnterDelivery();
 void LeaveDelivery();
 bool InDelivery();

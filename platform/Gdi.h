@@ -60,6 +60,26 @@ struct TDeviceContext {
 
 using HDC = TDeviceContext*;
 
+// Keeps what is drawn on a device context inside a client rectangle while it lives.
+class TClipToRect {
+public:
+    TClipToRect(HDC dc, const TRect& r) : FDc(dc) {
+        if (!FDc) return;
+        FSaved = FDc->Clip;
+        FDc->Clip = IntersectRect(
+            FSaved, Rect(r.left + FDc->OriginX, r.top + FDc->OriginY, r.right + FDc->OriginX, r.bottom + FDc->OriginY));
+    }
+    ~TClipToRect() {
+        if (FDc) FDc->Clip = FSaved;
+    }
+    TClipToRect(const TClipToRect&) = delete;
+    TClipToRect& operator=(const TClipToRect&) = delete;
+
+private:
+    HDC FDc;
+    TRect FSaved;
+};
+
 uint32_t SetTextAlign(HDC dc, uint32_t align);
 bool MoveToEx(HDC dc, int x, int y, TPoint* previous);
 bool LineTo(HDC dc, int x, int y);

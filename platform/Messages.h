@@ -64,6 +64,10 @@ inline constexpr uint32_t CM_TOPLEVELFOCUS = CM_BASE + 12;
 // The toolkit's colours for a top-level window changed (its palette, say): the system colours
 // resolve anew and every window repaints; sent on to every window.
 inline constexpr uint32_t CM_SYSCOLORCHANGE = CM_BASE + 13;
+// To the entered control of a top-level window that got or lost the toolkit's focus while the
+// control stayed entered (the window was merely activated or deactivated): its input focus came
+// or went without an exit or an entry.
+inline constexpr uint32_t CM_FOCUSSTATECHANGED = CM_BASE + 14;
 
 // WM_GETDLGCODE answers
 inline constexpr intptr_t DLGC_WANTARROWS = 0x0001;

@@ -24,6 +24,22 @@ uint32_t PressOf(uint32_t doubleClick) { return doubleClick - (WM_LBUTTONDBLCLK 
 
 constexpr uintptr_t kButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
 
+// The button a press or release is about; none for a move.
+uintptr_t ButtonOf(uint32_t msg) {
+    switch (msg) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_LBUTTONDBLCLK: return MK_LBUTTON;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+        case WM_RBUTTONDBLCLK: return MK_RBUTTON;
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONUP:
+        case WM_MBUTTONDBLCLK: return MK_MBUTTON;
+        default: return 0;
+    }
+}
+
 bool IsNative(const TWinControl* w) { return w->Peer() && w->Parent(); }
 
 }  // namespace
@@ -82,7 +98,10 @@ TDelivery TWindowRoot::RouteInput(TMessage& m) {
         case WM_KEYUP:
         case WM_SYSKEYUP:
         case WM_CHAR: return RouteKey(m);
-        case CM_TOPLEVELFOCUS:
+        case WM_CANCELMODE: CancelPress(); return TDelivery::Used;
+        case CM_TOPLEVELFOCUS: {
+            TWinControl* entered = FTop.EnteredControl();
+            const TLiveGuard life(entered);
             if (m.WParam) {
                 TWinControl* target = FTop.FocusTarget(TFocusReason(m.LParam));
                 FFocus = target;
@@ -91,12 +110,25 @@ TDelivery TWindowRoot::RouteInput(TMessage& m) {
                 if (FFocus && !IsNative(FFocus)) Deliver(FFocus, TMessage{WM_KILLFOCUS, 0, 0, 0});
                 FTop.ToolkitFocusLost(TFocusReason(m.LParam));
             }
+            // Neither exited nor entered, the control still shows the focus it had.
+            if (entered && life.Alive() && FTop.EnteredControl() == entered)
+                Deliver(entered, TMessage{CM_FOCUSSTATECHANGED, 0, 0, 0});
             return TDelivery::Used;
+        }
         default: return Deliver(&FTop, m);
     }
 }
 
+void TWindowRoot::CancelPress() {
+    FPressWindow = nullptr;
+    if (TWinControl* capture = GetCaptureWindow(); capture && capture->TopWindow() == &FTop)
+        Deliver(capture, TMessage{WM_CANCELMODE, 0, 0, 0});
+}
+
 TDelivery TWindowRoot::RouteMouse(TMessage& m) {
+    // A press or a move with no other button held: a press held before has ended, and its
+    // release went to another window (a modal box's, a popup's, a grab's elsewhere).
+    if ((IsPress(m.Msg) || m.Msg == WM_MOUSEMOVE) && !(m.WParam & kButtons & ~ButtonOf(m.Msg))) CancelPress();
     const TPoint p = LParamToPoint(m.LParam);
     TWinControl* target = GetCaptureWindow();
     if (!target || target->TopWindow() != &FTop) target = FPressWindow ? FPressWindow : WindowAt(p.x, p.y);

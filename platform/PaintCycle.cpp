@@ -102,8 +102,16 @@ void TWinControl::PaintCycle() {
     if (IsNative(this)) return;  // the toolkit paints its own windows
     TWindowRoot* root = Root();
     if (!root) return;
+    if (!root->BeginDraw()) {
+        // Nothing can be drawn before the top level is first shown: the window stays due to
+        // paint, or the show would leave its pixels undrawn.
+        root->EndDraw();
+        FInvalid = invalid;
+        FEraseNeeded = erase;
+        FPaintPending = true;
+        return;
+    }
     ++FPaintCycles;
-    root->BeginDraw();
     DrawBorder(*root);
     const TPoint o = ClientOrigin();
     TRegion clip = VisibleRegion(true);

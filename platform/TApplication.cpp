@@ -25,8 +25,11 @@ const TClassInfo& TApplication::StaticClassInfo() {
 TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() {
-    // Reached from an exit handler: a toolkit still running there is left to the process's end.
-    if (!BackendInstalled()) DestroyComponents();
+    // Reached from an exit handler while the toolkit runs (it ended the program: its display
+    // went away, say): the forms, their toolkit windows and the toolkit are left to the
+    // process's end, as a toolkit program's are. Destroying them here would reach into what
+    // the exit has torn down already.
+    if (BackendInstalled()) AbandonComponents();
 }
 
 void TApplication::Shutdown() {

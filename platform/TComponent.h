@@ -82,6 +82,8 @@ public:
 
 protected:
     void Destroying() { FComponentState |= csDestroying; }
+    // Owns its components no more, without destroying them: they live on until the process ends.
+    void AbandonComponents() { FComponents.clear(); }
 
 private:
     friend class TLiveGuard;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Dispatch.h"
+#include "FirstException.h"
 #include "WindowRoot.h"
 
 namespace {
@@ -117,10 +118,16 @@ void THostRoot::ChildFocused(TWinControl* control) {
     // While the old control exits no control is the focused one: an exit handler that moves the
     // focus on enters its own choice, and the control passed by is neither entered nor exited.
     FFocusedControl = nullptr;
-    if (old) old->Perform(CM_EXIT);
-    if (FFocusedControl || !control->Focused()) return;
-    FFocusedControl = control;
-    control->Perform(CM_ENTER);
+    // The window focus has moved already: an exit that raises must not leave the new control
+    // focused but never entered.
+    const TLiveGuard life(this);
+    TFirstException failure;
+    if (old) failure.Run([old] { old->Perform(CM_EXIT); });
+    if (life.Alive() && !FFocusedControl && control->Focused()) {
+        FFocusedControl = control;
+        failure.Run([control] { control->Perform(CM_ENTER); });
+    }
+    failure.RaiseKept();
 }
 
 void THostRoot::ChildDefocused(TWinControl* control) {

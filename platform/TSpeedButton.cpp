@@ -47,7 +47,8 @@ void TSpeedButton::HandleMouseDown(TMouseButton Button, TShiftState Shift, int16
 void TSpeedButton::HandleMouseMove(TShiftState Shift, int16_t X, int16_t Y) {
     const TLiveGuard life(this);
     TGraphicControl::HandleMouseMove(Shift, X, Y);
-    if (life.Alive() && FDragging) SetState(ClientRect().Contains(X, Y) ? bsDown : bsUp);
+    // Only a held button drags: a move with none comes after a release that went elsewhere.
+    if (life.Alive() && FDragging && (Shift & ssLeft)) SetState(ClientRect().Contains(X, Y) ? bsDown : bsUp);
 }
 
 void TSpeedButton::HandleMouseUp(TMouseButton Button, TShiftState Shift, int16_t X, int16_t Y) {
@@ -103,6 +104,9 @@ void TSpeedButton::HandlePaint() {
     if (FGlyph.Empty()) return;
     const int gx = (w - FGlyph.Width()) / 2 + (down ? 1 : 0);
     const int gy = (h - FGlyph.Height()) / 2 + (down ? 1 : 0);
+    // The glyph stays inside the face's edges: on a button too narrow (or low) for it and them,
+    // its widest rows would merge with the frame into bars.
+    const TClipToRect inside(canvas.Handle(), down ? Rect(2, 2, w - 1, h - 1) : Rect(2, 2, w - 2, h - 2));
     if (FState != bsDisabled) {
         // The glyph's black is the button's text colour, which only a scheme other than the
         // classic one makes anything but black (light arrows on a dark face, say).

@@ -365,6 +365,7 @@ void TWinControl::Dispatch(TMessage& m) {
             break;
         case CM_ENTER: HandleEnter(); break;
         case CM_EXIT: HandleExit(); break;
+        case CM_FOCUSSTATECHANGED: HandleFocusStateChanged(); break;
         case WM_GETDLGCODE: HandleGetDlgCode(m); break;
         case WM_ERASEBKGND: HandleEraseBackground(m); break;
         case WM_CANCELMODE: CancelMode(); break;

@@ -121,6 +121,12 @@ public:
     // Whether DescribeAccessible tells something, without building the description: the toolkit
     // asks this of every window it shows, with or without a screen reader.
     virtual bool HasAccessibleDescription() const;
+    // What assistive technology may do with the window: give it a value (taken as the window's
+    // own input takes a typed one), step it once, up or down, and put the caret at a character of
+    // its text (a braille display's routing key does). False where it cannot.
+    virtual bool SetAccessibleValue(double value);
+    virtual bool StepAccessible(bool up);
+    virtual bool SetAccessibleCaret(int index);
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
@@ -181,6 +187,9 @@ protected:
     virtual void HandleKeyUp(uint16_t& Key, TShiftState Shift);
     virtual void HandleEnter();
     virtual void HandleExit();
+    // The control's input focus came or went while it stayed entered (CM_FOCUSSTATECHANGED): a
+    // control that shows the focus shows it as Focused() now tells.
+    virtual void HandleFocusStateChanged() {}
     virtual void HandleGetDlgCode(TMessage& message);
     virtual void HandleEraseBackground(TMessage& message);
     void HandleFontChanged(TMessage& message) override;

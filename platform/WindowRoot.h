@@ -62,6 +62,9 @@ public:
 private:
     // Every window over the client pixels is due to paint them.
     void InvalidateOver(const TRect& rect);
+    // The toolkit took the mouse away, or a press's release went elsewhere: a held press ends,
+    // as a cancelled one where a control holds the capture.
+    void CancelPress();
     TDelivery RouteMouse(TMessage& m);
     TDelivery RouteWheel(TMessage& m);
     TDelivery RouteKey(TMessage& m);

@@ -10,8 +10,9 @@ set(TAVIK_PLATFORM_CORE_SOURCES
   WindowFocus.cpp
 )
 set(TAVIK_PLATFORM_QT_SOURCES
-  LibrarySession.cpp QtAccessibility.cpp QtBackend.cpp QtColorScheme.cpp QtFonts.cpp QtGlyphRaster.cpp QtInput.cpp
-  QtKeyboardRepeat.cpp QtMemoWindow.cpp QtRootWidget.cpp QtText.cpp QtTopLevel.cpp TControlHost.cpp
+  LibrarySession.cpp QtAccessibility.cpp QtAtSpi.cpp QtBackend.cpp QtColorScheme.cpp QtFonts.cpp QtGlyphRaster.cpp
+  QtInput.cpp QtKeyboardRepeat.cpp QtMemoWindow.cpp QtGuiThread.cpp QtRootWidget.cpp QtText.cpp QtTopLevel.cpp
+  TControlHost.cpp
 )
 list(TRANSFORM TAVIK_PLATFORM_CORE_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 list(TRANSFORM TAVIK_PLATFORM_QT_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/qt/)
@@ -21,8 +22,8 @@ target_include_directories(tavik_platform_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tavik_platform_core PUBLIC tavik_rtl)
 
 add_library(tavik_platform_qt OBJECT ${TAVIK_PLATFORM_QT_SOURCES})
-target_link_libraries(tavik_platform_qt PUBLIC tavik_platform_core Qt6::Widgets PRIVATE X11::X11)
+target_link_libraries(tavik_platform_qt PUBLIC tavik_platform_core Qt6::Widgets PRIVATE Qt6::DBus X11::X11)
 
 add_library(tavik_platform $<TARGET_OBJECTS:tavik_platform_core> $<TARGET_OBJECTS:tavik_platform_qt>)
 target_include_directories(tavik_platform PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(tavik_platform PUBLIC tavik_rtl PRIVATE Qt6::Widgets X11::X11)
+target_link_libraries(tavik_platform PUBLIC tavik_rtl PRIVATE Qt6::Widgets Qt6::DBus X11::X11)

@@ -17,6 +17,7 @@
 #include "TTavikSpinEdit.h"
 #include "Tavik/spinbox.h"
 #include "qt/QtAccessibility.h"
+#include "qt/QtGuiThread.h"
 #include "qt/QtInput.h"
 #include "qt/QtText.h"
 
@@ -36,6 +37,7 @@ TShiftState ShiftOf(int modifier) {
 }  // namespace
 
 SpinBoxPrivate::SpinBoxPrivate(SpinBox* box) : FBox(box) {
+    RequireGuiThread("Tavik::SpinBox");
     JoinLibrary(*this);
     FHost = new TSpinBoxHost(box);
     RunGuarded([this] {
@@ -48,7 +50,7 @@ SpinBoxPrivate::SpinBoxPrivate(SpinBox* box) : FBox(box) {
         FSpin->SetMaxValue(99.99);
     });
     if (!FSpin) return;
-    SetQtAccessibleStandIn(*FSpin, box);
+    SetQtAccessibleStandIn(*FSpin, box, this);
     FShownExponent = FSpin->ActiveExponent();
     ApplyColours();
     ApplyNumberForm();
@@ -91,6 +93,27 @@ void SpinBoxPrivate::ReleaseHost() {
         host->Orphan();
     else
         delete host;
+}
+
+QString SpinBoxPrivate::AccessibleText(int& caret) const {
+    // text() is the control's ShownText(), prefix and suffix included: the caret's place in one is
+    // its place in the other.
+    caret = FSpin ? FSpin->ShownActiveIndex() : -1;
+    return FBox->text();
+}
+
+void SpinBoxPrivate::SetAccessibleValue(double value) { FBox->setValue(value); }
+
+void SpinBoxPrivate::StepAccessible(bool up) {
+    if (up)
+        FBox->stepUp();
+    else
+        FBox->stepDown();
+}
+
+void SpinBoxPrivate::SetAccessibleCaret(int index) {
+    int16_t exponent = 0;
+    if (FSpin && FSpin->ShownIndexExponent(index, exponent)) FBox->setActiveDigit(exponent);
 }
 
 void SpinBoxPrivate::ApplyColours() {

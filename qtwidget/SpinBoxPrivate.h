@@ -13,6 +13,7 @@
 
 #include "Messages.h"
 #include "qt/LibrarySession.h"
+#include "qt/QtAccessibility.h"
 
 class QKeyEvent;
 class QWheelEvent;
@@ -23,10 +24,17 @@ namespace Tavik {
 
 class SpinBox;
 
-class SpinBoxPrivate : public TLibraryUser {
+class SpinBoxPrivate : public TLibraryUser, public IQtAccessibleFace {
 public:
     explicit SpinBoxPrivate(SpinBox* box);
     ~SpinBoxPrivate();
+
+    // What assistive technology reads and does goes through the widget's own API: its text(),
+    // with the caret at the active digit, setValue(), stepUp(), stepDown() and setActiveDigit().
+    QString AccessibleText(int& caret) const override;
+    void SetAccessibleValue(double value) override;
+    void StepAccessible(bool up) override;
+    void SetAccessibleCaret(int index) override;
 
     // The library stops while the widget lives on: the control goes, the widget shows nothing.
     void LeaveLibrary() override;

@@ -11,8 +11,9 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qttest
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
-  xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick
+  xvfb xauth x11-utils x11-xserver-utils x11-xkb-utils xdotool imagemagick
   at-spi2-core python3-pyatspi dbus dbus-x11
+  orca speech-dispatcher python3-speechd openbox
 )
 
 missing=()

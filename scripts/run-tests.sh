@@ -20,7 +20,8 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 step "Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ./scripts/build.sh build-asan -DTAVIK_SANITIZE=ON -DTAVIK_BENCH=OFF -DTAVIK_E2E=OFF
-# The random input test keeps its full 100,000 events here: under a minute with the sanitizers.
+# The random input test keeps its full 100,000 events for each of its 8 seeds here: about 12 s a
+# seed with the sanitizers, run side by side.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   TAVIK_PROPERTY_CASES=100000 TAVIK_RANDOM_EVENTS=100000 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE e2e

@@ -8,11 +8,16 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "../Accessibility.h"
+#include "../Dispatch.h"
 #include "../TWinControl.h"
 #include "../WindowRoot.h"
+#include "QtAtSpi.h"
 #include "QtRootWidget.h"
 #include "QtText.h"
 
@@ -68,18 +73,93 @@ std::vector<TWinControl*> AccessibleWindows(TWinControl* top) {
 
 QAccessibleInterface* InterfaceOf(TWinControl* control);
 
-// A window's value, range and step, as Qt's value interface asks for them; asked afresh each time.
-class TQtAccessibleValue : public QAccessibleValueInterface {
+// What a spin box answers beside its name and role: its value, range and step, its text as shown
+// with the caret at the active position, and the steps. Asked afresh each time, of the face
+// where there is one, else of the window.
+class TQtAccessibleSpinParts : public QAccessibleValueInterface, public QAccessibleTextInterface {
 public:
     QVariant currentValue() const override { return Field(&TAccessibleDescription::CurrentValue); }
     QVariant maximumValue() const override { return Field(&TAccessibleDescription::MaximumValue); }
     QVariant minimumValue() const override { return Field(&TAccessibleDescription::MinimumValue); }
     QVariant minimumStepSize() const override { return Field(&TAccessibleDescription::Step); }
-    // The value changes only through the control's own input.
-    void setCurrentValue(const QVariant&) override {}
+    void setCurrentValue(const QVariant& value) override {
+        bool number = false;
+        const double v = value.toDouble(&number);
+        if (!number || !std::isfinite(v)) return;
+        if (IQtAccessibleFace* face = Face()) {
+            face->SetAccessibleValue(v);
+        } else if (TWinControl* window = DescribedWindow()) {
+            RunGuarded([&] { window->SetAccessibleValue(v); });
+        }
+    }
+
+    // The text has no selection of its own: the active digit is the caret.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override {
+        int caret = -1;
+        Shown(caret);
+        return std::max(caret, 0);
+    }
+    // The caret put on a digit makes it the active one; elsewhere it stays where it was.
+    void setCursorPosition(int position) override {
+        if (IQtAccessibleFace* face = Face()) {
+            face->SetAccessibleCaret(position);
+        } else if (TWinControl* window = DescribedWindow()) {
+            RunGuarded([&] { window->SetAccessibleCaret(position); });
+        }
+    }
+    QString text(int startOffset, int endOffset) const override {
+        int caret = -1;
+        const QString shown = Shown(caret);
+        const int from = std::clamp(startOffset, 0, int(shown.size()));
+        const int to = endOffset < 0 ? int(shown.size()) : std::clamp(endOffset, from, int(shown.size()));
+        return shown.mid(from, to - from);
+    }
+    int characterCount() const override {
+        int caret = -1;
+        return int(Shown(caret).size());
+    }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
+    // The text as shown, with the caret in it.
+    QString Shown(int& caret) const {
+        if (const IQtAccessibleFace* face = Face()) return face->AccessibleText(caret);
+        TAccessibleDescription d;
+        caret = -1;
+        if (!Describe(DescribedWindow(), d)) return QString();
+        caret = d.Caret;
+        return ToQString(d.Value);
+    }
 
 protected:
-    virtual const TWinControl* DescribedWindow() const = 0;
+    virtual TWinControl* DescribedWindow() const = 0;
+    virtual IQtAccessibleFace* Face() const { return nullptr; }
+
+    static QStringList StepActionNames() {
+        return {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()};
+    }
+    // Increase and Decrease step by the increment, as the spin buttons do; false for other actions.
+    bool DoStepAction(const QString& name) {
+        const bool up = name == QAccessibleActionInterface::increaseAction();
+        if (!up && name != QAccessibleActionInterface::decreaseAction()) return false;
+        if (IQtAccessibleFace* face = Face()) {
+            face->StepAccessible(up);
+        } else if (TWinControl* window = DescribedWindow()) {
+            RunGuarded([&] { window->StepAccessible(up); });
+        }
+        return true;
+    }
 
 private:
     QVariant Field(double TAccessibleDescription::*field) const {
@@ -90,7 +170,9 @@ private:
 
 // A window of the library: no widget of its own, so it is an interface of its own, a child of
 // its top level's widget. It asks afresh on every query, so it never holds stale text.
-class TQtAccessibleWindow : public QAccessibleInterface, public TQtAccessibleValue {
+class TQtAccessibleWindow : public QAccessibleInterface,
+                            public TQtAccessibleSpinParts,
+                            public QAccessibleActionInterface {
 public:
     explicit TQtAccessibleWindow(TWinControl* control) : FControl(control), FWidget(RootWidgetOf(control)) {}
 
@@ -146,12 +228,29 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-        return nullptr;
+        if (!isValid()) return nullptr;
+        switch (type) {
+            case QAccessible::ValueInterface: return static_cast<QAccessibleValueInterface*>(this);
+            case QAccessible::TextInterface: return static_cast<QAccessibleTextInterface*>(this);
+            case QAccessible::ActionInterface: return static_cast<QAccessibleActionInterface*>(this);
+            default: return nullptr;
+        }
     }
 
+    // Focus, as Qt's widgets offer it, and the steps.
+    QStringList actionNames() const override {
+        QStringList names;
+        if (isValid() && FControl->CanFocus()) names << setFocusAction();
+        return names + StepActionNames();
+    }
+    void doAction(const QString& name) override {
+        if (!isValid() || DoStepAction(name)) return;
+        if (name == setFocusAction() && FControl->CanFocus()) RunGuarded([this] { FControl->SetFocus(); });
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
 protected:
-    const TWinControl* DescribedWindow() const override { return FControl; }
+    TWinControl* DescribedWindow() const override { return FControl; }
 
 private:
     TWinControl* FControl;
@@ -215,6 +314,7 @@ private:
 struct TStandIns {
     QHash<const TWinControl*, QPointer<QWidget>> widgets;
     QHash<const QObject*, TWinControl*> windows;
+    QHash<const QObject*, IQtAccessibleFace*> faces;
 };
 
 TStandIns& StandIns() {
@@ -260,8 +360,9 @@ QString CaptionAboveWidget(const QWidget* widget) {
 }
 
 // A widget that stands in for one window: the widget's own interface (its place in Qt's tree,
-// its focus and geometry), with the window's role, value and description and no children.
-class TQtAccessibleStandIn : public QAccessibleWidget, public TQtAccessibleValue {
+// its focus and geometry), with the window's role and description, the face's text, value and
+// steps, and no children.
+class TQtAccessibleStandIn : public QAccessibleWidget, public TQtAccessibleSpinParts {
 public:
     explicit TQtAccessibleStandIn(QWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox) {}
 
@@ -281,7 +382,10 @@ public:
                 if (name.isEmpty() && described) name = ToQString(d.Name);
                 return name;
             }
-            case QAccessible::Value: return described ? ToQString(d.Value) : QString();
+            case QAccessible::Value: {
+                int caret = -1;
+                return Shown(caret);
+            }
             case QAccessible::Description:
                 return described && !d.Description.empty() ? TranslatedDescription(d) : QAccessibleWidget::text(t);
             default: return QAccessibleWidget::text(t);
@@ -301,42 +405,94 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() + StepActionNames(); }
+    void doAction(const QString& name) override {
+        if (!DoStepAction(name)) QAccessibleWidget::doAction(name);
+    }
+
 protected:
-    const TWinControl* DescribedWindow() const override { return Window(); }
+    TWinControl* DescribedWindow() const override { return Window(); }
+    IQtAccessibleFace* Face() const override { return Window() ? StandIns().faces.value(object(), nullptr) : nullptr; }
 
 private:
     // Looked up on every query: the window may have gone before the widget.
     TWinControl* Window() const { return StandIns().windows.value(object(), nullptr); }
 };
 
-// A window's announcement on what Qt knows it by: the widget that stands in for it (which Qt
-// announces the focus of itself), or its own accessible interface.
-template <class Target>
-void Announce(Target target, const TWinControl& control, TAccessibleChange change, bool announceFocus) {
+// The text each window's interface last told, for the text a change takes away.
+QHash<const TWinControl*, QString>& TextTold() {
+    static QHash<const TWinControl*, QString> told;
+    return told;
+}
+
+QString TextOf(QAccessibleInterface* iface) {
+    QAccessibleTextInterface* text = iface->textInterface();
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+// A window's announcement on what Qt knows it by: the widget that stands in for it, or its own
+// accessible interface.
+void Announce(QAccessibleInterface* iface, const TWinControl& control, TAccessibleChange change) {
+    const QString text = TextOf(iface);
+    const QString before = TextTold().value(&control);
+    TextTold().insert(&control, text);
     switch (change) {
         case TAccessibleChange::Value: {
+            // The text first, as a line edit tells it, then the value, which a reader speaks.
             TAccessibleDescription d;
             if (!Describe(&control, d)) return;
-            QAccessibleValueChangeEvent event(target, d.CurrentValue);
+            QAccessibleTextUpdateEvent edit(iface, 0, before, text);
+            QAccessible::updateAccessibility(&edit);
+            QAccessibleValueChangeEvent event(iface, d.CurrentValue);
+            QAccessible::updateAccessibility(&event);
+            break;
+        }
+        case TAccessibleChange::Caret: {
+            QAccessibleTextInterface* t = iface->textInterface();
+            QAccessibleTextCursorEvent event(iface, t ? t->cursorPosition() : 0);
             QAccessible::updateAccessibility(&event);
             break;
         }
         case TAccessibleChange::Description: {
-            QAccessibleEvent event(target, QAccessible::DescriptionChanged);
+            if (TellAtSpiDescription(iface, iface->text(QAccessible::Description))) break;
+            QAccessibleEvent event(iface, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&event);
             break;
         }
         case TAccessibleChange::Focus: {
-            if (!announceFocus) break;
-            QAccessibleEvent event(target, QAccessible::Focus);
+            QAccessibleEvent event(iface, QAccessible::Focus);
             QAccessible::updateAccessibility(&event);
             break;
         }
         case TAccessibleChange::Destroyed: break;
     }
+}
+
+// The window whose focus waits to be told.
+const TWinControl*& FocusToTell() {
+    static const TWinControl* window = nullptr;
+    return window;
+}
+
+// Qt tells the focus of the top level's widget once the focus-in that moved the library's focus
+// has been handled, and a screen reader takes the last focus it hears: the window's own is told
+// when the loop is next idle, if it still has the focus then.
+void TellFocusLater(const TWinControl& control) {
+    const bool queued = FocusToTell() != nullptr;
+    FocusToTell() = &control;
+    if (queued || !QCoreApplication::instance()) return;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            TWinControl* window = const_cast<TWinControl*>(std::exchange(FocusToTell(), nullptr));
+            if (!window || !QAccessible::isActive() || !window->Focused() || !RootWidgetOf(window)) return;
+            Announce(InterfaceOf(window), *window, TAccessibleChange::Focus);
+        },
+        Qt::QueuedConnection);
 }
 
 QAccessibleInterface* CreateAccessibleRoot(const QString&, QObject* object) {
@@ -351,18 +507,24 @@ void InstallQtAccessibility() { QAccessible::installFactory(CreateAccessibleRoot
 
 void RemoveQtAccessibility() { QAccessible::removeFactory(CreateAccessibleRoot); }
 
-void SetQtAccessibleStandIn(const TWinControl& control, QWidget* widget) {
+void SetQtAccessibleStandIn(const TWinControl& control, QWidget* widget, IQtAccessibleFace* face) {
     TStandIns& standIns = StandIns();
-    if (const QPointer<QWidget> old = standIns.widgets.take(&control)) standIns.windows.remove(old.data());
+    if (const QPointer<QWidget> old = standIns.widgets.take(&control)) {
+        standIns.windows.remove(old.data());
+        standIns.faces.remove(old.data());
+    }
     if (!widget) return;
     standIns.widgets.insert(&control, widget);
     standIns.windows.insert(widget, const_cast<TWinControl*>(&control));
+    if (face) standIns.faces.insert(widget, face);
 }
 
 void NotifyQtAccessibility(const TWinControl& control, TAccessibleChange change) {
     auto* window = const_cast<TWinControl*>(&control);
     if (change == TAccessibleChange::Destroyed) {
         SetQtAccessibleStandIn(control, nullptr);
+        TextTold().remove(window);
+        if (FocusToTell() == window) FocusToTell() = nullptr;
         if (const auto it = Registered().find(window); it != Registered().end()) {
             const QAccessible::Id id = *it;
             Registered().erase(it);
@@ -373,12 +535,23 @@ void NotifyQtAccessibility(const TWinControl& control, TAccessibleChange change)
     }
     if (!QAccessible::isActive()) return;
     if (QWidget* standIn = StandIns().widgets.value(window)) {
-        Announce(standIn, control, change, false);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(standIn);
+        if (!iface) return;
+        // Qt tells the focus of the widget itself; the text it has then is what a change takes away.
+        if (change == TAccessibleChange::Focus)
+            TextTold().insert(window, TextOf(iface));
+        else
+            Announce(iface, control, change);
         return;
     }
     // Nothing is built while no assistive technology listens.
     if (control.Peer() || !control.HasAccessibleDescription() || !RootWidgetOf(&control)) return;
-    Announce(InterfaceOf(window), control, change, true);
+    if (change == TAccessibleChange::Focus) {
+        TextTold().insert(window, TextOf(InterfaceOf(window)));
+        TellFocusLater(control);
+        return;
+    }
+    Announce(InterfaceOf(window), control, change);
 }
 
 QString TranslatedAccessibleDescription(const TAccessibleDescription& description) {

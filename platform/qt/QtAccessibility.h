@@ -2,9 +2,9 @@
 // describes itself, and the announcements of its changes.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
-class QString;
 class QWidget;
 class TWinControl;
 struct TAccessibleDescription;
@@ -19,12 +19,27 @@ void RemoveQtAccessibility();
 // listens.
 void NotifyQtAccessibility(const TWinControl& control, TAccessibleChange change);
 
+// What a widget that stands in for a window answers through its own API, so that assistive
+// technology reaches it as the program does: the text it shows (with the caret, the active
+// position in it, or -1), a value set on it, a step of it, the caret put at a character.
+class IQtAccessibleFace {
+public:
+    virtual QString AccessibleText(int& caret) const = 0;
+    virtual void SetAccessibleValue(double value) = 0;
+    virtual void StepAccessible(bool up) = 0;
+    virtual void SetAccessibleCaret(int index) = 0;
+
+protected:
+    ~IQtAccessibleFace() = default;
+};
+
 // A widget made for one window of the library (a Qt widget around one control) stands in for it:
 // assistive technology sees the widget itself as that window, with no children, and the window's
 // announcements go out on the widget. Its name is the widget's accessible name, else the text of
 // the label whose buddy it is, else the caption of the nearest label above it, else the window's
-// own. Call before the widget is first shown; null (or the window's end) undoes it.
-void SetQtAccessibleStandIn(const TWinControl& control, QWidget* widget);
+// own. Its text, value and steps are the face's where one is given, else the window's. Call
+// before the widget is first shown; null (or the window's end) undoes it.
+void SetQtAccessibleStandIn(const TWinControl& control, QWidget* widget, IQtAccessibleFace* face = nullptr);
 
 // A window's description in the program's language ("hundredths, 4"), for an accessible object of
 // another kind (a Qt Quick item's).

@@ -13,12 +13,15 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimerEvent>
+#include <cerrno>
 
 #include "../Backend.h"
 #include "../Dispatch.h"
 #include "../Exceptions.h"
+#include "../TApplication.h"
 #include "QtAccessibility.h"
 #include "QtFonts.h"
+#include "QtGuiThread.h"
 #include "QtText.h"
 #include "QtMemo.h"
 #include "QtRootWidget.h"
@@ -36,11 +39,14 @@ void NeedWidgets(const char* what) {
         throw EInvalidOperation(std::string(what) + " needs a QApplication, not a QGuiApplication");
 }
 
-// Delivers the ticks of the library's timers.
+// Delivers the ticks of the library's timers. They are precise: Qt's default coarse timers may
+// come 5 % early or late, and a spin button's first repeat must come after the keyboard's
+// delay, not anywhere around it. Only a held spin button's timer runs, and only while it is
+// held.
 class TTimerHost : public QObject {
 public:
     uintptr_t Start(TTimer* timer, unsigned ms) {
-        const int id = startTimer(int(ms));
+        const int id = startTimer(int(ms), Qt::PreciseTimer);
         if (id == 0) return 0;
         FTimers.insert(id, timer);
         return uintptr_t(id);
@@ -63,11 +69,12 @@ private:
 class TQtBackend : public IBackend {
 public:
     TQtBackend() {
+        RequireGuiThread("TApplication::Initialize");
         if (!QCoreApplication::instance()) {
-            // The program takes no command line: Qt sees only the program's name.
+            // The program's main() hands its command line to nobody: Qt sees only the program's
+            // own name, its argv[0], for the window class and the accessible application.
             static int argc = 1;
-            static char name[] = "TavikDemo";
-            static char* argv[] = {name, nullptr};
+            static char* argv[] = {program_invocation_name, nullptr};
             FOwnApp = new QApplication(argc, argv);
             FOwnApp->setQuitOnLastWindowClosed(false);
         }
@@ -82,7 +89,11 @@ public:
     }
 
     std::unique_ptr<ITopLevelPeer> CreateTopLevel(TWinControl* root, const TRect& bounds) override {
+        RequireGuiThread("TForm");
         NeedWidgets("A window of its own");
+        // A program that titles itself is named so before its windows are shown; the program of
+        // a QApplication of its own names it itself.
+        if (FOwnApp && !Application->Title.empty()) QCoreApplication::setApplicationName(ToQString(Application->Title));
         auto* widget = new TQtRootWidget;
         widget->setWindowFlags(Qt::Window);
         std::unique_ptr<ITopLevelPeer> peer = CreateQtTopLevel(widget, root, true);

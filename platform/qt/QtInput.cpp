@@ -1,5 +1,7 @@
 #include "QtInput.h"
 
+#include <QGuiApplication>
+
 #include "../AnsiText.h"
 #include "../Dispatch.h"
 #include "../TWinControl.h"
@@ -45,11 +47,24 @@ uint16_t SymbolKey(int key) {
     }
 }
 
+// The key of the digit row by its place on the keyboard, whatever character the layout puts on
+// it (a French layout's are "&é\"'(-è_çà" unshifted): VK_0..VK_9, as the system's own key codes
+// are; 0 for any other key. X and Wayland number the keys by their evdev codes plus 8, the
+// row's 1 to 0 being 10 to 19.
+uint16_t DigitRowKey(const QKeyEvent* event) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && platform != QLatin1String("wayland")) return 0;
+    const quint32 code = event->nativeScanCode();
+    if (code < 10 || code > 19) return 0;
+    return code == 19 ? uint16_t('0') : uint16_t('1' + (code - 10));
+}
+
 }  // namespace
 
 uint16_t VirtualKeyOf(const QKeyEvent* event) {
     const int key = event->key();
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    if (const uint16_t digit = keypad ? 0 : DigitRowKey(event)) return digit;
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return uint16_t(keypad ? VK_NUMPAD0 + (key - Qt::Key_0) : key);
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return uint16_t(key);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return uint16_t(VK_F1 + (key - Qt::Key_F1));
@@ -206,11 +221,11 @@ bool SpinEditUsesKey(const QKeyEvent* e) {
             if (mods == Qt::ControlModifier) return true;
             break;
         case Qt::Key_Insert: return mods == Qt::ControlModifier || mods == Qt::ShiftModifier;
-        case Qt::Key_0:
-            if (mods & Qt::ControlModifier) return true;
-            break;
         default: break;
     }
+    // Ctrl+0 by the key's place, as the control reads it: on a French layout the zero's key types
+    // a-grave.
+    if ((mods & Qt::ControlModifier) && VirtualKeyOf(e) == '0') return true;
     // Every printable character is typed into the control, digit or not.
     const QString text = e->text();
     return plain && !text.isEmpty() && text.at(0).isPrint();

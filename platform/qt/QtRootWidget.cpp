@@ -14,6 +14,7 @@
 #include "../Dispatch.h"
 #include "../TWinControl.h"
 #include "QtColorScheme.h"
+#include "QtGuiThread.h"
 #include "QtInput.h"
 
 namespace {
@@ -29,7 +30,7 @@ bool Drawable(const QImage* image) {
 
 }  // namespace
 
-TQtRootWidget::TQtRootWidget(QWidget* parent) : QWidget(parent) {
+TQtRootWidget::TQtRootWidget(QWidget* parent) : QWidget(InGuiThread(parent, "TQtRootWidget")) {
     // Every pixel is the library's: Qt neither clears nor fills behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -222,9 +223,42 @@ void TQtRootWidget::RenderInto(QPaintEvent* e) {
 }
 
 bool TQtRootWidget::MouseEvent(QEvent* e) {
+    auto* me = static_cast<QMouseEvent*>(e);
     TMessage m;
-    if (MouseInputOf(static_cast<QMouseEvent*>(e), m)) DeliverWindowInput(FRoot, m);
+    if (!MouseInputOf(me, m)) return true;
+    WatchGrab(me->buttons() != Qt::NoButton);
+    DeliverWindowInput(FRoot, m);
     return true;
+}
+
+// While a mouse button pressed here is held, Qt's grab keeps the pointer's input here; a button
+// event that Qt gives another widget meanwhile (a popup's, a grab's taken elsewhere) means the
+// grab was lost.
+void TQtRootWidget::WatchGrab(bool held) {
+    if (held == FWatchingGrab) return;
+    FWatchingGrab = held;
+    if (held)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+void TQtRootWidget::GrabLost() {
+    WatchGrab(false);
+    TMessage m{WM_CANCELMODE, 0, 0, 0};
+    if (FRoot) DeliverWindowInput(FRoot, m);
+}
+
+bool TQtRootWidget::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            if (watched != this && watched->isWidgetType()) GrabLost();
+            break;
+        default: break;
+    }
+    return false;
 }
 
 bool TQtRootWidget::event(QEvent* e) {
@@ -281,6 +315,12 @@ bool TQtRootWidget::event(QEvent* e) {
             if (FRoot) DeliverWindowInput(FRoot, m);
             return result;
         }
+        // Qt takes the mouse from a window that a modal window blocks or that is hidden: the
+        // release of a held button will not come here.
+        case QEvent::WindowBlocked:
+        case QEvent::Hide:
+            if (FWatchingGrab) GrabLost();
+            return QWidget::event(e);
         case QEvent::Close: {
             e->ignore();  // the form decides; closing the main form ends the loop
             TMessage m{WM_CLOSE, 0, 0, 0};

@@ -46,6 +46,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
@@ -53,6 +54,10 @@ private:
     // are no pixels to draw into.
     QImage* BackingImage(QPoint& offset) const;
     bool MouseEvent(QEvent* e);
+    // Watches the program's button events while a button pressed here is held (Qt's grab).
+    void WatchGrab(bool held);
+    // Qt's grab is gone: the library's press ends as a cancelled one.
+    void GrabLost();
     void Flush(const QRegion& region);
     void RenderInto(QPaintEvent* e);
 
@@ -67,5 +72,6 @@ private:
     bool FBegun = false;
     bool FFlushPosted = false;
     bool FDisposed = false;
+    bool FWatchingGrab = false;
     bool FFollowsPalette = false;
 };

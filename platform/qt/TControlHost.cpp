@@ -8,10 +8,11 @@
 #include "../FontFace.h"
 #include "../TApplication.h"
 #include "../THostRoot.h"
+#include "QtGuiThread.h"
 #include "QtText.h"
 #include "QtTopLevel.h"
 
-TControlHost::TControlHost(QWidget* parent) : TQtRootWidget(parent) {
+TControlHost::TControlHost(QWidget* parent) : TQtRootWidget(InGuiThread(parent, "TControlHost")) {
     Application->Initialize();  // installs the library's backend over the program's qApp
     setFocusPolicy(Qt::TabFocus);
     // Inside a Qt program the controls take the program's colours.

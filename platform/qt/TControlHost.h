@@ -14,7 +14,8 @@
 // controls in their tab order and then on to the program's next widget (Shift+Tab backwards);
 // keys the controls do not use go on to the widgets around the host (Return and Escape to a
 // dialog). Destroy the hosts before Application->Shutdown(), and call that before the
-// QApplication ends.
+// QApplication ends. Like any widget, a host is made in the GUI thread: made in another, it
+// stops the program.
 #pragma once
 
 #include <memory>

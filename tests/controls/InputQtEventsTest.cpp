@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
+#include "RowName.h"
 #include "SpinEditFormFixture.h"
 #include "TTavikSpinEditProbes.h"
+#include "WindowInput.h"
 
 namespace {
 
@@ -67,5 +70,38 @@ TEST_F(InputQtEvents, ATypedDigitAndAClickArriveAsTheControlsInput) {
     QCoreApplication::sendEvent(Widget(), &press);
     EXPECT_EQ(E->ActiveExponent(), 1);
 }
+
+// With TrackSpin off, a key released while a spin button is held does not end the button's
+// spin: it runs on to the button's release, with one OnChange there.
+struct KeyDuringAButtonSpin {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+TAVIK_PRINTS_ITS_NAME(KeyDuringAButtonSpin)
+
+class InputQtKeyDuringAButtonSpin : public InputQtEvents, public testing::WithParamInterface<KeyDuringAButtonSpin> {};
+
+TEST_P(InputQtKeyDuringAButtonSpin, LeavesTheSpinToTheButtonsRelease) {
+    TTimerSpdBtn* up = Probe(E).UpButton();
+    const QPoint button = WindowPointOf(*up, up->Width() / 2, up->Height() / 2);
+    QTest::mousePress(TopLevelWindowOf(*E), Qt::LeftButton, Qt::NoModifier, button);
+    QTest::keyClick(TopLevelWindowOf(*E), GetParam().key, GetParam().modifiers);
+    EXPECT_TRUE(Probe(E).Spinning()) << "the button is still held";
+    const double held = E->Value();
+    for (int i = 0; i < 3; ++i) Timers().Fire(up->RepeatTimer());
+    EXPECT_EQ(E->Value(), held + 3) << "every tick steps";
+    EXPECT_EQ(changes, 0) << "nothing reported while the button is held";
+    QTest::mouseRelease(TopLevelWindowOf(*E), Qt::LeftButton, Qt::NoModifier, button);
+    EXPECT_EQ(changes, 1) << "one OnChange, at the release";
+    EXPECT_FALSE(Probe(E).Spinning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, InputQtKeyDuringAButtonSpin,
+                         testing::Values(KeyDuringAButtonSpin{"shift", Qt::Key_Shift, Qt::ShiftModifier},
+                                         KeyDuringAButtonSpin{"a_letter", Qt::Key_A, Qt::NoModifier},
+                                         KeyDuringAButtonSpin{"right", Qt::Key_Right, Qt::NoModifier}),
+                         RowName());
 
 }  // namespace

@@ -44,8 +44,9 @@ TEST_F(SpinButtonTest, FocusMovedAwayDuringAButtonSpinLetsItRunToTheReleaseWithO
     EXPECT_FALSE(TimerRunning(up));
 }
 
-// A key released while the button is held ends the spin; a key spin started after it runs on
-// the button's press too: the focus moved away leaves it to the button's release as well.
+// A key released while the button is held leaves the spin to the button; a key spin over the
+// held button runs on the button's press too: the focus moved away leaves it to the button's
+// release as well.
 TEST_F(SpinButtonTest, FocusMovedAwayDuringAKeySpinOverAHeldButtonLetsItRunToTheRelease) {
     auto* other = form->Find<TTavikSpinEdit>("Other");
     edit->SetTrackSpin(false);
@@ -53,6 +54,7 @@ TEST_F(SpinButtonTest, FocusMovedAwayDuringAKeySpinOverAHeldButtonLetsItRunToThe
     TMessage shiftUp{WM_KEYUP, VK_SHIFT, 1, 0};
     DeliverMessage(edit, shiftUp);
     const int afterKeyRelease = changes;
+    EXPECT_EQ(afterKeyRelease, 0) << "the key's release did not end the button's spin";
     Key(edit, VK_UP);
     Key(edit, VK_TAB);
     ASSERT_TRUE(other->Focused());

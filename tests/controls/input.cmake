@@ -5,6 +5,7 @@ tavik_add_unit_test(input_tests
   ${CMAKE_CURRENT_LIST_DIR}/InputFocusTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputKeySpinTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputQtEventsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputActivationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputDisabledTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputToolkitRulesTest.cpp
 )

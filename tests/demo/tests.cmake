@@ -8,6 +8,7 @@ tavik_add_unit_test(demo_tests
   ${CMAKE_CURRENT_LIST_DIR}/DemoSmallFontTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DemoTabOrderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DemoDoubleClickTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DemoErrorBoxPressTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DemoLeftEdgeTest.cpp
 )
 # Qt's test library sends real input through the window system.

@@ -8,6 +8,11 @@
 
 void TDemoOnXvfb::SetUp() {
     server_ = std::make_unique<TXvfbServer>();
+    if (!layout_.empty()) {
+        // Before the test's own connection reads the keyboard's mapping.
+        TChildProcess setxkbmap({"setxkbmap", "-display", server_->DisplayName(), layout_}, {});
+        ASSERT_EQ(setxkbmap.WaitForExit(20s), std::optional<int>(0)) << "setxkbmap " << layout_ << " failed";
+    }
     x_ = std::make_unique<TXClient>(server_->DisplayName());
     input_ = std::make_unique<TXInput>(*x_);
     if (repeat_) input_->SetKeyboardRepeat(repeat_->DelayMs, repeat_->PerSecond);
@@ -33,11 +38,13 @@ TImage TDemoOnXvfb::SpinEditOnScreen(int n) const {
     return CaptureWindow(*x_, window_, b.X, b.Y, b.Width, b.Height);
 }
 
-::testing::AssertionResult TDemoOnXvfb::ShowsState(const TDemoState& expected) {
+::testing::AssertionResult TDemoOnXvfb::ShowsState(const TDemoState& expected, std::vector<int> spinEdits) {
     const auto references = reference_.Render(expected);
+    if (spinEdits.empty())
+        for (int n = 1; n <= TDemoState::SpinEditCount; ++n) spinEdits.push_back(n);
     auto matches = [&] {
         const TImage window = CaptureWindow(*x_, window_);
-        for (int n = 1; n <= TDemoState::SpinEditCount; ++n) {
+        for (int n : spinEdits) {
             const TWindowRect b = reference_.SpinEditBounds(n);
             if (window.Crop(b.X, b.Y, b.Width, b.Height) != references[size_t(n - 1)]) return false;
         }
@@ -59,7 +66,7 @@ TImage TDemoOnXvfb::SpinEditOnScreen(int n) const {
     failure << "the window does not show " << expected.Describe() << "\n";
     if (!demo_->Running()) failure << "the program has ended\n";
     const TImage window = CaptureWindow(*x_, window_);
-    for (int n = 1; n <= TDemoState::SpinEditCount; ++n) {
+    for (int n : spinEdits) {
         const TWindowRect b = reference_.SpinEditBounds(n);
         const TImage shown = window.Crop(b.X, b.Y, b.Width, b.Height);
         const int differing = DifferingPixels(shown, references[size_t(n - 1)]);

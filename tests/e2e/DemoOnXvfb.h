@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "DemoState.h"
@@ -25,8 +26,10 @@ struct TKeyboardRepeat {
 
 class TDemoOnXvfb : public ::testing::Test {
 protected:
-    // The server's auto-repeat, set before the demo starts (it reads it at start-up).
-    explicit TDemoOnXvfb(std::optional<TKeyboardRepeat> repeat = std::nullopt) : repeat_(repeat) {}
+    // The server's auto-repeat, set before the demo starts (it reads it at start-up), and its
+    // keyboard layout ("fr", as setxkbmap names it; the server's own US one when empty).
+    explicit TDemoOnXvfb(std::optional<TKeyboardRepeat> repeat = std::nullopt, std::string layout = {})
+        : repeat_(repeat), layout_(std::move(layout)) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -38,8 +41,9 @@ protected:
     int SpinEditScreenY(int n, int y) const { return ScreenY(reference_.SpinEditBounds(n).Y + 1 + y); }
 
     TImage SpinEditOnScreen(int n) const;
-    // Waits until the window shows the state, and keeps showing it for a moment.
-    ::testing::AssertionResult ShowsState(const TDemoState& expected);
+    // Waits until the window shows the state, and keeps showing it for a moment: every spin edit,
+    // or those named (from 1), where a window over the demo hides the others.
+    ::testing::AssertionResult ShowsState(const TDemoState& expected, std::vector<int> spinEdits = {});
 
     // Writes a picture next to the test's output, for a person to look at after a failure.
     std::string SaveArtifact(const TImage& image, const std::string& name) const;
@@ -56,5 +60,6 @@ private:
     void KeepWindowDump();
 
     std::optional<TKeyboardRepeat> repeat_;
+    std::string layout_;
     int dumps_ = 0;
 };

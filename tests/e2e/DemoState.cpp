@@ -27,5 +27,6 @@ std::string TDemoState::Describe() const {
         out << "TavikSpinEdit" << i + 1 << " " << SpinEdits[size_t(i)].Value << " at 10^"
             << SpinEdits[size_t(i)].ActiveExponent << (Focus == i + 1 ? " (focused)" : "") << "; ";
     if (Focus == Memo) out << "Memo1 focused";
+    if (Focus == None) out << "the window inactive";
     return out.str();
 }

@@ -14,6 +14,9 @@ struct TSpinEditState {
 struct TDemoState {
     static constexpr int SpinEditCount = 6;
     static constexpr int Memo = 7;  // the control after the six spin edits in tab order
+    // The window inactive (a box of the program is active): no spin edit shows the focus, as
+    // when the memo has it.
+    static constexpr int None = 0;
 
     std::array<TSpinEditState, SpinEditCount> SpinEdits;
     int Focus = 1;  // 1..6: TavikSpinEdit1..6; Memo

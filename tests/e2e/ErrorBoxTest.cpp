@@ -53,6 +53,9 @@ TEST_F(TDemoErrorBox, ReportsTheInvalidSeparatorEachTimeAndTheProgramGoesOnAfter
             << "the box does not show \"Invalid thousand separator.\" with the stop icon; shown "
             << SaveArtifact(CaptureWindow(*x_, *box), "box-shown") << ", expected "
             << SaveArtifact(expected.Picture, "box-expected");
+        // The box has the focus: the window's focused spin edit shows its underline meanwhile
+        // (the box covers the fifth and sixth).
+        EXPECT_TRUE(ShowsState(TDemoState::AtStart().Focused(TDemoState::None), {1, 2, 3, 4}));
         if (!documented) UpdateDocsPicture(CaptureScreen(*x_, windowRect_), "error-box.png");
         documented = true;
 
@@ -68,4 +71,18 @@ TEST_F(TDemoErrorBox, ReportsTheInvalidSeparatorEachTimeAndTheProgramGoesOnAfter
     input_->Tap("Up");
     EXPECT_TRUE(ShowsState(TDemoState::AtStart().Set(1, 0.001, -3))) << "the program does not take input after the box";
     EXPECT_TRUE(demo_->Running());
+}
+
+// The box came during the double click's second press; its release went to the box. The next
+// click goes where the pointer is, to TavikSpinEdit2's up button, which steps and takes the focus.
+TEST_F(TDemoErrorBox, TheFirstClickAfterTheBoxReachesTheSpinButtonUnderThePointer) {
+    ASSERT_TRUE(ShowsState(TDemoState::AtStart()));
+    input_->DoubleClick(ScreenX(FreeX), ScreenY(FreeY));
+    ASSERT_TRUE(WaitUntil([&] { return x_->FindMappedWindow(BoxTitle).has_value(); }));
+    input_->Tap("Return");
+    ASSERT_TRUE(WaitUntil([&] { return !x_->FindMappedWindow(BoxTitle); })) << "the box stays open";
+    ASSERT_TRUE(ShowsState(TDemoState::AtStart()));
+    const TWindowRect second = reference_.SpinEditBounds(2);
+    input_->Click(SpinEditScreenX(2, second.Width - 8), SpinEditScreenY(2, 4));
+    EXPECT_TRUE(ShowsState(TDemoState::AtStart().Focused(2).Set(2, 1, 0)));
 }

@@ -85,3 +85,34 @@ TEST_P(TDemoKeyboard, ShowsTheStateTheKeysLeave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TDemoKeyboard, ::testing::ValuesIn(KeyboardCases), RowName());
+
+// The keys of the control on other layouts: the digit row gives the digits' key codes whatever
+// the layout puts on it unshifted (a French layout's "&é\"'(-è_çà", its digits on the shifted
+// level), so Ctrl with the key of the 0 zeroes, as on a US layout.
+namespace {
+
+struct TLayoutCase {
+    const char* name;
+    const char* Layout;
+};
+
+const TLayoutCase LayoutCases[] = {{"french", "fr"}, {"german", "de"}};
+
+}  // namespace
+
+class TDemoKeyboardLayout : public TDemoOnXvfb, public ::testing::WithParamInterface<TLayoutCase> {
+protected:
+    TDemoKeyboardLayout() : TDemoOnXvfb(std::nullopt, GetParam().Layout) {}
+};
+
+TEST_P(TDemoKeyboardLayout, TypesDigitsAndZeroesWithCtrlAndTheKeyOfTheZero) {
+    ASSERT_TRUE(ShowsState(TDemoState::AtStart()));
+    input_->Type("123");
+    EXPECT_TRUE(ShowsState(TDemoState::AtStart().Set(1, 0.00123, -6)));
+    input_->Tap("Left");
+    input_->Tap("Left");
+    input_->Tap("ctrl+0");  // the key that types 0 (shifted on a French layout), with Ctrl alone
+    EXPECT_TRUE(ShowsState(TDemoState::AtStart().Set(1, 0.0012, -4)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TDemoKeyboardLayout, ::testing::ValuesIn(LayoutCases), RowName());

@@ -44,8 +44,9 @@ std::array<TImage, TDemoState::SpinEditCount> TReferenceDemo::Render(const TDemo
             throw std::invalid_argument("TavikSpinEdit" + std::to_string(n) + " cannot show the state " +
                                         state.Describe());
     }
-    TWinControl* focus =
-        state.Focus == TDemoState::Memo ? static_cast<TWinControl*>(form_->Memo1) : &SpinEdit(state.Focus);
+    TWinControl* focus = state.Focus == TDemoState::Memo || state.Focus == TDemoState::None
+                             ? static_cast<TWinControl*>(form_->Memo1)
+                             : &SpinEdit(state.Focus);
     ShowAndActivate(*form_);  // a box shown in between took the activation
     focus->SetFocus();
     ProcessEvents();

@@ -56,7 +56,13 @@ void TXInput::Tap(const std::string& chord) const {
 }
 
 void TXInput::Type(const std::string& digits) const {
-    for (char c : digits) Tap(std::string(1, c));
+    for (char c : digits) {
+        const KeySym sym = XStringToKeysym(std::string(1, c).c_str());
+        const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(x_.Raw(), sym);
+        const bool shifted =
+            code && XkbKeycodeToKeysym(x_.Raw(), code, 0, 0) != sym && XkbKeycodeToKeysym(x_.Raw(), code, 0, 1) == sym;
+        Tap(shifted ? "shift+" + std::string(1, c) : std::string(1, c));
+    }
 }
 
 void TXInput::MoveTo(int x, int y) const {

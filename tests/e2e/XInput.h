@@ -15,7 +15,8 @@ public:
     void Tap(const std::string& chord) const;
     void Press(const std::string& key) const;
     void Release(const std::string& key) const;
-    // Each character as its own key ("123").
+    // Each character as its own key ("123"), with Shift where the layout puts it on the shifted
+    // level (a French layout's digits).
     void Type(const std::string& digits) const;
 
     // Screen coordinates; button 1 is the left button, 3 the right one.

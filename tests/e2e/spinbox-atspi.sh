@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The spin box through a real assistive-technology client: the dialog example runs on a fresh
 # Xvfb inside a D-Bus session of its own with at-spi2-core's accessibility bus, and an AT-SPI
-# client (pyatspi) reads the application's accessible tree as a screen reader does, then presses
-# the dialog's OK button through it; the program must end with exit code 0 and print the amount.
+# client (pyatspi) reads the application's accessible tree as a screen reader does, sets and steps
+# the spin box through it, presses Right (xdotool) and then the dialog's OK button through it; the
+# program must end with exit code 0 and print the amount it was given.
 #   spinbox-atspi.sh <dialog program>
 set -euo pipefail
 program=$1
@@ -35,7 +36,7 @@ finish() {
 }
 trap finish EXIT
 out=$(mktemp -p "$XDG_RUNTIME_DIR")
-env -u QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$out" &
+env -u QT_QPA_PLATFORM -u LC_ALL -u LANGUAGE LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$out" &
 app_pid=$!
 /usr/bin/python3 "$here/spinbox-atspi.py" "$(basename "$program")"
 status=0
@@ -43,5 +44,5 @@ for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 wait "$app_pid" || status=$?
 app_pid=""
 [ "$status" -eq 0 ] || { echo "The program ended with exit code $status." >&2; exit 1; }
-[ "$(cat "$out")" = "0.00" ] || { echo "The program printed '$(cat "$out")', not 0.00." >&2; exit 1; }
-echo "The spin box is a spin button named Amount with its value and range; OK ended the dialog."
+[ "$(cat "$out")" = "1235.50" ] || { echo "The program printed '$(cat "$out")', not 1235.50." >&2; exit 1; }
+echo "The spin box is a spin button named Amount with its value, range, text and steps; OK ended the dialog."

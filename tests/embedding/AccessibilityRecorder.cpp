@@ -14,6 +14,13 @@ std::vector<TRecordedEvent>& Events() {
 void Record(QAccessibleEvent* event) {
     TRecordedEvent e{event->type(), event->accessibleInterface(), {}, {}};
     if (event->type() == QAccessible::ValueChanged) e.Value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+    if (event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        e.Removed = update->textRemoved();
+        e.Inserted = update->textInserted();
+    }
+    if (event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextUpdated)
+        e.Cursor = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
     if (QAccessibleInterface* iface = event->accessibleInterface())
         e.Description = iface->text(QAccessible::Description);
     Events().push_back(e);
@@ -41,6 +48,20 @@ std::vector<TRecordedEvent> TAccessibilityRecorder::Of(const QAccessibleInterfac
     for (const TRecordedEvent& e : Events())
         if (e.Interface == object && e.Type == type) found.push_back(e);
     return found;
+}
+
+std::vector<QAccessible::Event> TAccessibilityRecorder::TypesFor(const QAccessibleInterface* object) const {
+    std::vector<QAccessible::Event> types;
+    for (const TRecordedEvent& e : Events())
+        if (e.Interface == object) types.push_back(e.Type);
+    return types;
+}
+
+const QAccessibleInterface* TAccessibilityRecorder::LastFocus() const {
+    const QAccessibleInterface* last = nullptr;
+    for (const TRecordedEvent& e : Events())
+        if (e.Type == QAccessible::Focus) last = e.Interface;
+    return last;
 }
 
 void TAccessibilityRecorder::Clear() { Events().clear(); }

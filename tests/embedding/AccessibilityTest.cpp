@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AccessibilityRecorder.h"
+#include "AccessibleOf.h"
 #include "EmbeddedWindowFixture.h"
 #include "Frmdemo.h"
 #include "RowName.h"
@@ -15,20 +16,6 @@
 #include "TestSupport.h"
 
 namespace {
-
-// The control's interface, as a screen reader finds it: a child of its top-level window's.
-QAccessibleInterface* AccessibleOf(const TWinControl& control) {
-    QWidget* top = TopLevelWidget(control);
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(top);
-    const TRect r = control.SurfaceWindowRect();
-    const QPoint centre = top->mapToGlobal(QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
-    return window ? window->childAt(centre.x(), centre.y()) : nullptr;
-}
-
-std::string TextOf(const TWinControl& control, QAccessible::Text t) {
-    QAccessibleInterface* iface = AccessibleOf(control);
-    return iface ? iface->text(t).toStdString() : std::string("(no interface)");
-}
 
 using AccessibleSpinEdit = EmbeddedWindowTest;
 
@@ -107,30 +94,48 @@ TEST_F(AccessibleSpinEdit, AnnouncesValueChangesAndMovesOfTheActiveDigit) {
     const QAccessibleInterface* widget = AccessibleOf(*spin);
     recorder.Clear();
 
+    // The caret reaches the digit (a reader says the character), then its place is told.
     QTest::keyClick(SpinWidget(), Qt::Key_Right);
+    ASSERT_EQ(recorder.TypesFor(widget),
+              (std::vector<QAccessible::Event>{QAccessible::TextCaretMoved, QAccessible::DescriptionChanged}));
     auto moved = recorder.Of(widget, QAccessible::DescriptionChanged);
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_EQ(moved[0].Description, "tenths, 5");
-    EXPECT_TRUE(recorder.Of(widget, QAccessible::ValueChanged).empty());
+    EXPECT_EQ(recorder.Of(widget, QAccessible::TextCaretMoved)[0].Cursor, 3);
 
+    // The text changes as a line edit's does, then the value, which a reader speaks as the text.
     recorder.Clear();
     QTest::keyClick(SpinWidget(), Qt::Key_Up);
-    auto changed = recorder.Of(widget, QAccessible::ValueChanged);
-    ASSERT_EQ(changed.size(), 1u);
-    EXPECT_EQ(changed[0].Value.toDouble(), 12.6);
-    EXPECT_TRUE(recorder.Of(widget, QAccessible::DescriptionChanged).empty()) << "the digit stayed";
+    ASSERT_EQ(recorder.TypesFor(widget),
+              (std::vector<QAccessible::Event>{QAccessible::TextUpdated, QAccessible::ValueChanged}))
+        << "the digit and the caret stayed";
+    const auto edit = recorder.Of(widget, QAccessible::TextUpdated);
+    EXPECT_EQ(edit[0].Removed, "12.50");
+    EXPECT_EQ(edit[0].Inserted, "12.60");
+    EXPECT_EQ(recorder.Of(widget, QAccessible::ValueChanged)[0].Value.toDouble(), 12.6);
 
     recorder.Clear();
     spin->SetValue(12.6);
     spin->SetThousandSeparator(' ');
-    EXPECT_TRUE(recorder.Of(widget, QAccessible::ValueChanged).empty()) << "the text shown is the same";
+    EXPECT_TRUE(recorder.TypesFor(widget).empty()) << "the text shown is the same";
+
+    // A longer number moves the active digit's character: the caret follows the value.
+    recorder.Clear();
+    spin->SetValue(99.6);
+    QTest::keyClick(SpinWidget(), Qt::Key_Left);
+    recorder.Clear();
+    QTest::keyClick(SpinWidget(), Qt::Key_Up);
+    ASSERT_EQ(recorder.TypesFor(widget),
+              (std::vector<QAccessible::Event>{QAccessible::TextUpdated, QAccessible::ValueChanged,
+                                               QAccessible::TextCaretMoved}));
+    EXPECT_EQ(recorder.Of(widget, QAccessible::TextCaretMoved)[0].Cursor, 2) << "the units of 100.60";
 
     recorder.Clear();
     QTest::keyClicks(SpinWidget(), "9");
     EXPECT_EQ(recorder.Of(widget, QAccessible::ValueChanged).size(), 1u);
     moved = recorder.Of(widget, QAccessible::DescriptionChanged);
     ASSERT_EQ(moved.size(), 1u) << "a typed digit moves the active digit right";
-    EXPECT_EQ(AccessibleOf(*spin)->text(QAccessible::Description), "hundredths, 0");
+    EXPECT_EQ(AccessibleOf(*spin)->text(QAccessible::Description), "tenths, 6");
 }
 
 TEST_F(AccessibleSpinEdit, TheFocusIsAnnouncedForTheControlsOwnWindow) {

@@ -3,9 +3,11 @@
 // change to the program's label.
 #include <QApplication>
 #include <QTest>
+#include <memory>
 
 #include "EmbeddedWindowFixture.h"
 #include "QtPrinters.h"
+#include "ShowActive.h"
 #include "TTavikSpinEditProbes.h"
 #include "TTimerSpdBtn.h"
 #include "TestSupport.h"
@@ -24,6 +26,30 @@ TEST_F(EmbeddedExample, AClickGivesTheHostedControlTheFocusAndItsBlueBox) {
     window->NameField()->setFocus();
     ProcessEvents();
     EXPECT_FALSE(ShowsBlueBox()) << "the focus left for a widget of the program: the digit is underlined";
+}
+
+// Another window of the program activated: the hosted control keeps being the window's
+// control, without the input focus, so it shows the underline, as Qt's fields drop their focus
+// frame; activated again, the window gives it the focus and the box back.
+TEST_F(EmbeddedExample, AWindowDeactivatedShowsTheUnderlineWithoutAnExit) {
+    ClickSpin();
+    ASSERT_TRUE(ShowsBlueBox());
+    int enters = 0, exits = 0;
+    spin->OnEnter = [&](TObject*) { ++enters; };
+    spin->OnExit = [&](TObject*) { ++exits; };
+    auto other = std::make_unique<QWidget>();
+    ASSERT_TRUE(ShowActive(*other));
+    ProcessEvents();
+    EXPECT_FALSE(spin->Focused());
+    EXPECT_FALSE(ShowsBlueBox());
+    EXPECT_EQ(exits, 0);
+
+    other.reset();
+    ASSERT_TRUE(ShowActive(*window));
+    ProcessEvents();
+    EXPECT_TRUE(spin->Focused());
+    EXPECT_TRUE(ShowsBlueBox());
+    EXPECT_EQ(enters, 0);
 }
 
 TEST_F(EmbeddedExample, TabEntersTheHostedControlAndLeavesForTheProgramsNextWidget) {

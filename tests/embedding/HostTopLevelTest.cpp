@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 #include <memory>
+#include <thread>
 
 #include "TTavikSpinEdit.h"
 #include "TTavikSpinEditProbes.h"
@@ -52,6 +53,16 @@ TEST(HostWindow, IsDestroyedSafelyWhileAHostedControlHasTheFocus) {
     next.reset();
     ProcessEvents();
     EXPECT_TRUE(Reports().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Made off the GUI thread, a host stops the program at once, saying why, as a widget there does.
+TEST(HostWindowDeathTest, MadeOffTheGuiThreadStopsTheProgramSayingWhy) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(std::thread([] { new TControlHost; }).join(), "TControlHost: .*must be created in the GUI thread");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ tavik_add_unit_test(platform_tests
   ${CMAKE_CURRENT_LIST_DIR}/TimerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardRepeatTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtEventTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ApplicationNameTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GuiThreadTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowCompositionTest.cpp
 )

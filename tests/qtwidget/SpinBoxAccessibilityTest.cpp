@@ -135,9 +135,11 @@ TEST_F(AccessibleSpinBox, AnnouncesItsChangesOnItself) {
     QVariant announcedValue;
     for (const auto& e : on->For(spin)) {
         if (e.Type == QAccessible::ValueChanged) announcedValue = e.Value;
-        if (e.Type == QAccessible::ValueChanged || e.Type == QAccessible::DescriptionChanged) types.push_back(e.Type);
+        if (e.Type != QAccessible::ObjectShow && e.Type != QAccessible::LocationChanged) types.push_back(e.Type);
     }
-    EXPECT_EQ(types, (std::vector<QAccessible::Event>{QAccessible::ValueChanged, QAccessible::DescriptionChanged}));
+    // Up: the text, then the value a reader speaks; Left: the caret, then the digit's place.
+    EXPECT_EQ(types, (std::vector<QAccessible::Event>{QAccessible::TextUpdated, QAccessible::ValueChanged,
+                                                      QAccessible::TextCaretMoved, QAccessible::DescriptionChanged}));
     EXPECT_EQ(announcedValue.toDouble(), 1235.5);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(spin)->text(QAccessible::Description), "tens, 3");
 }

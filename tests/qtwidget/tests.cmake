@@ -25,6 +25,7 @@ tavik_add_qtwidget_test(qtwidget_tests
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxDialogKeysTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxClipboardTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxAccessibilityTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxAccessibleInputTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxPaletteTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxLocaleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxFormOrderTest.cpp
@@ -36,6 +37,9 @@ tavik_add_qtwidget_test(qtwidget_tests
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxSubclassTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxSentInputTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxDeletionTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxHeldButtonTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxActivationTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxThreadTest.cpp
 )
 # Two forms in forms/, compiled by uic: one in Qt Designer's order, one in reverse.
 set(TAVIK_FORM_DESIGNER_ORDER ${CMAKE_CURRENT_LIST_DIR}/forms/SpinBoxDesignerOrder.ui)

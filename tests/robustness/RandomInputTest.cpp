@@ -2,8 +2,9 @@
 // reports the demo documents (and the faults injected into its handlers), every spin edit stays
 // consistent, every notification answers a change that must cause it and no such change goes
 // without one, a disabled control takes no input, and every few events each window shows what
-// a full repaint of its state draws. TAVIK_RANDOM_EVENTS sets the number of events,
-// TAVIK_RANDOM_SEED replays a run (the seed is printed).
+// a full repaint of its state draws. Several seeds run, each a test of its own;
+// TAVIK_RANDOM_EVENTS sets the number of events, TAVIK_RANDOM_SEED replays a run (the seed is
+// printed).
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -16,6 +17,7 @@
 
 #include "Frmdemo.h"
 #include "RandomInput.h"
+#include "RowName.h"
 #include "ShownPixels.h"
 #include "SpinEditInvariants.h"
 #include "TApplication.h"
@@ -51,7 +53,10 @@ std::string WhyNotAllowedConversion(const TRandomEvent& event, const std::string
     const size_t minus = edited.find('-');
     if (minus == std::string::npos || minus == 0 || edited.find_first_not_of("0123456789") != minus)
         return "the edited text has no digit left of a minus sign";
-    if (event.TextBeforeKnown && event.TextAfter != event.TextBefore) return "the refused digit changed the text";
+    // A handler that acted in the same event (an owed change of a spin, fired when the key's
+    // release or the report's cancelled press ended it) may have changed the text itself.
+    if (event.TextBeforeKnown && event.TextAfter != event.TextBefore && !event.HandlersActed)
+        return "the refused digit changed the text";
     return {};
 }
 
@@ -112,6 +117,9 @@ std::string BrokenBetweenEvents(const TRandomInput& input, size_t k) {
             if (button->State() != bsUp || button->Dragging())
                 return "a spin button still pressed with no mouse button held -- " + DescribeState(edit);
     }
+    // Only the button's release (or a cancellation, which ends the press too) ends its spin.
+    if ((Probe(edit).UpButton()->Dragging() || Probe(edit).DownButton()->Dragging()) && !Probe(edit).Spinning())
+        return "a spin button held, its spin ended before the release -- " + DescribeState(edit);
     return {};
 }
 
@@ -165,8 +173,27 @@ std::string BrokenPixels(const TRandomInput& input, uint64_t event, uint64_t eve
     return {};
 }
 
-TEST(RandomInput, EveryEventLeavesTheDemoConsistentAndReportsOnlyWhatItDocuments) {
-    const uint64_t seed = EnvironmentNumber("TAVIK_RANDOM_SEED", 20261222);
+// Each seed a run of its own, so that ctest runs them side by side: the first, and those that
+// found faults (or faults of the checks) before.
+struct Seed {
+    const char* name;
+    uint64_t seed;
+};
+
+TAVIK_PRINTS_ITS_NAME(Seed)
+
+const Seed kSeeds[] = {
+    {"first", 20261222},      {"found_777001", 777001}, {"found_777002", 777002}, {"found_500011", 500011},
+    {"found_500043", 500043}, {"more_900017", 900017},  {"more_900042", 900042},  {"more_900059", 900059},
+};
+
+class RandomInput : public testing::TestWithParam<Seed> {};
+
+TEST_P(RandomInput, EveryEventLeavesTheDemoConsistentAndReportsOnlyWhatItDocuments) {
+    // A replay runs in the first row alone.
+    if (std::getenv("TAVIK_RANDOM_SEED") && GetParam().seed != kSeeds[0].seed)
+        GTEST_SKIP() << "TAVIK_RANDOM_SEED replays one run, in the first row";
+    const uint64_t seed = EnvironmentNumber("TAVIK_RANDOM_SEED", GetParam().seed);
     const uint64_t events = EnvironmentNumber("TAVIK_RANDOM_EVENTS", 100000);
     const uint64_t pixelEvery = EnvironmentNumber("TAVIK_RANDOM_PIXEL_EVERY", 0);
     std::printf("random input: seed %llu, %llu events (TAVIK_RANDOM_SEED replays a run)\n",
@@ -224,5 +251,7 @@ TEST(RandomInput, EveryEventLeavesTheDemoConsistentAndReportsOnlyWhatItDocuments
     delete form;
     ProcessEvents();
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::ValuesIn(kSeeds), RowName());
 
 }  // namespace

@@ -46,3 +46,17 @@ void WheelAt(QWindow* window, QPoint at, int delta) {
                                              QPoint(0, delta));
     QCoreApplication::processEvents();
 }
+
+void DoubleClickPressAt(QWindow* window, QPoint at) {
+    static ulong timestamp = 1000000;
+    const QPointF global = window->mapToGlobal(QPointF(at));
+    const auto send = [&](Qt::MouseButtons buttons, QEvent::Type type) {
+        timestamp += 10;  // well within the double-click time
+        QWindowSystemInterface::handleMouseEvent(window, timestamp, QPointF(at), global, buttons, Qt::LeftButton, type);
+        QCoreApplication::processEvents();
+    };
+    send(Qt::LeftButton, QEvent::MouseButtonPress);
+    send(Qt::NoButton, QEvent::MouseButtonRelease);
+    send(Qt::LeftButton, QEvent::MouseButtonPress);
+    timestamp += 10000;  // the next click of a test starts afresh
+}

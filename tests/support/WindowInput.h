@@ -13,5 +13,9 @@ QWindow* TopLevelWindowOf(const TControl& control);
 // Where a client point of the control lies in its top-level window.
 QPoint WindowPointOf(const TControl& control, int x, int y);
 
+// The first click and the second press of a double click with the left button, as the window
+// system gives them; the second release is the caller's.
+void DoubleClickPressAt(QWindow* window, QPoint at);
+
 // A wheel turn of `delta` (120 a notch, positive away from the user) at a point of the window.
 void WheelAt(QWindow* window, QPoint at, int delta);

@@ -26,8 +26,9 @@
 // and suffix; Expanding and Fixed), and keys it does not use (Return, Escape, Tab, shortcuts) go
 // on to the dialog around it; Return and the loss of the focus emit editingFinished().
 // Assistive technology sees a spin box named by setAccessibleName(), else by the label whose
-// buddy it is, else by the label above it. It never opens a message box: what it cannot show
-// is held to what it can, with one warning through Qt's logging.
+// buddy it is, else by the label above it; it reads text() with the caret on the active digit,
+// and sets the value and steps it through setValue(), stepUp() and stepDown(). It never opens a
+// message box: what it cannot show is held to what it can, with one warning through Qt's logging.
 //
 // It may be deleted from a slot connected to any of its own signals, with delete or
 // deleteLater(); a widget being destroyed emits nothing.
