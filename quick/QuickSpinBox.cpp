@@ -15,7 +15,9 @@
 #include "QuickTopLevel.h"
 #include "THostRoot.h"
 #include "TTavikSpinEdit.h"
+#include "qt/QtAccessibility.h"
 #include "qt/QtColorScheme.h"
+#include "qt/QtGuiThread.h"
 #include "qt/QtInput.h"
 #include "qt/QtText.h"
 
@@ -26,6 +28,7 @@ TRect ToRect(const QRect& r) { return Rect(r.left(), r.top(), r.right() + 1, r.b
 }  // namespace
 
 TQuickSpinBox::TQuickSpinBox(QQuickItem* parent) : QQuickItem(parent) {
+    RequireGuiThread("Tavik SpinBox");
     setFlag(ItemHasContents);
     setActiveFocusOnTab(true);
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -46,7 +49,10 @@ TQuickSpinBox::TQuickSpinBox(QQuickItem* parent) : QQuickItem(parent) {
         FSpin->SetMarkColor(clWindowFrame);
     });
     FRules.Attach(FSpin);
-    if (FSpin) Wire();
+    if (FSpin) {
+        Wire();
+        SetQtAccessibleObject(*FSpin, this);
+    }
     FollowFont();
     FShown = Current();
     // Item.palette, inherited from the items and the window around, or the item's own.
@@ -67,6 +73,7 @@ TQuickSpinBox::~TQuickSpinBox() {
 
 void TQuickSpinBox::LeaveLibrary() {
     if (FSpin) {
+        SetQtAccessibleObject(*FSpin, nullptr);
         // The control goes with the root, and no signal comes of it on the way.
         FSpin->OnChange = nullptr;
         FSpin->OnSetIncrement = nullptr;
@@ -105,10 +112,7 @@ void TQuickSpinBox::Tell() {
     const TShown was = std::exchange(FShown, now);
     if (now == was) return;
     // The active digit comes before the step it sets, and both before the value's text.
-    if (now.ActiveDigit != was.ActiveDigit) {
-        emit activeDigitChanged();
-        AnnounceQuickSpinBoxDescription(this);
-    }
+    if (now.ActiveDigit != was.ActiveDigit) emit activeDigitChanged();
     if (now.StepSize != was.StepSize) emit stepSizeChanged();
     if (now.From != was.From) emit fromChanged();
     if (now.To != was.To) emit toChanged();
@@ -317,6 +321,7 @@ void TQuickSpinBox::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TQuickSpinBox::mousePressEvent(QMouseEvent* event) {
+    FButtonHeld = event->buttons() != Qt::NoButton;
     TMessage m;
     if (MouseInputOf(event, m)) Deliver(m);
     // Accepted: the item holds the mouse until the release, as the library's capture does.
@@ -326,6 +331,16 @@ void TQuickSpinBox::mousePressEvent(QMouseEvent* event) {
 void TQuickSpinBox::mouseMoveEvent(QMouseEvent* event) { mousePressEvent(event); }
 void TQuickSpinBox::mouseReleaseEvent(QMouseEvent* event) { mousePressEvent(event); }
 void TQuickSpinBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+// Qt Quick took the mouse away while a button was held (a Flickable's drag, a popup, the item
+// hidden): the release will not come here, so the press ends as a cancelled one, as the widgets'
+// does at any loss of the grab.
+void TQuickSpinBox::mouseUngrabEvent() {
+    if (!FButtonHeld) return;
+    FButtonHeld = false;
+    TMessage m{WM_CANCELMODE, 0, 0, 0};
+    Deliver(m);
+}
 
 void TQuickSpinBox::wheelEvent(QWheelEvent* event) {
     // The wheel steps the item with the active focus only: over the others a turn scrolls the

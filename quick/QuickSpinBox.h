@@ -124,6 +124,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -160,5 +161,6 @@ private:
     TShown FShown;
     QFont FFont;
     bool FFontSet = false;
+    bool FButtonHeld = false;  // a mouse button pressed on the item is held
     QMetaObject::Connection FWindowActive;
 };

@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <QMetaType>
 #include <QPointer>
 #include <QQuickItem>
@@ -11,6 +14,7 @@
 #include <QtQml/qqml.h>
 
 #include "Accessibility.h"
+#include "Dispatch.h"
 #include "QuickSpinBox.h"
 #include "TTavikSpinEdit.h"
 #include "qt/QtAccessibility.h"
@@ -37,6 +41,7 @@ bool Describe(const TQuickSpinBox* item, TAccessibleDescription& description) {
 
 class TQuickSpinBoxAccessible : public QAccessibleObject,
                                 public QAccessibleValueInterface,
+                                public QAccessibleTextInterface,
                                 public QAccessibleActionInterface {
 public:
     explicit TQuickSpinBoxAccessible(TQuickSpinBox* item) : QAccessibleObject(item) {}
@@ -103,6 +108,7 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
         return QAccessibleObject::interface_cast(type);
     }
@@ -111,25 +117,71 @@ public:
     QVariant maximumValue() const override { return Field(&TAccessibleDescription::MaximumValue); }
     QVariant minimumValue() const override { return Field(&TAccessibleDescription::MinimumValue); }
     QVariant minimumStepSize() const override { return Field(&TAccessibleDescription::Step); }
-    // As Qt Quick's items take it: the program's change, within the range.
+    // Assistive technology acts as the user does: the control takes a value as a typed one (refused
+    // while the item is not editable) and steps as its buttons do.
     void setCurrentValue(const QVariant& value) override {
-        bool ok = false;
-        const double v = value.toDouble(&ok);
-        if (ok) Item()->setValue(v);
+        bool number = false;
+        const double v = value.toDouble(&number);
+        if (number && std::isfinite(v)) OnControl([&](TTavikSpinEdit& c) { c.SetAccessibleValue(v); });
     }
 
     QStringList actionNames() const override { return {increaseAction(), decreaseAction(), setFocusAction()}; }
     void doAction(const QString& name) override {
-        if (name == increaseAction())
-            Item()->increase();
-        else if (name == decreaseAction())
-            Item()->decrease();
-        else if (name == setFocusAction())
+        if (name == increaseAction() || name == decreaseAction()) {
+            const bool up = name == increaseAction();
+            OnControl([&](TTavikSpinEdit& c) { c.StepAccessible(up); });
+        } else if (name == setFocusAction()) {
             Item()->forceActiveFocus(Qt::OtherFocusReason);
+        }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    // The text as shown, the caret at the active digit; no selection of its own.
+    QString text(int startOffset, int endOffset) const override {
+        int caret = -1;
+        const QString shown = Shown(caret);
+        const int from = std::clamp(startOffset, 0, int(shown.size()));
+        const int to = endOffset < 0 ? int(shown.size()) : std::clamp(endOffset, from, int(shown.size()));
+        return shown.mid(from, to - from);
+    }
+    int characterCount() const override {
+        int caret = -1;
+        return int(Shown(caret).size());
+    }
+    int cursorPosition() const override {
+        int caret = -1;
+        Shown(caret);
+        return std::max(caret, 0);
+    }
+    // The caret put on a digit (a braille display's routing key) makes it the active one.
+    void setCursorPosition(int position) override {
+        OnControl([&](TTavikSpinEdit& c) { c.SetAccessibleCaret(position); });
+    }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
 private:
+    QString Shown(int& caret) const {
+        TAccessibleDescription d;
+        caret = -1;
+        if (!Describe(Item(), d)) return QString();
+        caret = d.Caret;
+        return ToQString(d.Value);
+    }
+    void OnControl(const std::function<void(TTavikSpinEdit&)>& f) const {
+        if (TTavikSpinEdit* control = Item()->Control()) RunGuarded([&] { f(*control); });
+    }
     QVariant Field(double TAccessibleDescription::*field) const {
         TAccessibleDescription d;
         return Describe(Item(), d) ? QVariant(d.*field) : QVariant();
@@ -156,8 +208,12 @@ namespace {
 
 void MakeAccessible(QQuickItem* item) {
     QObject* attached = AccessibleAttached(item, true);
-    if (attached && attached->property("role").toInt() == QAccessible::NoRole)
+    if (!attached) return;
+    if (attached->property("role").toInt() == QAccessible::NoRole)
         attached->setProperty("role", int(QAccessible::SpinBox));
+    // The control announces its value itself (the text, then the value); the attached object's
+    // own announcement would come twice.
+    QObject::disconnect(item, SIGNAL(valueChanged()), attached, SLOT(valueChanged()));
 }
 
 // The items offered while no assistive technology listened, made accessible when one starts.
@@ -190,9 +246,3 @@ void OfferQuickItemToAccessibility(QQuickItem* item) {
 }
 
 void WithdrawQuickItemFromAccessibility(QQuickItem* item) { Waiting().Remove(item); }
-
-void AnnounceQuickSpinBoxDescription(QQuickItem* item) {
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(item, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-}

@@ -322,6 +322,12 @@ TStandIns& StandIns() {
     return standIns;
 }
 
+// The objects with interfaces of their own that stand for windows (SetQtAccessibleObject).
+QHash<const TWinControl*, QPointer<QObject>>& AccessibleObjects() {
+    static QHash<const TWinControl*, QPointer<QObject>> objects;
+    return objects;
+}
+
 // A label's text as read out: "&&" is an ampersand, a single "&" marks the mnemonic.
 QString WithoutMnemonics(const QString& text) {
     QString out;
@@ -519,10 +525,18 @@ void SetQtAccessibleStandIn(const TWinControl& control, QWidget* widget, IQtAcce
     if (face) standIns.faces.insert(widget, face);
 }
 
+void SetQtAccessibleObject(const TWinControl& control, QObject* object) {
+    if (object)
+        AccessibleObjects().insert(&control, object);
+    else
+        AccessibleObjects().remove(&control);
+}
+
 void NotifyQtAccessibility(const TWinControl& control, TAccessibleChange change) {
     auto* window = const_cast<TWinControl*>(&control);
     if (change == TAccessibleChange::Destroyed) {
         SetQtAccessibleStandIn(control, nullptr);
+        AccessibleObjects().remove(window);
         TextTold().remove(window);
         if (FocusToTell() == window) FocusToTell() = nullptr;
         if (const auto it = Registered().find(window); it != Registered().end()) {
@@ -534,7 +548,9 @@ void NotifyQtAccessibility(const TWinControl& control, TAccessibleChange change)
         return;
     }
     if (!QAccessible::isActive()) return;
-    if (QWidget* standIn = StandIns().widgets.value(window)) {
+    QObject* standIn = StandIns().widgets.value(window);
+    if (!standIn) standIn = AccessibleObjects().value(window);
+    if (standIn) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(standIn);
         if (!iface) return;
         // Qt tells the focus of the widget itself; the text it has then is what a change takes away.

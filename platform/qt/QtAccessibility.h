@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+class QObject;
 class QWidget;
 class TWinControl;
 struct TAccessibleDescription;
@@ -40,6 +41,11 @@ protected:
 // own. Its text, value and steps are the face's where one is given, else the window's. Call
 // before the widget is first shown; null (or the window's end) undoes it.
 void SetQtAccessibleStandIn(const TWinControl& control, QWidget* widget, IQtAccessibleFace* face = nullptr);
+
+// An object that stands for a window in Qt's accessibility layer, with an interface made
+// elsewhere (a Qt Quick item, whose interface the QML module makes): the window's announcements
+// go out on that object's interface, in the forms a screen reader speaks. Null undoes it.
+void SetQtAccessibleObject(const TWinControl& control, QObject* object);
 
 // A window's description in the program's language ("hundredths, 4"), for an accessible object of
 // another kind (a Qt Quick item's).

@@ -118,6 +118,25 @@ TEST_F(QuickSpinBoxAccessible, ItsFocusIsItsState) {
     EXPECT_TRUE(iface->state().disabled);
 }
 
+TEST_F(QuickSpinBoxAccessible, ItsTextIsTheTextShownWithTheCaretAtTheActiveDigit) {
+    QAccessibleTextInterface* text = Interface(FSpin)->textInterface();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(0, text->characterCount()), "1,234.50");
+    EXPECT_EQ(text->cursorPosition(), 4) << "on the units digit";
+    // A braille display's routing key puts the caret on the thousands.
+    text->setCursorPosition(0);
+    EXPECT_EQ(FSpin->property("activeDigit").toInt(), 3);
+    EXPECT_EQ(text->cursorPosition(), 0);
+}
+
+TEST_F(QuickSpinBoxAccessible, AValueWrittenIsRefusedWhileTheItemIsNotEditable) {
+    FSpin->setProperty("editable", false);
+    Interface(FSpin)->valueInterface()->setCurrentValue(42);
+    EXPECT_DOUBLE_EQ(FSpin->property("value").toDouble(), 1234.5);
+    Interface(FSpin)->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_DOUBLE_EQ(FSpin->property("value").toDouble(), 1235.5) << "the steps still work";
+}
+
 bool Announced(const AccessibilitySwitch& s, QObject* object, QAccessible::Event type) {
     for (const AccessibilitySwitch::Recorded& r : s.For(object))
         if (r.Type == type) return true;
@@ -133,7 +152,15 @@ TEST_F(QuickSpinBoxAccessible, AnnouncesItsChanges) {
     FSwitch.Clear();
     QTest::keyClick(FWindow, Qt::Key_Up);
     ASSERT_DOUBLE_EQ(FSpin->property("value").toDouble(), 1244.5);
+    EXPECT_TRUE(Announced(FSwitch, FSpin, QAccessible::TextUpdated)) << "the text shown, as a line edit tells it";
     EXPECT_TRUE(Announced(FSwitch, FSpin, QAccessible::ValueChanged)) << "a change of the value";
+    int valueChanges = 0;
+    for (const AccessibilitySwitch::Recorded& r : FSwitch.For(FSpin))
+        valueChanges += r.Type == QAccessible::ValueChanged;
+    EXPECT_EQ(valueChanges, 1) << "told once";
+    FSwitch.Clear();
+    QTest::keyClick(FWindow, Qt::Key_Right);
+    EXPECT_TRUE(Announced(FSwitch, FSpin, QAccessible::TextCaretMoved)) << "the caret to the new active digit";
 }
 
 // Without a screen reader the items stay out of the accessible tree (they cost nothing there); a

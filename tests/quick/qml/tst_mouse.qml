@@ -93,6 +93,22 @@ Item {
             compare(modified.count, 1)
         }
 
+        function test_a_held_spin_button_stops_when_qt_quick_takes_the_mouse_away() {
+            const spin = make({value: 0, to: 1000, decimals: 0})
+            const at = upButton(spin)
+            mousePress(spin, at.x, at.y)
+            compare(spin.value, 1)
+            // Hidden while held: Qt Quick ungrabs the mouse, and the release goes elsewhere.
+            spin.visible = false
+            mouseRelease(scene, 5, 5)
+            const stopped = spin.value
+            wait(900)
+            compare(spin.value, stopped, "no repeat once the mouse was taken away")
+            spin.visible = true
+            mouseClick(spin, at.x, at.y)
+            compare(spin.value, stopped + 1, "the next click steps once")
+        }
+
         function test_a_click_on_a_digit_makes_it_active_and_takes_the_focus() {
             const spin = make({to: 10000, value: 1234.56})
             spin.forceActiveFocus()
