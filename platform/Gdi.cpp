@@ -18,8 +18,8 @@ void TDeviceContext::ResetAttributes() {
 
 void TDeviceContext::SetClipRegion(const TRegion& region) {
     Clip = region.Bounds();
-    ClipRects.clear();
-    if (region.Rects().size() > 1) ClipRects = region.Rects();
+    ClipRects.reset();
+    if (region.Rects().size() > 1) ClipRects = std::make_shared<const TRectIndex>(region.Rects());
 }
 
 namespace {
@@ -35,13 +35,13 @@ void Clipped(const TDeviceContext& dc, int l, int t, int r, int b, Draw draw) {
         const int ct = std::max(t, int(c.top)), cb = std::min(b, int(c.bottom));
         if (cl < cr && ct < cb) draw(cl, ct, cr, cb);
     };
-    if (dc.ClipRects.empty()) {
+    if (!dc.ClipRects) {
         one(bounds);
         return;
     }
     if (r <= bounds.left || l >= bounds.right || b <= bounds.top || t >= bounds.bottom) return;
     // Clip bounds the rectangles: narrowing it narrows them all.
-    for (const TRect& c : dc.ClipRects) one(IntersectRect(c, bounds));
+    dc.ClipRects->ForEachMeeting(SaturatedRect(l, t, r, b), [&](const TRect& c) { one(IntersectRect(c, bounds)); });
 }
 
 // Fills device pixels [l, r) x [t, b), within the surface.

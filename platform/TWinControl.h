@@ -85,6 +85,8 @@ public:
     // whole window) in top-level client coordinates, less what its parents cut off and the
     // windows above it cover, and less its own windowed children.
     TRegion VisibleRegion(bool clientOnly = true) const;
+    // The same, of what lies within a rectangle of the top level's client area.
+    TRegion VisibleRegion(bool clientOnly, const TRect& within) const;
 
     bool Focused() const;
     bool CanFocus() const;

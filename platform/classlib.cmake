@@ -10,8 +10,8 @@ set(TAVIK_PLATFORM_CORE_SOURCES
   WindowFocus.cpp
 )
 set(TAVIK_PLATFORM_QT_SOURCES
-  QtAccessibility.cpp QtBackend.cpp QtFonts.cpp QtGlyphRaster.cpp QtInput.cpp QtKeyboardRepeat.cpp QtMemoWindow.cpp
-  QtRootWidget.cpp QtText.cpp QtTopLevel.cpp TControlHost.cpp
+  QtAccessibility.cpp QtBackend.cpp QtFonts.cpp QtGeometryWatch.cpp QtGlyphRaster.cpp QtInput.cpp QtKeyboardRepeat.cpp
+  QtMemoWindow.cpp QtRootWidget.cpp QtText.cpp QtTopLevel.cpp TControlHost.cpp
 )
 list(TRANSFORM TAVIK_PLATFORM_CORE_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 list(TRANSFORM TAVIK_PLATFORM_QT_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/qt/)

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QImage>
-#include <QMetaObject>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,6 +12,7 @@
 
 #include "../Dispatch.h"
 #include "../TWinControl.h"
+#include "QtGeometryWatch.h"
 #include "QtInput.h"
 
 namespace {
@@ -110,35 +110,41 @@ bool TQtRootWidget::BeginDraw(TSurface& surface, TRegion& drawable) {
     }
     auto* bits = reinterpret_cast<uint32_t*>(image->bits() + offset.y() * image->bytesPerLine()) + offset.x();
     surface.Attach(bits, width, height, int(image->bytesPerLine() / 4), ratio);
-    for (const QRect& r : visibleRegion()) drawable.Unite(ToRect(r));
+    // In a paint event, what Qt paints now: every window the library has due to paint is in it,
+    // as Qt paints all that was asked for in one event. Outside one, what of the widget is seen;
+    // what was asked for beyond that is no longer drawn in the library's windows and comes as
+    // an exposure once seen.
+    const QRegion& may = FInPaint ? FPainting : (FSession = SeenRegion());
+    std::vector<TRect> rects;
+    for (const QRect& r : may) rects.push_back(ToRect(r));
+    drawable = TRegion::OfDisjoint(std::move(rects));
+    if (!FInPaint) {
+        std::vector<TRect> kept;
+        for (const TRect& r : FRequested)
+            for (const TRect& d : drawable.Rects())
+                if (const TRect i = IntersectRect(r, d); !i.IsEmpty()) kept.push_back(i);
+        FRequested.swap(kept);
+    }
     return true;
 }
 
 void TQtRootWidget::EndDraw(const TRect& drawn) {
-    if (FRender) return;
-    const QRegion region = QRegion(ToQRect(drawn)) & visibleRegion();
-    if (FBegun) {
-        FBegun = false;
-        if (QBackingStore* store = backingStore()) {
-            store->endPaint();
-            if (!region.isEmpty()) Flush(region);
-        }
-        return;
+    if (FRender || !FBegun) return;  // in a paint event Qt shows what it painted
+    FBegun = false;
+    if (QBackingStore* store = backingStore()) {
+        store->endPaint();
+        const QRegion region = QRegion(ToQRect(drawn)) & FSession;
+        if (!region.isEmpty()) Flush(region);
     }
-    if (!FInPaint) return;
-    // Qt shows what it painted itself; what was drawn beyond it is shown once the paint ends.
-    FUnflushed += region - FPainting;
-    if (FUnflushed.isEmpty() || FFlushPosted) return;
-    FFlushPosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            FFlushPosted = false;
-            const QRegion pending = FUnflushed;
-            FUnflushed = QRegion();
-            if (!pending.isEmpty()) Flush(pending);
-        },
-        Qt::QueuedConnection);
+}
+
+const QRegion& TQtRootWidget::SeenRegion() {
+    const uint64_t generation = WidgetGeometryGeneration();
+    if (generation != FSeenGeneration) {
+        FSeen = visibleRegion();
+        FSeenGeneration = generation;
+    }
+    return FSeen;
 }
 
 void TQtRootWidget::Flush(const QRegion& region) {
@@ -201,9 +207,15 @@ bool TQtRootWidget::ReadColorScheme(TColorScheme& scheme) const {
 }
 
 void TQtRootWidget::RequestPaint(const TRect& rect) {
-    const QRect r = ToQRect(rect);
-    FRequested += r;
-    update(r);
+    // Qt paints nothing of a hidden widget, and all of it once shown: that is an exposure. What
+    // is asked for during a paint comes with the next one, taken as an exposure too.
+    if (!isVisible()) return;
+    if (!FInPaint) {
+        // So many requests between two paints are rather taken as exposures.
+        if (FRequested.size() >= kRequestsHeld) FRequested.clear();
+        FRequested.push_back(rect);
+    }
+    update(ToQRect(rect));
 }
 
 void TQtRootWidget::SetHintedSize(const QSize& size) {
@@ -230,15 +242,15 @@ void TQtRootWidget::paintEvent(QPaintEvent* e) {
     }
     FInPaint = true;
     FPainting = e->region();
-    const QRegion exposed = e->region() - FRequested;
-    FRequested -= e->region();
-    if (exposed.isEmpty())
-        DeliverExpose(FRoot, TRect{});
-    else
-        for (const QRect& r : exposed) {
-            if (!FRoot) break;
-            DeliverExpose(FRoot, ToRect(r));
-        }
+    // Qt paints in one event all that the library asked for and it did not drop as out of view,
+    // and what it exposes itself (shown, scrolled into view, uncovered): only the latter is new
+    // to the library, in one delivery however many rectangles it holds.
+    std::vector<TRect> painted;
+    for (const QRect& r : FPainting) painted.push_back(ToRect(r));
+    TRegion exposed = TRegion::OfDisjoint(std::move(painted));
+    exposed.Subtract(FRequested);
+    FRequested.clear();
+    DeliverExpose(FRoot, exposed);
     FInPaint = false;
     FPainting = QRegion();
 }
@@ -249,8 +261,11 @@ void TQtRootWidget::RenderInto(QPaintEvent* e) {
     image.setDevicePixelRatio(devicePixelRatio());
     image.fill(Qt::white);
     FRender = &image;
-    DeliverExpose(FRoot, ToRect(rect()));
+    DeliverExpose(FRoot, TRegion(ToRect(rect())));
     FRender = nullptr;
+    // The windows that were due to paint painted into the image: when Qt paints what was asked
+    // for, they paint again.
+    FRequested.clear();
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), image);
 }

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <cstdint>
+#include <vector>
 
 #include "../Region.h"
 #include "../Surface.h"
@@ -55,17 +57,24 @@ private:
     bool MouseEvent(QEvent* e);
     void Flush(const QRegion& region);
     void RenderInto(QPaintEvent* e);
+    // What of the widget is seen, worked out again only after a widget of the program moved.
+    const QRegion& SeenRegion();
 
     TWinControl* FRoot = nullptr;
     QImage* FRender = nullptr;  // the image a render of the widget goes into
-    QRegion FRequested;         // what the library asked to have painted and Qt has not painted yet
-    QRegion FPainting;          // the region of the paint event under way
-    QRegion FUnflushed;         // drawn during a paint event outside its region
+    // What the library asked to have painted since Qt last painted the widget, while it was
+    // shown: the library's windows there are due to paint anyway, so Qt's paint of it is no
+    // exposure. Held within what a drawing session could reach.
+    std::vector<TRect> FRequested;
+    static constexpr size_t kRequestsHeld = 4096;
+    QRegion FPainting;  // the region of the paint event under way
+    QRegion FSession;   // what a drawing session outside a paint event may draw
+    QRegion FSeen;
+    uint64_t FSeenGeneration = 0;
     QSize FHinted;
     int FEventDepth = 0;
     bool FInPaint = false;
     bool FBegun = false;
-    bool FFlushPosted = false;
     bool FDisposed = false;
     bool FFollowsPalette = false;
 };

@@ -27,6 +27,7 @@ tavik_add_qtwidget_test(qtwidget_tests
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxAccessibilityTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxPaletteTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxLocaleTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxScrollTest.cpp
 )
 # Qt's private API switches its accessibility layer on without a screen reader.
 target_link_libraries(qtwidget_tests PRIVATE tavik_spinbox qtwidget_test_support Qt6::Test Qt6::GuiPrivate)
