@@ -60,10 +60,22 @@ protected:
 
 private:
     bool Complete(QWidget* window) const {
-        if (!painted_.contains(window)) return false;
+        if (!painted_.contains(window) && !Covered(window)) return false;
         for (QWidget* child : window->findChildren<QWidget*>())
-            if (child->isVisible() && !painted_.contains(child)) return false;
+            if (child->isVisible() && !painted_.contains(child) && !Covered(child)) return false;
         return true;
+    }
+
+    // Qt paints no widget that an opaque child covers whole (the widget of a Tavik::SpinBox is
+    // covered by the host inside it).
+    static bool Covered(const QWidget* widget) {
+        for (const QObject* object : widget->children()) {
+            const auto* child = qobject_cast<const QWidget*>(object);
+            if (child && child->isVisible() && !child->isWindow() && child->testAttribute(Qt::WA_OpaquePaintEvent) &&
+                child->geometry().contains(widget->rect()))
+                return true;
+        }
+        return false;
     }
 
     QSet<QWidget*> painted_;
