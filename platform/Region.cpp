@@ -160,17 +160,18 @@ void TRegion::Offset(int dx, int dy) {
 
 TRectIndex::TRectIndex(std::vector<TRect> rects) : FRects(std::move(rects)) {
     std::erase_if(FRects, [](const TRect& r) { return r.IsEmpty(); });
-    std::sort(FRects.begin(), FRects.end(), [](const TRect& a, const TRect& b) { return a.top < b.top; });
-    for (const TRect& r : FRects) {
-        FTallest = std::max(FTallest, r.Height());
-        FBounds = UnionRect(FBounds, r);
-    }
-}
-
-bool TRectIndex::Meets(const TRect& r) const {
-    bool met = false;
-    ForEachMeeting(r, [&](const TRect&) { met = true; });
-    return met;
+    for (const TRect& r : FRects) FBounds = UnionRect(FBounds, r);
+    if (FRects.empty()) return;
+    // Counted first, then filed: one array for all bands.
+    const size_t bands = size_t(BandOf(FBounds.bottom - 1)) + 1;
+    FBandStarts.assign(bands + 1, 0);
+    for (const TRect& r : FRects)
+        for (int b = BandOf(r.top); b <= BandOf(r.bottom - 1); ++b) ++FBandStarts[size_t(b) + 1];
+    for (size_t b = 0; b < bands; ++b) FBandStarts[b + 1] += FBandStarts[b];
+    FFiled.resize(FBandStarts[bands]);
+    std::vector<uint32_t> next(FBandStarts.begin(), FBandStarts.end() - 1);
+    for (uint32_t i = 0; i < FRects.size(); ++i)
+        for (int b = BandOf(FRects[i].top); b <= BandOf(FRects[i].bottom - 1); ++b) FFiled[next[size_t(b)]++] = i;
 }
 
 TRect TRectIndex::BoundsWithin(const TRect& r) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "Types.h"
@@ -37,9 +38,9 @@ private:
     std::vector<TRect> FRects;
 };
 
-// Rectangles sorted by their tops, so that those that meet a rectangle are found without a look
-// at every one: an exposure of many rectangles, what a session may draw, a clip with many holes.
-// They may overlap; those of a region do not.
+// Rectangles filed by the bands of rows they reach, so that those that meet a rectangle are found
+// without a look at every one: an exposure of many rectangles, what a session may draw, a clip
+// with many holes. They may overlap; those of a region do not.
 class TRectIndex {
 public:
     TRectIndex() = default;
@@ -49,24 +50,45 @@ public:
     const std::vector<TRect>& Rects() const { return FRects; }
     const TRect& Bounds() const { return FBounds; }
 
-    // Calls f with each rectangle that meets r.
+    // Calls f with each rectangle that meets r, once.
     template <class F>
     void ForEachMeeting(const TRect& r, F&& f) const {
-        if (r.IsEmpty() || r.left >= FBounds.right || FBounds.left >= r.right || r.top >= FBounds.bottom ||
-            FBounds.top >= r.bottom)
-            return;
-        // One that reaches down into r starts less than the tallest height above r's top.
-        auto it = std::lower_bound(FRects.begin(), FRects.end(), r.top - FTallest + 1,
-                                   [](const TRect& a, int top) { return a.top < top; });
-        for (; it != FRects.end() && it->top < r.bottom; ++it)
-            if (it->bottom > r.top && it->left < r.right && r.left < it->right) f(*it);
+        Visit(r, [&](const TRect& m) {
+            f(m);
+            return true;
+        });
     }
-    bool Meets(const TRect& r) const;
+    bool Meets(const TRect& r) const {
+        bool met = false;
+        Visit(r, [&](const TRect&) { return !(met = true); });
+        return met;
+    }
     // The bounds of what of the rectangles lies inside r.
     TRect BoundsWithin(const TRect& r) const;
 
 private:
+    static constexpr int kBandHeight = 32;
+    int BandOf(int y) const { return (y - FBounds.top) / kBandHeight; }
+
+    // Calls f with each rectangle that meets r while f returns true.
+    template <class F>
+    void Visit(const TRect& r, F&& f) const {
+        if (r.IsEmpty() || r.left >= FBounds.right || FBounds.left >= r.right || r.top >= FBounds.bottom ||
+            FBounds.top >= r.bottom)
+            return;
+        const int first = BandOf(std::max(r.top, FBounds.top));
+        const int last = BandOf(std::min(r.bottom, FBounds.bottom) - 1);
+        for (int band = first; band <= last; ++band)
+            for (uint32_t k = FBandStarts[size_t(band)]; k < FBandStarts[size_t(band) + 1]; ++k) {
+                const TRect& m = FRects[FFiled[k]];
+                // Met in the first band that both reach: once however many it spans.
+                if (std::max(BandOf(std::max(m.top, FBounds.top)), first) != band) continue;
+                if (m.bottom > r.top && m.top < r.bottom && m.left < r.right && r.left < m.right && !f(m)) return;
+            }
+    }
+
     std::vector<TRect> FRects;
-    int FTallest = 0;
     TRect FBounds;
+    std::vector<uint32_t> FBandStarts;  // where each band's rectangles begin in FFiled
+    std::vector<uint32_t> FFiled;       // the rectangles (by index) of each band in turn
 };
