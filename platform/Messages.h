@@ -64,6 +64,9 @@ inline constexpr uint32_t CM_TOPLEVELFOCUS = CM_BASE + 12;
 // The toolkit's colours for a top-level window changed (its palette, say): the system colours
 // resolve anew and every window repaints; sent on to every window.
 inline constexpr uint32_t CM_SYSCOLORCHANGE = CM_BASE + 13;
+// From the toolkit to a hosting top-level window: its layout asks for the size hints now
+// (ITopLevelPeer::SizeHintsChanged said they may have changed).
+inline constexpr uint32_t CM_SIZEHINTS = CM_BASE + 14;
 
 // WM_GETDLGCODE answers
 inline constexpr intptr_t DLGC_WANTARROWS = 0x0001;

@@ -67,9 +67,17 @@ TLayoutHints THostRoot::SizeHints() const {
 
 void THostRoot::TopLevelGeometryChanged() {
     const TWindowRoot* root = Root();
-    if (!root) return;
+    if (!root || FHintsStale) return;
+    FHintsStale = true;
+    root->Peer().SizeHintsChanged();
+}
+
+void THostRoot::Dispatch(TMessage& m) {
+    if (m.Msg != CM_SIZEHINTS) return TWinControl::Dispatch(m);
+    FHintsStale = false;
+    const TWindowRoot* root = Root();
     const TLayoutHints hints = SizeHints();
-    if (hints == FHinted) return;
+    if (!root || hints == FHinted) return;
     FHinted = hints;
     root->Peer().SetSizeHints(hints);
 }

@@ -221,12 +221,34 @@ void TQtRootWidget::RequestPaint(const TRect& rect) {
 void TQtRootWidget::SetHintedSize(const QSize& size) {
     if (size == FHinted) return;
     FHinted = size;
+    // The layout that asks for them knows already.
+    if (!FAskingHints) updateGeometry();
+}
+
+void TQtRootWidget::HintsChanged() {
+    if (FHintsStale) return;
+    FHintsStale = true;
     updateGeometry();
 }
 
-QSize TQtRootWidget::sizeHint() const { return FHinted.isValid() ? FHinted : QWidget::sizeHint(); }
+void TQtRootWidget::AskHints() const {
+    if (!FHintsStale || !FRoot) return;
+    FHintsStale = false;
+    FAskingHints = true;
+    TMessage m{CM_SIZEHINTS, 0, 0, 0};
+    DeliverWindowInput(FRoot, m);
+    FAskingHints = false;
+}
 
-QSize TQtRootWidget::minimumSizeHint() const { return FHinted.isValid() ? FHinted : QWidget::minimumSizeHint(); }
+QSize TQtRootWidget::sizeHint() const {
+    AskHints();
+    return FHinted.isValid() ? FHinted : QWidget::sizeHint();
+}
+
+QSize TQtRootWidget::minimumSizeHint() const {
+    AskHints();
+    return FHinted.isValid() ? FHinted : QWidget::minimumSizeHint();
+}
 
 void TQtRootWidget::paintEvent(QPaintEvent* e) {
     if (!FRoot) return;

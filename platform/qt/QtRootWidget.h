@@ -38,8 +38,10 @@ public:
     bool ReadColorScheme(TColorScheme& scheme) const;
     void SetFollowsPalette(bool follows) { FFollowsPalette = follows; }
 
-    // What a layout should give the widget, as the hosted windows ask.
+    // What a layout should give the widget, as the hosted windows ask; they may have changed, to
+    // be asked for when a layout needs them.
     void SetHintedSize(const QSize& size);
+    void HintsChanged();
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -59,6 +61,7 @@ private:
     void RenderInto(QPaintEvent* e);
     // What of the widget is seen, worked out again only after a widget of the program moved.
     const QRegion& SeenRegion();
+    void AskHints() const;
 
     TWinControl* FRoot = nullptr;
     QImage* FRender = nullptr;  // the image a render of the widget goes into
@@ -72,6 +75,8 @@ private:
     QRegion FSeen;
     uint64_t FSeenGeneration = 0;
     QSize FHinted;
+    mutable bool FHintsStale = false;
+    mutable bool FAskingHints = false;
     int FEventDepth = 0;
     bool FInPaint = false;
     bool FBegun = false;
