@@ -5,6 +5,7 @@
 
 #include "../Dispatch.h"
 #include "../TApplication.h"
+#include "../GraphicsObjects.h"
 #include "../THostRoot.h"
 #include "QtText.h"
 #include "QtTopLevel.h"
@@ -38,8 +39,12 @@ void TControlHost::FollowHostStyle() {
     const QFontInfo font(this->font());
     RunGuarded([&] {
         FRoot->SetColor(TColor(c.red() | c.green() << 8 | c.blue() << 16));
-        FRoot->Font()->SetName(FromQString(font.family()));
-        FRoot->Font()->SetHeight(-font.pixelSize());
+        // Face and size in one change: every hosted control lays itself out once.
+        TFont followed;
+        followed.Assign(*FRoot->Font());
+        followed.SetName(FromQString(font.family()));
+        followed.SetHeight(-font.pixelSize());
+        FRoot->Font()->Assign(followed);
     });
 }
 
