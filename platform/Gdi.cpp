@@ -149,6 +149,15 @@ bool LineTo(HDC dc, int x, int y) {
     int x0 = dc->CurrentPosition.x, y0 = dc->CurrentPosition.y;
     if (!dc->Pen.Null) {
         const uint32_t pixel = ColorRefToPixel(dc->Pen.Color);
+        // A row or a column, as bevels and frames are drawn, is one fill of the pixels Bresenham
+        // would plot.
+        if (y == y0 && x != x0) {
+            FillPixels(*dc, x > x0 ? x0 : x + 1, y0, x > x0 ? x : x0 + 1, y0 + 1, pixel);
+            x0 = x;
+        } else if (x == x0 && y != y0) {
+            FillPixels(*dc, x0, y > y0 ? y0 : y + 1, x0 + 1, y > y0 ? y : y0 + 1, pixel);
+            y0 = y;
+        }
         // Bresenham from the current position, leaving out the end point.
         const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
         const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
