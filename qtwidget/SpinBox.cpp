@@ -118,7 +118,7 @@ void SpinBox::setRange(double minimum, double maximum) {
     });
     if (this->minimum() != oldMinimum) emit minimumChanged(this->minimum());
     if (this->maximum() != oldMaximum) emit maximumChanged(this->maximum());
-    updateGeometry();
+    d->HintMayHaveChanged();
 }
 
 void SpinBox::setDecimals(int decimals) {
@@ -126,7 +126,7 @@ void SpinBox::setDecimals(int decimals) {
     if (!d->FSpin || decimals == this->decimals()) return;
     d->Run([=](TTavikSpinEdit& s) { s.SetDecimals(int16_t(decimals)); });
     emit decimalsChanged(decimals);
-    updateGeometry();
+    d->HintMayHaveChanged();
 }
 
 void SpinBox::setIncrement(double increment) {
@@ -183,7 +183,7 @@ bool SpinBox::changeNumberForm() {
     if (!d->ApplyNumberForm()) return false;
     if (decimalPoint() != oldPoint) emit decimalPointChanged(decimalPoint());
     if (thousandSeparator() != oldSeparator) emit thousandSeparatorChanged(thousandSeparator());
-    if (decimalPoint() != oldPoint || thousandSeparator() != oldSeparator) updateGeometry();
+    if (decimalPoint() != oldPoint || thousandSeparator() != oldSeparator) d->HintMayHaveChanged();
     return true;
 }
 
@@ -211,6 +211,7 @@ QSize SpinBox::sizeHint() const {
         // The control and its sunken frame.
         hint = QSize(width + 2, s.FittingHeight() + 2);
     });
+    d->FGivenHint = hint;
     return hint;
 }
 
@@ -261,7 +262,7 @@ void SpinBox::changeEvent(QEvent* event) {
         }
         case QEvent::LocaleChange: changeNumberForm(); break;
         case QEvent::FontChange:
-        case QEvent::StyleChange: updateGeometry(); break;
+        case QEvent::StyleChange: d->HintMayHaveChanged(); break;
         default: break;
     }
     QWidget::changeEvent(event);

@@ -96,6 +96,12 @@ bool SpinBoxPrivate::ApplyNumberForm() {
     return true;
 }
 
+void SpinBoxPrivate::HintMayHaveChanged() {
+    if (!FGivenHint) return;
+    const QSize given = *FGivenHint;
+    if (FBox->sizeHint() != given) FBox->updateGeometry();
+}
+
 void SpinBoxPrivate::Run(const std::function<void(TTavikSpinEdit&)>& f) const {
     if (TTavikSpinEdit* control = FSpin) RunGuarded([&] { f(*control); });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QChar>
+#include <QSize>
 #include <functional>
 #include <optional>
 
@@ -33,6 +34,11 @@ public:
     // Sets the control's point and separator: the explicit ones, else the widget's locale's.
     // False (and the control as it was) when the control refuses them.
     bool ApplyNumberForm();
+
+    // A change that may change the size hint: the layout is asked for a new size only when it
+    // does, and only once the widget has given a hint that a layout may hold.
+    void HintMayHaveChanged();
+    std::optional<QSize> FGivenHint;
 
     // The control; null once the library has stopped.
     TTavikSpinEdit* FSpin = nullptr;
