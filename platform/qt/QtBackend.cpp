@@ -66,6 +66,7 @@ public:
 
     ~TQtBackend() override {
         RemoveQtAccessibility();
+        ReleaseQtFonts();
         delete FTimers;
         delete FOwnApp;
     }
