@@ -122,7 +122,8 @@ bool IsDigit(unsigned char ch) { return ch >= '0' && ch <= '9'; }
 
 class TQtFontPeer : public IFontPeer {
 public:
-    TQtFontPeer(QFont font, int ascent) : FFont(std::move(font)), FMetrics(FFont), FAscent(ascent) {}
+    TQtFontPeer(QFont font, int ascent)
+        : FFont(std::move(font)), FFace(QRawFont::fromFont(FFont)), FMetrics(FFont), FAscent(ascent) {}
 
     int MeasureAdvance(unsigned char ch) override {
         if (ch < 32 || ch == 127) return 0;
@@ -132,7 +133,7 @@ public:
     void RasterizeGlyph(unsigned char ch, TGlyph& out) override {
         if (ch < 32 || ch == 127) return;
         const char16_t unicode = char16_t(AnsiToUnicode(ch));
-        out = DrawGlyphInk(FFont, FAscent, unicode);
+        out = DrawGlyphInk(FFace, FAscent, unicode);
         if (!IsDigit(ch) || out.Mask.empty() || !CondensedDigits()) return;
         // In the middle of the ink that the face itself gives the digit, rounded to the right.
         TGlyph narrow = DrawGlyphInk(*FCondensed, FAscent, unicode);
@@ -147,29 +148,30 @@ private:
     // a box as large as the cell, as the active digit's, shows no column of its own colour
     // left of the white digit. There the digits come from a horizontally condensed instance of
     // the face, which leaves a free column at both sides; advances and the cell stay the face's.
-    // The widest of the stretches 95, 90, .. 75 whose "0" leaves a free column at both sides.
-    // Each stretch tried sets up a face of its own, so the first try is where the face's own ink
-    // puts it (ink narrows with the stretch), and the neighbours on the side it points to settle
-    // it: most often two faces, not one for every stretch above the answer.
+    // It is the widest of the stretches 95, 90, .. 75 whose "0" does. Each stretch tried sets up
+    // a face of its own, so the first try is where the face's own ink puts it (ink narrows with
+    // the stretch), and the neighbours on the side it points to settle it: most often two faces,
+    // not one for every stretch above the answer.
     bool CondensedDigits() {
         if (!FDigitsChecked) {
             FDigitsChecked = true;
             const int advance = FMetrics.horizontalAdvance(QChar(u'0'));
-            const TGlyph zero = DrawGlyphInk(FFont, FAscent, u'0');
+            const TGlyph zero = DrawGlyphInk(FFace, FAscent, u'0');
             if (!zero.Mask.empty() && zero.Left <= 0 && zero.Width > advance - 2) {
-                const auto narrowed = [&](int stretch) {
+                const auto narrowed = [&](int stretch) -> std::optional<QRawFont> {
                     QFont narrow(FFont);
                     narrow.setStretch(stretch);
-                    const TGlyph narrowZero = DrawGlyphInk(narrow, FAscent, u'0');
-                    return !narrowZero.Mask.empty() && narrowZero.Width <= advance - 2 ? std::optional<QFont>(narrow)
-                                                                                       : std::nullopt;
+                    QRawFont face = QRawFont::fromFont(narrow);
+                    const TGlyph narrowZero = DrawGlyphInk(face, FAscent, u'0');
+                    if (narrowZero.Mask.empty() || narrowZero.Width > advance - 2) return std::nullopt;
+                    return face;
                 };
                 int stretch = 95;
                 while (stretch > 75 && zero.Width * stretch > (advance - 2) * 100 + 50) stretch -= 5;
-                std::optional<QFont> found = narrowed(stretch);
+                std::optional<QRawFont> found = narrowed(stretch);
                 if (found) {
                     for (int wider = stretch + 5; wider <= 95; wider += 5)
-                        if (std::optional<QFont> w = narrowed(wider))
+                        if (std::optional<QRawFont> w = narrowed(wider))
                             found = std::move(w);
                         else
                             break;
@@ -184,10 +186,11 @@ private:
     }
 
     QFont FFont;
+    QRawFont FFace;  // its engine, for drawing glyphs
     QFontMetrics FMetrics;
     int FAscent;
     bool FDigitsChecked = false;
-    std::optional<QFont> FCondensed;
+    std::optional<QRawFont> FCondensed;
 };
 
 }  // namespace
