@@ -292,12 +292,28 @@ void TWindowRoot::InvalidateOver(const TRectIndex& over) {
         if (!w->HandleAllocated() || IsNative(w) || !w->Showing()) continue;
         // Children are seen only within their parents: a window the rectangles miss hides none
         // of them in its windows.
-        if (!over.Meets(w->SurfaceWindowRect())) continue;
-        const TPoint o = w->ClientOrigin();
-        const TRect within = over.BoundsWithin(w->SurfaceClientRect());
-        if (!within.IsEmpty()) w->InvalidateRect(Offset(within, TPoint{int16_t(-o.x), int16_t(-o.y)}), true);
-        w->FPaintPending = true;  // its border too, where the rectangles reach only that
+        const TRect bounds = w->SurfaceWindowRect();
+        if (!over.Meets(bounds)) continue;
         for (TControl* c : w->FControls)
             if (TWinControl* child = c->AsWindow()) stack.push_back(child);
+        // Only what the window shows is its to paint: not what windows above it or its own
+        // windowed children cover, which paint it themselves.
+        const TRect near = IntersectRect(bounds, over.Bounds());
+        TRect reached;
+        const TRegion seen = w->VisibleRegion(true, near);
+        for (const TRect& r : seen.Rects()) reached = UnionRect(reached, over.BoundsWithin(r));
+        bool border = false;
+        if (w->HasBorder()) {
+            TRegion frame = w->VisibleRegion(false, near);
+            frame.Subtract(w->SurfaceClientRect());
+            for (const TRect& r : frame.Rects()) border = border || over.Meets(r);
+        }
+        const TPoint o = w->ClientOrigin();
+        const TRect client = Offset(reached, TPoint{int16_t(-o.x), int16_t(-o.y)});
+        // A window due to paint all of it already paints it as it was asked to, with its
+        // background erased or (an opaque one) not.
+        if (!reached.IsEmpty() && !(w->FPaintPending && UnionRect(w->FInvalid, client) == w->FInvalid))
+            w->InvalidateRect(client, true);
+        if (border) w->FPaintPending = true;
     }
 }

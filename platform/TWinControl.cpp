@@ -196,8 +196,10 @@ void TWinControl::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t
         if (!Parent()) FPeer->SetBounds(FLeft, FTop, FWidth, FHeight);
         GeometryChanged();
         Uncover(was);
-        // A window inside a top level keeps no pixels of its own: where it now lies, it paints.
+        // A window inside a top level keeps no pixels of its own: where it now lies, it paints,
+        // and so do the windows inside it.
         if (Parent() || resized) InvalidateRect(ClientRect(), !(ControlStyle() & csOpaque));
+        if (Parent() && !FTabList.Empty()) Uncover(WhereSeen());
     }
     if (resized) Realign();
 }

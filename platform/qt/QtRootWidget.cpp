@@ -110,21 +110,13 @@ bool TQtRootWidget::BeginDraw(TSurface& surface, TRegion& drawable) {
     }
     auto* bits = reinterpret_cast<uint32_t*>(image->bits() + offset.y() * image->bytesPerLine()) + offset.x();
     surface.Attach(bits, width, height, int(image->bytesPerLine() / 4), ratio);
-    // In a paint event, what Qt paints now: every window the library has due to paint is in it,
-    // as Qt paints all that was asked for in one event. Outside one, what of the widget is seen;
-    // what was asked for beyond that is no longer drawn in the library's windows and comes as
-    // an exposure once seen.
+    // In a paint event, what Qt paints now: it paints all that was asked for in one event, so
+    // every window the library has due to paint is in it. Outside one, what of the widget is
+    // seen; what a window had due beyond that comes as an exposure once seen.
     const QRegion& may = FInPaint ? FPainting : (FSession = SeenRegion());
     std::vector<TRect> rects;
     for (const QRect& r : may) rects.push_back(ToRect(r));
     drawable = TRegion::OfDisjoint(std::move(rects));
-    if (!FInPaint) {
-        std::vector<TRect> kept;
-        for (const TRect& r : FRequested)
-            for (const TRect& d : drawable.Rects())
-                if (const TRect i = IntersectRect(r, d); !i.IsEmpty()) kept.push_back(i);
-        FRequested.swap(kept);
-    }
     return true;
 }
 
@@ -207,11 +199,10 @@ bool TQtRootWidget::ReadColorScheme(TColorScheme& scheme) const {
 }
 
 void TQtRootWidget::RequestPaint(const TRect& rect) {
-    // Qt paints nothing of a hidden widget, and all of it once shown: that is an exposure. What
-    // is asked for during a paint comes with the next one, taken as an exposure too.
+    // Qt paints nothing of a hidden widget, and all of it once shown. What is asked for during
+    // a paint comes with the next one, taken as an exposure; so do too many requests.
     if (!isVisible()) return;
     if (!FInPaint) {
-        // So many requests between two paints are rather taken as exposures.
         if (FRequested.size() >= kRequestsHeld) FRequested.clear();
         FRequested.push_back(rect);
     }
@@ -264,14 +255,16 @@ void TQtRootWidget::paintEvent(QPaintEvent* e) {
     }
     FInPaint = true;
     FPainting = e->region();
-    // Qt paints in one event all that the library asked for and it did not drop as out of view,
-    // and what it exposes itself (shown, scrolled into view, uncovered): only the latter is new
-    // to the library, in one delivery however many rectangles it holds.
+    // Qt paints in one event all that the library asked for and what it exposes itself (shown,
+    // resized, scrolled into view): every window seen in the latter paints it, in one delivery
+    // however many rectangles it holds.
     std::vector<TRect> painted;
     for (const QRect& r : FPainting) painted.push_back(ToRect(r));
     TRegion exposed = TRegion::OfDisjoint(std::move(painted));
-    exposed.Subtract(FRequested);
+    const uint64_t generation = WidgetGeometryGeneration();
+    if (generation == FPaintedGeneration) exposed.Subtract(FRequested);
     FRequested.clear();
+    FPaintedGeneration = generation;
     DeliverExpose(FRoot, exposed);
     FInPaint = false;
     FPainting = QRegion();

@@ -65,10 +65,12 @@ private:
 
     TWinControl* FRoot = nullptr;
     QImage* FRender = nullptr;  // the image a render of the widget goes into
-    // What the library asked to have painted since Qt last painted the widget, while it was
-    // shown: the library's windows there are due to paint anyway, so Qt's paint of it is no
-    // exposure. Held within what a drawing session could reach.
+    // What the library asked to have painted since Qt last painted the widget: Qt's paint of it
+    // is no exposure, as the windows due to paint it paint it and Qt left the pixels around
+    // them as they were, unless a widget of the program moved since that paint (a scroll, a
+    // resize, a show), when Qt may have moved or dropped them: then all it paints is exposed.
     std::vector<TRect> FRequested;
+    uint64_t FPaintedGeneration = 0;
     static constexpr size_t kRequestsHeld = 4096;
     QRegion FPainting;  // the region of the paint event under way
     QRegion FSession;   // what a drawing session outside a paint event may draw
