@@ -161,7 +161,7 @@ void TRegion::Offset(int dx, int dy) {
 TRectIndex::TRectIndex(std::vector<TRect> rects) : FRects(std::move(rects)) {
     std::erase_if(FRects, [](const TRect& r) { return r.IsEmpty(); });
     for (const TRect& r : FRects) FBounds = UnionRect(FBounds, r);
-    if (FRects.empty()) return;
+    if (FRects.size() < kFiledFrom) return;
     // Counted first, then filed: one array for all bands.
     const size_t bands = size_t(BandOf(FBounds.bottom - 1)) + 1;
     FBandStarts.assign(bands + 1, 0);

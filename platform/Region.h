@@ -68,6 +68,7 @@ public:
 
 private:
     static constexpr int kBandHeight = 32;
+    static constexpr size_t kFiledFrom = 8;  // rectangles; fewer are not filed
     int BandOf(int y) const { return (y - FBounds.top) / kBandHeight; }
 
     // Calls f with each rectangle that meets r while f returns true.
@@ -76,6 +77,14 @@ private:
         if (r.IsEmpty() || r.left >= FBounds.right || FBounds.left >= r.right || r.top >= FBounds.bottom ||
             FBounds.top >= r.bottom)
             return;
+        const auto meets = [&r](const TRect& m) {
+            return m.bottom > r.top && m.top < r.bottom && m.left < r.right && r.left < m.right;
+        };
+        if (FBandStarts.empty()) {  // a few, looked at one by one
+            for (const TRect& m : FRects)
+                if (meets(m) && !f(m)) return;
+            return;
+        }
         const int first = BandOf(std::max(r.top, FBounds.top));
         const int last = BandOf(std::min(r.bottom, FBounds.bottom) - 1);
         for (int band = first; band <= last; ++band)
@@ -83,7 +92,7 @@ private:
                 const TRect& m = FRects[FFiled[k]];
                 // Met in the first band that both reach: once however many it spans.
                 if (std::max(BandOf(std::max(m.top, FBounds.top)), first) != band) continue;
-                if (m.bottom > r.top && m.top < r.bottom && m.left < r.right && r.left < m.right && !f(m)) return;
+                if (meets(m) && !f(m)) return;
             }
     }
 
