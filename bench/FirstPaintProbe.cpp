@@ -23,6 +23,8 @@ long long ResidentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
+bool Stays() { return std::getenv("TAVIK_FIRST_PAINT_STAY") != nullptr; }
+
 void ReportAndEnd() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -33,13 +35,13 @@ void ReportAndEnd() {
         (void)!write(std::atoi(fd), text, size_t(length));
     else
         (void)!write(STDOUT_FILENO, text, size_t(length));
-    _exit(0);
+    if (!Stays()) _exit(0);
 }
 
 class TFirstPaintFilter : public QObject {
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::Paint || !object->isWidgetType()) return false;
+        if (reported_ || event->type() != QEvent::Paint || !object->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(object);
         painted_.insert(widget);
         if (!checkPending_) {
@@ -51,7 +53,10 @@ protected:
                 qApp,
                 [this, window] {
                     checkPending_ = false;
-                    if (window && Complete(window)) ReportAndEnd();
+                    if (!reported_ && window && Complete(window)) {
+                        reported_ = true;
+                        ReportAndEnd();
+                    }
                 },
                 Qt::QueuedConnection);
         }
@@ -80,8 +85,12 @@ private:
 
     QSet<QWidget*> painted_;
     bool checkPending_ = false;
+    bool reported_ = false;
 };
 
 }  // namespace
 
-void WatchForFirstCompletePaint() { qApp->installEventFilter(new TFirstPaintFilter); }
+void WatchForFirstCompletePaint() {
+    qApp->installEventFilter(new TFirstPaintFilter);
+    if (Stays()) QApplication::setCursorFlashTime(0);
+}
