@@ -29,7 +29,8 @@ protected:
                 break;
             case QEvent::ChildAdded:
             case QEvent::ChildRemoved:
-                if (static_cast<QChildEvent*>(event)->child()->isWidgetType()) ++generation;
+                if (const QObject* child = static_cast<QChildEvent*>(event)->child(); child && child->isWidgetType())
+                    ++generation;
                 break;
             default: break;
         }
