@@ -58,8 +58,17 @@ foreach(side ours peer)
 endforeach()
 target_compile_definitions(startup_layout_ours PRIVATE TAVIK_LAYOUT_OURS=1)
 target_compile_definitions(startup_layout_peer PRIVATE TAVIK_LAYOUT_OURS=0)
-add_executable(startup_bench ${TAVIK_BENCH_DIR}/StartupBench.cpp ${TAVIK_BENCH_DIR}/XSettledPicture.cpp)
-target_link_libraries(startup_bench PRIVATE benchmark::benchmark X11::X11 X11::Xdamage)
+add_executable(startup_bench ${TAVIK_BENCH_DIR}/StartupBench.cpp)
+target_link_libraries(startup_bench PRIVATE benchmark::benchmark)
+# On Xvfb a start-up ends when the server shows the settled picture, watched through the damage
+# extension (libxdamage-dev); without it, at the program's own report.
+if(TARGET X11::Xdamage)
+  target_sources(startup_bench PRIVATE ${TAVIK_BENCH_DIR}/XSettledPicture.cpp)
+  target_compile_definitions(startup_bench PRIVATE TAVIK_BENCH_XDAMAGE)
+  target_link_libraries(startup_bench PRIVATE X11::X11 X11::Xdamage)
+else()
+  message(STATUS "No Xdamage: the start-up on Xvfb ends at the program's report of its first paint")
+endif()
 add_dependencies(startup_bench startup_ours startup_peer startup_grid_ours startup_grid_peer startup_host_ours
   startup_layout_ours startup_layout_peer)
 

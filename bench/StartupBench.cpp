@@ -21,7 +21,9 @@
 #include <string>
 #include <vector>
 
+#ifdef TAVIK_BENCH_XDAMAGE
 #include "XSettledPicture.h"
+#endif
 
 extern char** environ;
 
@@ -92,6 +94,7 @@ double SecondsToReport(const std::string& program, const std::string& argument) 
     return double(std::stoll(report) - started.Start) * 1e-9;
 }
 
+#ifdef TAVIK_BENCH_XDAMAGE
 // Seconds from the start of the program to the moment the X server shows its window settled.
 double SecondsToSettledPicture(const std::string& program, const std::string& argument) {
     static std::unique_ptr<TXSettledPicture> watch;
@@ -119,8 +122,13 @@ double SecondsToSettledPicture(const std::string& program, const std::string& ar
     return run();
 }
 
+#endif
+
 double SecondsToFirstPaint(const std::string& program, const std::string& argument) {
-    return Platform() == "xcb" ? SecondsToSettledPicture(program, argument) : SecondsToReport(program, argument);
+#ifdef TAVIK_BENCH_XDAMAGE
+    if (Platform() == "xcb") return SecondsToSettledPicture(program, argument);
+#endif
+    return SecondsToReport(program, argument);
 }
 
 void Startup(benchmark::State& state, const char* program) {

@@ -54,10 +54,11 @@ std::vector<unsigned char> PictureOf(Display* display, Window window) {
     const int right = std::min(attributes.width, screen.width - x);
     const int bottom = std::min(attributes.height, screen.height - y);
     if (right <= left || bottom <= top) return {};
-    XImage* image = XGetImage(display, window, left, top, unsigned(right - left), unsigned(bottom - top), AllPlanes,
-                              ZPixmap);
+    XImage* image =
+        XGetImage(display, window, left, top, unsigned(right - left), unsigned(bottom - top), AllPlanes, ZPixmap);
     if (!image) return {};
-    std::vector<unsigned char> picture(image->data, image->data + size_t(image->bytes_per_line) * size_t(image->height));
+    std::vector<unsigned char> picture(image->data,
+                                       image->data + size_t(image->bytes_per_line) * size_t(image->height));
     XDestroyImage(image);
     return picture;
 }
