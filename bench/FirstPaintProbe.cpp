@@ -23,6 +23,8 @@ long long ResidentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
+bool Stays() { return std::getenv("TAVIK_FIRST_PAINT_STAY") != nullptr; }
+
 void ReportAndEnd() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -33,13 +35,13 @@ void ReportAndEnd() {
         (void)!write(std::atoi(fd), text, size_t(length));
     else
         (void)!write(STDOUT_FILENO, text, size_t(length));
-    _exit(0);
+    if (!Stays()) _exit(0);
 }
 
 class TFirstPaintFilter : public QObject {
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::Paint || !object->isWidgetType()) return false;
+        if (reported_ || event->type() != QEvent::Paint || !object->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(object);
         painted_.insert(widget);
         if (!checkPending_) {
@@ -51,7 +53,10 @@ protected:
                 qApp,
                 [this, window] {
                     checkPending_ = false;
-                    if (window && Complete(window)) ReportAndEnd();
+                    if (!reported_ && window && Complete(window)) {
+                        reported_ = true;
+                        ReportAndEnd();
+                    }
                 },
                 Qt::QueuedConnection);
         }
@@ -60,16 +65,32 @@ protected:
 
 private:
     bool Complete(QWidget* window) const {
-        if (!painted_.contains(window)) return false;
+        if (!painted_.contains(window) && !Covered(window)) return false;
         for (QWidget* child : window->findChildren<QWidget*>())
-            if (child->isVisible() && !painted_.contains(child)) return false;
+            if (child->isVisible() && !painted_.contains(child) && !Covered(child)) return false;
         return true;
+    }
+
+    // Qt paints no widget that an opaque child covers whole (the widget of a Tavik::SpinBox is
+    // covered by the host inside it).
+    static bool Covered(const QWidget* widget) {
+        for (const QObject* object : widget->children()) {
+            const auto* child = qobject_cast<const QWidget*>(object);
+            if (child && child->isVisible() && !child->isWindow() && child->testAttribute(Qt::WA_OpaquePaintEvent) &&
+                child->geometry().contains(widget->rect()))
+                return true;
+        }
+        return false;
     }
 
     QSet<QWidget*> painted_;
     bool checkPending_ = false;
+    bool reported_ = false;
 };
 
 }  // namespace
 
-void WatchForFirstCompletePaint() { qApp->installEventFilter(new TFirstPaintFilter); }
+void WatchForFirstCompletePaint() {
+    qApp->installEventFilter(new TFirstPaintFilter);
+    if (Stays()) QApplication::setCursorFlashTime(0);
+}

@@ -45,9 +45,32 @@ add_executable(startup_grid_ours ${TAVIK_BENCH_DIR}/StartupGridOurs.cpp)
 target_link_libraries(startup_grid_ours PRIVATE tavik_bench_first_paint tavik_bench_grid_ours)
 add_executable(startup_grid_peer ${TAVIK_BENCH_DIR}/StartupGridPeer.cpp)
 target_link_libraries(startup_grid_peer PRIVATE tavik_bench_first_paint tavik_bench_peer)
+# N spin edits in a TControlHost (against the peer's N QDoubleSpinBoxes on one window), and N
+# widgets in a grid layout, Tavik::SpinBox against QDoubleSpinBox.
+add_executable(startup_host_ours ${TAVIK_BENCH_DIR}/StartupHostOurs.cpp)
+target_link_libraries(startup_host_ours PRIVATE tavik_bench_first_paint tavik_bench_peer kelvor)
+add_library(tavik_bench_layout_grid OBJECT ${TAVIK_BENCH_DIR}/LayoutGrid.cpp)
+target_include_directories(tavik_bench_layout_grid PUBLIC ${TAVIK_BENCH_DIR})
+target_link_libraries(tavik_bench_layout_grid PUBLIC tavik_spinbox Qt6::Widgets)
+foreach(side ours peer)
+  add_executable(startup_layout_${side} ${TAVIK_BENCH_DIR}/StartupLayout.cpp)
+  target_link_libraries(startup_layout_${side} PRIVATE tavik_bench_first_paint tavik_bench_layout_grid tavik_bench_peer)
+endforeach()
+target_compile_definitions(startup_layout_ours PRIVATE TAVIK_LAYOUT_OURS=1)
+target_compile_definitions(startup_layout_peer PRIVATE TAVIK_LAYOUT_OURS=0)
 add_executable(startup_bench ${TAVIK_BENCH_DIR}/StartupBench.cpp)
 target_link_libraries(startup_bench PRIVATE benchmark::benchmark)
-add_dependencies(startup_bench startup_ours startup_peer startup_grid_ours startup_grid_peer)
+# On Xvfb a start-up ends when the server shows the settled picture, watched through the damage
+# extension (libxdamage-dev); without it, at the program's own report.
+if(TARGET X11::Xdamage)
+  target_sources(startup_bench PRIVATE ${TAVIK_BENCH_DIR}/XSettledPicture.cpp)
+  target_compile_definitions(startup_bench PRIVATE TAVIK_BENCH_XDAMAGE)
+  target_link_libraries(startup_bench PRIVATE X11::X11 X11::Xdamage)
+else()
+  message(STATUS "No Xdamage: the start-up on Xvfb ends at the program's report of its first paint")
+endif()
+add_dependencies(startup_bench startup_ours startup_peer startup_grid_ours startup_grid_peer startup_host_ours
+  startup_layout_ours startup_layout_peer)
 
 # Instructions per step (under callgrind), memory per control (and per widget in a layout) and
 # idle timer events.
@@ -58,4 +81,5 @@ add_executable(bench_probe
   ${TAVIK_BENCH_DIR}/MemoryPerControl.cpp
   ${TAVIK_BENCH_DIR}/StepInstructions.cpp
 )
-target_link_libraries(bench_probe PRIVATE tavik_bench_support tavik_bench_peer tavik_bench_grid_ours frmdemo)
+target_link_libraries(bench_probe PRIVATE tavik_bench_support tavik_bench_peer tavik_bench_grid_ours
+  tavik_bench_layout_grid frmdemo)

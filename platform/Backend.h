@@ -81,6 +81,10 @@ public:
 
     // What a layout of the toolkit should give a hosting window.
     virtual void SetSizeHints(const TLayoutHints& /*hints*/) {}
+    // The hints may have changed: the toolkit asks for them (CM_SIZEHINTS) when its layout
+    // needs them, so that a window of many controls works them out once per layout, not once
+    // per control that moves.
+    virtual void SizeHintsChanged() {}
     // A hosting window hands the focus on to the toolkit's next (or previous) widget; false when
     // there is none.
     virtual bool PassFocusOn(bool /*forward*/) { return false; }

@@ -54,9 +54,9 @@ TDelivery DeliverWindowInput(TWinControl* window, TMessage& message) {
     return result;
 }
 
-void DeliverExpose(TWinControl* topLevel, const TRect& rect) {
+void DeliverExpose(TWinControl* topLevel, const TRegion& region) {
     RunGuarded([&] {
-        if (TWindowRoot* root = topLevel->Root()) root->Expose(rect);
+        if (TWindowRoot* root = topLevel->Root()) root->Expose(region);
     });
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Messages.h"
+#include "Region.h"
 #include "Types.h"
 
 class TWinControl;
@@ -20,7 +21,8 @@ TDelivery DeliverMessage(TWinControl* control, TMessage& message);
 // Input the toolkit received for one of its windows: a top-level window (client coordinates;
 // the library routes it to the window inside that it is for) or a native window.
 TDelivery DeliverWindowInput(TWinControl* window, TMessage& message);
-// The toolkit needs these client pixels of a top-level window painted, now.
-void DeliverExpose(TWinControl* topLevel, const TRect& rect);
+// The toolkit needs these client pixels of a top-level window painted, now: all the rectangles
+// of one paint of the toolkit at once.
+void DeliverExpose(TWinControl* topLevel, const TRegion& region);
 // A timer tick.
 void DeliverTimer(TTimer* timer);

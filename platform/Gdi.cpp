@@ -18,8 +18,8 @@ void TDeviceContext::ResetAttributes() {
 
 void TDeviceContext::SetClipRegion(const TRegion& region) {
     Clip = region.Bounds();
-    ClipRects.clear();
-    if (region.Rects().size() > 1) ClipRects = region.Rects();
+    ClipRects.reset();
+    if (region.Rects().size() > 1) ClipRects = std::make_shared<const TRectIndex>(region.Rects());
 }
 
 namespace {
@@ -35,13 +35,13 @@ void Clipped(const TDeviceContext& dc, int l, int t, int r, int b, Draw draw) {
         const int ct = std::max(t, int(c.top)), cb = std::min(b, int(c.bottom));
         if (cl < cr && ct < cb) draw(cl, ct, cr, cb);
     };
-    if (dc.ClipRects.empty()) {
+    if (!dc.ClipRects) {
         one(bounds);
         return;
     }
     if (r <= bounds.left || l >= bounds.right || b <= bounds.top || t >= bounds.bottom) return;
     // Clip bounds the rectangles: narrowing it narrows them all.
-    for (const TRect& c : dc.ClipRects) one(IntersectRect(c, bounds));
+    dc.ClipRects->ForEachMeeting(SaturatedRect(l, t, r, b), [&](const TRect& c) { one(IntersectRect(c, bounds)); });
 }
 
 // Fills device pixels [l, r) x [t, b), within the surface.
@@ -149,6 +149,15 @@ bool LineTo(HDC dc, int x, int y) {
     int x0 = dc->CurrentPosition.x, y0 = dc->CurrentPosition.y;
     if (!dc->Pen.Null) {
         const uint32_t pixel = ColorRefToPixel(dc->Pen.Color);
+        // A row or a column, as bevels and frames are drawn, is one fill of the pixels Bresenham
+        // would plot.
+        if (y == y0 && x != x0) {
+            FillPixels(*dc, x > x0 ? x0 : x + 1, y0, x > x0 ? x : x0 + 1, y0 + 1, pixel);
+            x0 = x;
+        } else if (x == x0 && y != y0) {
+            FillPixels(*dc, x0, y > y0 ? y0 : y + 1, x0 + 1, y > y0 ? y : y0 + 1, pixel);
+            y0 = y;
+        }
         // Bresenham from the current position, leaving out the end point.
         const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
         const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;

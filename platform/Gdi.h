@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include <vector>
+#include <memory>
 
 #include "FontFace.h"
 #include "Region.h"
@@ -37,9 +37,9 @@ struct TDeviceContext {
     int OriginX = 0;  // surface position of the logical point (0, 0)
     int OriginY = 0;
     TRect Clip;  // surface coordinates
-    // When not empty, drawing keeps to these rectangles as well (within Clip, which bounds
-    // them), as where windows overlap.
-    std::vector<TRect> ClipRects;
+    // When set, drawing keeps to these rectangles as well (within Clip, which bounds them), as
+    // where windows overlap. Shared: a copy of the context for a child costs no copy of them.
+    std::shared_ptr<const TRectIndex> ClipRects;
 
     // Keeps drawing to a region of the surface.
     void SetClipRegion(const TRegion& region);

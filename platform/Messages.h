@@ -68,6 +68,9 @@ inline constexpr uint32_t CM_SYSCOLORCHANGE = CM_BASE + 13;
 // control stayed entered (the window was merely activated or deactivated): its input focus came
 // or went without an exit or an entry.
 inline constexpr uint32_t CM_FOCUSSTATECHANGED = CM_BASE + 14;
+// From the toolkit to a hosting top-level window: its layout asks for the size hints now
+// (ITopLevelPeer::SizeHintsChanged said they may have changed).
+inline constexpr uint32_t CM_SIZEHINTS = CM_BASE + 15;
 
 // WM_GETDLGCODE answers
 inline constexpr intptr_t DLGC_WANTARROWS = 0x0001;

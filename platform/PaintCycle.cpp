@@ -2,6 +2,7 @@
 // level's pixels, clipped to what of it can be seen, and its graphic children and the frames of
 // its framed children follow on the same device context.
 #include <algorithm>
+#include <utility>
 
 #include "DeviceContexts.h"
 #include "TWinControl.h"
@@ -17,10 +18,10 @@ bool Covers(const TControl* c) {
     return w && w->HandleAllocated() && w->Visible();
 }
 
-TRegion ClipRegionOf(const TDeviceContext& dc) {
-    if (dc.ClipRects.empty()) return TRegion(dc.Clip);
-    TRegion r;
-    for (const TRect& c : dc.ClipRects) r.Unite(c);
+// What of `within` a context's clip lets through.
+TRegion ClipRegionOf(const TDeviceContext& dc, const TRect& within) {
+    TRegion r(IntersectRect(dc.Clip, within));
+    if (dc.ClipRects) r.Intersect(*dc.ClipRects);
     return r;
 }
 
@@ -50,8 +51,13 @@ bool TWinControl::ChildrenOverlap() const {
 }
 
 TRegion TWinControl::VisibleRegion(bool clientOnly) const {
+    return VisibleRegion(clientOnly, clientOnly ? SurfaceClientRect() : SurfaceWindowRect());
+}
+
+TRegion TWinControl::VisibleRegion(bool clientOnly, const TRect& within) const {
     if (!FHandleAllocated || !Showing()) return TRegion{};
-    TRegion region(clientOnly ? SurfaceClientRect() : SurfaceWindowRect());
+    // Only the windows near what is asked for cut holes in it.
+    TRegion region(IntersectRect(clientOnly ? SurfaceClientRect() : SurfaceWindowRect(), within));
     std::vector<TRect> holes;
     // The covering windows among `controls` (from `first` on) near the region, whose bounds are
     // in the client coordinates of a window whose client origin is `origin`.
@@ -89,6 +95,8 @@ void TWinControl::InvalidateRect(const TRect& rect, bool erase) {
 }
 
 void TWinControl::Update() {
+    // What windows that went uncovered owe is due first.
+    if (TWindowRoot* root = Root()) root->InvalidateUncovered();
     if (FPaintPending) Perform(WM_PAINT);
 }
 
@@ -114,8 +122,9 @@ void TWinControl::PaintCycle() {
     ++FPaintCycles;
     DrawBorder(*root);
     const TPoint o = ClientOrigin();
-    TRegion clip = VisibleRegion(true);
-    clip.Intersect(Offset(invalid, o));
+    // Without pixels to draw into there is nothing to clip to (and no clip of every window to
+    // work out while a top level is made).
+    TRegion clip = root->Drawable().Empty() ? TRegion{} : VisibleRegion(true, Offset(invalid, o));
     clip.Intersect(root->Drawable());
     TDeviceContext dc;
     dc.Surface = &root->Surface();
@@ -140,7 +149,7 @@ void TWinControl::PaintPendingWindows() {
 }
 
 void TWinControl::DrawBorder(TWindowRoot& root) {
-    if (!FHasBorder) return;
+    if (!FHasBorder || root.Drawable().Empty()) return;
     TRegion clip = VisibleRegion(false);
     clip.Intersect(root.Drawable());
     if (clip.Empty()) return;
@@ -179,9 +188,7 @@ void TWinControl::PaintControls(HDC dc) {
             continue;
         }
         const TRect bounds = c->BoundsRect();
-        TRegion clip = ClipRegionOf(*dc);
-        clip.Intersect(Rect(bounds.left + dc->OriginX, bounds.top + dc->OriginY, bounds.right + dc->OriginX,
-                            bounds.bottom + dc->OriginY));
+        const TRegion clip = ClipRegionOf(*dc, Offset(bounds, TPoint{int16_t(dc->OriginX), int16_t(dc->OriginY)}));
         if (clip.Empty()) continue;
         TDeviceContext child = *dc;  // saved state: the child draws on a copy
         child.OriginX += bounds.left;
@@ -194,13 +201,14 @@ void TWinControl::PaintControls(HDC dc) {
 bool TWindowRoot::BeginDraw() {
     if (FDepth++ == 0) {
         FOuterScheme = SetCurrentColorScheme(&FScheme);
-        FDrawable = TRegion{};
-        drawable_ok_ = FPeer.BeginDraw(FSurface, FDrawable);
+        TRegion drawable;
+        drawable_ok_ = FPeer.BeginDraw(FSurface, drawable);
         if (!drawable_ok_) {
             FSurface.Detach();
-            FDrawable = TRegion{};
+            drawable = TRegion{};
         }
-        FDrawable.Intersect(Rect(0, 0, FSurface.Width(), FSurface.Height()));
+        drawable.Intersect(Rect(0, 0, FSurface.Width(), FSurface.Height()));
+        FDrawable = TRectIndex(drawable.Rects());
     }
     return drawable_ok_;
 }
@@ -211,7 +219,7 @@ void TWindowRoot::EndDraw() {
     if (drawable_ok_) FPeer.EndDraw(drawn);
     SetCurrentColorScheme(FOuterScheme);
     FSurface.Detach();
-    FDrawable = TRegion{};
+    FDrawable = TRectIndex{};
     drawable_ok_ = false;
 }
 
@@ -245,33 +253,75 @@ void TWindowRoot::RequestPaint(const TRect& rect) {
     if (!FExposing) FPeer.RequestPaint(rect);
 }
 
-void TWindowRoot::Expose(const TRect& rect) {
-    FExposing = true;
-    InvalidateOver(rect);
-    FExposing = false;
+void TWindowRoot::Expose(const TRegion& region) {
+    // One pass over the windows for all the toolkit's rectangles and what windows that went
+    // uncovered owe.
+    std::vector<TRect> over = region.Rects();
+    over.insert(over.end(), FUncovered.begin(), FUncovered.end());
+    FUncovered.clear();
+    const bool exposing = std::exchange(FExposing, true);
+    InvalidateOver(TRectIndex(std::move(over)));
+    FExposing = exposing;
     // The toolkit's pixels may have been replaced under any context taken before.
     FreeDeviceContexts();
     FTop.PaintPendingWindows();
 }
 
 void TWindowRoot::Uncover(const TRect& rect) {
-    InvalidateOver(rect);
+    if (rect.IsEmpty()) return;
+    // Taken with the next exposure (or a synchronous paint), in one pass with whatever else
+    // went uncovered by then: a window moved, shown or hidden costs no walk over every window.
+    if (FUncovered.size() >= kUncoveredHeld) {
+        TRect all = rect;
+        for (const TRect& r : FUncovered) all = UnionRect(all, r);
+        FUncovered.assign(1, all);
+    } else {
+        FUncovered.push_back(rect);
+    }
     RequestPaint(rect);
 }
 
-void TWindowRoot::InvalidateOver(const TRect& rect) {
+void TWindowRoot::InvalidateUncovered() {
+    if (FUncovered.empty()) return;
+    std::vector<TRect> uncovered;
+    uncovered.swap(FUncovered);
+    // Their pixels were asked for when they went uncovered.
+    const bool exposing = std::exchange(FExposing, true);
+    InvalidateOver(TRectIndex(std::move(uncovered)));
+    FExposing = exposing;
+}
+
+void TWindowRoot::InvalidateOver(const TRectIndex& over) {
+    if (over.Empty()) return;
     std::vector<TWinControl*> stack{&FTop};
     while (!stack.empty()) {
         TWinControl* w = stack.back();
         stack.pop_back();
         if (!w->HandleAllocated() || IsNative(w) || !w->Showing()) continue;
-        if (!IntersectRect(w->SurfaceWindowRect(), rect).IsEmpty()) {
-            const TPoint o = w->ClientOrigin();
-            w->InvalidateRect(Offset(IntersectRect(rect, w->SurfaceClientRect()), TPoint{int16_t(-o.x), int16_t(-o.y)}),
-                              true);
-            w->FPaintPending = true;  // its border too, where the exposure reaches only that
-        }
+        // Children are seen only within their parents: a window the rectangles miss hides none
+        // of them in its windows.
+        const TRect bounds = w->SurfaceWindowRect();
+        if (!over.Meets(bounds)) continue;
         for (TControl* c : w->FControls)
             if (TWinControl* child = c->AsWindow()) stack.push_back(child);
+        // Only what the window shows is its to paint: not what windows above it or its own
+        // windowed children cover, which paint it themselves.
+        const TRect near = IntersectRect(bounds, over.Bounds());
+        TRect reached;
+        const TRegion seen = w->VisibleRegion(true, near);
+        for (const TRect& r : seen.Rects()) reached = UnionRect(reached, over.BoundsWithin(r));
+        bool border = false;
+        if (w->HasBorder()) {
+            TRegion frame = w->VisibleRegion(false, near);
+            frame.Subtract(w->SurfaceClientRect());
+            for (const TRect& r : frame.Rects()) border = border || over.Meets(r);
+        }
+        const TPoint o = w->ClientOrigin();
+        const TRect client = Offset(reached, TPoint{int16_t(-o.x), int16_t(-o.y)});
+        // A window due to paint all of it already paints it as it was asked to, with its
+        // background erased or (an opaque one) not.
+        if (!reached.IsEmpty() && !(w->FPaintPending && UnionRect(w->FInvalid, client) == w->FInvalid))
+            w->InvalidateRect(client, true);
+        if (border) w->FPaintPending = true;
     }
 }

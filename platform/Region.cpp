@@ -67,46 +67,58 @@ void TRegion::Subtract(const std::vector<TRect>& holes) {
     const TRect bounds = Bounds();
     std::vector<TRect> near;
     for (const TRect& h : holes)
-        if (!IntersectRect(h, bounds).IsEmpty()) near.push_back(h);
+        if (const TRect i = IntersectRect(h, bounds); !i.IsEmpty()) near.push_back(i);
     if (near.size() <= 1) {
         if (!near.empty()) Subtract(near.front());
         return;
     }
-    // Bands between the rows where any rectangle starts or ends; in each, the region's spans
-    // less the holes' spans. A span that goes on unchanged from the band above extends the
-    // rectangle it began.
+    // A sweep down the bands between the rows where any rectangle starts or ends; in each, the
+    // region's spans less the holes' spans. Only the rectangles that reach a band are looked at,
+    // and a span that goes on unchanged from the band above extends the rectangle it began.
+    const auto byTop = [](const TRect& a, const TRect& b) { return a.top < b.top; };
+    std::vector<TRect> own = FRects;
+    std::sort(own.begin(), own.end(), byTop);
+    std::sort(near.begin(), near.end(), byTop);
     std::vector<int> rows;
-    for (const auto* list : {&FRects, &near})
+    for (const auto* list : {&own, &near})
         for (const TRect& r : *list) {
-            rows.push_back(std::clamp(int(r.top), int(bounds.top), int(bounds.bottom)));
-            rows.push_back(std::clamp(int(r.bottom), int(bounds.top), int(bounds.bottom)));
+            rows.push_back(r.top);
+            rows.push_back(r.bottom);
         }
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     std::vector<TRect> result;
-    std::vector<size_t> open, next;  // the rectangles that reach the current band's top
+    std::vector<TRect> spanning, cutting;  // the rectangles and holes that reach the current band
+    std::vector<size_t> open, next;        // the result's rectangles that reach the band's top, left to right
     std::vector<std::pair<int, int>> spans, cuts;
+    size_t nextOwn = 0, nextHole = 0;
+    const auto enter = [](std::vector<TRect>& active, const std::vector<TRect>& sorted, size_t& at, int y) {
+        std::erase_if(active, [y](const TRect& r) { return r.bottom <= y; });
+        for (; at < sorted.size() && sorted[at].top <= y; ++at) active.push_back(sorted[at]);
+    };
     for (size_t b = 0; b + 1 < rows.size(); ++b) {
         const int y0 = rows[b], y1 = rows[b + 1];
+        enter(spanning, own, nextOwn, y0);
+        enter(cutting, near, nextHole, y0);
         spans.clear();
         cuts.clear();
-        for (const TRect& r : FRects)
-            if (r.top <= y0 && r.bottom >= y1) spans.emplace_back(r.left, r.right);
-        for (const TRect& h : near)
-            if (h.top <= y0 && h.bottom >= y1) cuts.emplace_back(h.left, h.right);
+        for (const TRect& r : spanning) spans.emplace_back(r.left, r.right);
+        for (const TRect& h : cutting) cuts.emplace_back(h.left, h.right);
         std::sort(spans.begin(), spans.end());
         std::sort(cuts.begin(), cuts.end());
         next.clear();
-        size_t c = 0;
+        size_t c = 0, o = 0;
         for (auto [left, right] : spans) {
             while (c < cuts.size() && cuts[c].second <= left) ++c;
             for (size_t k = c; left < right; ++k) {
                 const int cutLeft = k < cuts.size() ? cuts[k].first : right;
                 const int piece = std::min(cutLeft, right);
                 if (piece > left) {
+                    while (o < open.size() && result[open[o]].left < left) ++o;
                     size_t index = result.size();
-                    for (size_t o : open)
-                        if (result[o].left == left && result[o].right == piece && result[o].bottom == y0) index = o;
+                    if (o < open.size() && result[open[o]].left == left && result[open[o]].right == piece &&
+                        result[open[o]].bottom == y0)
+                        index = open[o];
                     if (index == result.size())
                         result.push_back(Rect(left, y0, piece, y1));
                     else
@@ -128,6 +140,42 @@ void TRegion::Unite(const TRect& r) {
     FRects.push_back(r);
 }
 
+TRegion TRegion::OfDisjoint(std::vector<TRect> rects) {
+    TRegion region;
+    std::erase_if(rects, [](const TRect& r) { return r.IsEmpty(); });
+    region.FRects = std::move(rects);
+    return region;
+}
+
+void TRegion::Intersect(const TRectIndex& other) {
+    std::vector<TRect> result;
+    for (const TRect& a : FRects)
+        other.ForEachMeeting(a, [&](const TRect& b) { result.push_back(IntersectRect(a, b)); });
+    FRects.swap(result);
+}
+
 void TRegion::Offset(int dx, int dy) {
     for (TRect& r : FRects) r = Rect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
+}
+
+TRectIndex::TRectIndex(std::vector<TRect> rects) : FRects(std::move(rects)) {
+    std::erase_if(FRects, [](const TRect& r) { return r.IsEmpty(); });
+    for (const TRect& r : FRects) FBounds = UnionRect(FBounds, r);
+    if (FRects.size() < kFiledFrom) return;
+    // Counted first, then filed: one array for all bands.
+    const size_t bands = size_t(BandOf(FBounds.bottom - 1)) + 1;
+    FBandStarts.assign(bands + 1, 0);
+    for (const TRect& r : FRects)
+        for (int b = BandOf(r.top); b <= BandOf(r.bottom - 1); ++b) ++FBandStarts[size_t(b) + 1];
+    for (size_t b = 0; b < bands; ++b) FBandStarts[b + 1] += FBandStarts[b];
+    FFiled.resize(FBandStarts[bands]);
+    std::vector<uint32_t> next(FBandStarts.begin(), FBandStarts.end() - 1);
+    for (uint32_t i = 0; i < FRects.size(); ++i)
+        for (int b = BandOf(FRects[i].top); b <= BandOf(FRects[i].bottom - 1); ++b) FFiled[next[size_t(b)]++] = i;
+}
+
+TRect TRectIndex::BoundsWithin(const TRect& r) const {
+    TRect bounds;
+    ForEachMeeting(r, [&](const TRect& m) { bounds = UnionRect(bounds, IntersectRect(m, r)); });
+    return bounds;
 }

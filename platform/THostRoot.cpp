@@ -1,7 +1,6 @@
 #include "THostRoot.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "Dispatch.h"
 #include "FirstException.h"
@@ -68,35 +67,39 @@ TLayoutHints THostRoot::SizeHints() const {
 
 void THostRoot::TopLevelGeometryChanged() {
     const TWindowRoot* root = Root();
-    if (!root) return;
+    if (!root || FHintsStale) return;
+    FHintsStale = true;
+    root->Peer().SizeHintsChanged();
+}
+
+void THostRoot::Dispatch(TMessage& m) {
+    if (m.Msg != CM_SIZEHINTS) return TWinControl::Dispatch(m);
+    FHintsStale = false;
+    const TWindowRoot* root = Root();
     const TLayoutHints hints = SizeHints();
-    if (hints == FHinted) return;
+    if (!root || hints == FHinted) return;
     FHinted = hints;
     root->Peer().SetSizeHints(hints);
 }
 
 TWinControl* THostRoot::EdgeControl(bool first) const {
-    std::vector<TWinControl*> list;
-    GetTabOrderList(list);
-    if (!first) std::reverse(list.begin(), list.end());
-    auto it = std::find_if(list.begin(), list.end(), TabReaches);
-    return it == list.end() ? nullptr : *it;
+    for (TWinControl* c = FirstInTabOrder(first); c; c = NextInTabOrder(c, first))
+        if (TabReaches(c)) return c;
+    return nullptr;
 }
 
 bool THostRoot::HandleDialogKey(TWinControl* target, uint16_t key, TShiftState shift) {
     if (key != VK_TAB || (shift & (ssCtrl | ssAlt))) return false;
     if (target->Perform(WM_GETDLGCODE) & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) return false;
     const bool forward = !(shift & ssShift);
-    std::vector<TWinControl*> list;
-    GetTabOrderList(list);
-    if (!forward) std::reverse(list.begin(), list.end());
-    auto it = std::find(list.begin(), list.end(), target);
-    if (it == list.end()) return false;
-    auto next = std::find_if(it + 1, list.end(), TabReaches);
+    if (target == this || !Inside(target, this)) return false;
+    for (TWinControl* next = NextInTabOrder(target, forward); next; next = NextInTabOrder(next, forward))
+        if (TabReaches(next)) {
+            next->SetFocus();
+            return true;
+        }
     // Past the last hosted control the key is not ours: the toolkit moves on to its widgets.
-    if (next == list.end()) return false;
-    (*next)->SetFocus();
-    return true;
+    return false;
 }
 
 TWinControl* THostRoot::FocusTarget(TFocusReason reason) {

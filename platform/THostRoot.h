@@ -33,6 +33,7 @@ public:
 
 protected:
     std::unique_ptr<ITopLevelPeer> CreateTopLevelPeer() override;
+    void Dispatch(TMessage& message) override;
 
 private:
     // The first (or last) hosted control that Tab may reach, or null.
@@ -41,4 +42,5 @@ private:
     TPeerFactory FPeerFactory;
     TWinControl* FFocusedControl = nullptr;
     TLayoutHints FHinted{-1, -1, false, false};
+    bool FHintsStale = false;  // the toolkit was told, and has not asked yet
 };

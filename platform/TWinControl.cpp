@@ -39,7 +39,7 @@ TWinControl::~TWinControl() {
     // The children go with their owner; they must not call back into a half-destroyed parent.
     for (TControl* c : FControls) c->FParent = nullptr;
     FControls.clear();
-    FTabList.clear();
+    FTabList.Clear();
     // Its handlers may raise, but not out of a destructor.
     if (pressed)
         RunGuarded([pressed] {
@@ -51,7 +51,7 @@ void TWinControl::InsertControl(TControl* control) {
     FControls.push_back(control);
     control->FParent = this;
     if (TWinControl* w = control->AsWindow()) {
-        FTabList.push_back(w);
+        FTabList.PushBack(w);
         if (FHandleAllocated && !control->IsLoading()) w->HandleNeeded();
         if (control->Visible()) InvalidateRect(control->FrameRect(), true);  // its frame, if framed
     }
@@ -70,7 +70,7 @@ void TWinControl::RemoveControl(TControl* control) {
         TWinControl* top = TopWindow();
         top->ChildDefocused(w);
         if (TWindowRoot* root = top->Root()) root->Forget(w);
-        FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), w), FTabList.end());
+        FTabList.Remove(w);
         w->DestroyHandle();
         if (TWindowRoot* root = Root()) root->Uncover(was);
     }
@@ -121,7 +121,7 @@ void TWinControl::HandleNeeded() {
 void TWinControl::CreateHandle() {
     if (FHandleAllocated) return;
     CreateWnd();
-    for (TWinControl* child : std::vector<TWinControl*>(FTabList)) child->CreateHandle();
+    for (TWinControl* child : FTabList.Windows()) child->CreateHandle();
 }
 
 void TWinControl::CreateParams(TCreateParams& params) {
@@ -159,7 +159,7 @@ void TWinControl::DestroyWnd() {}
 
 void TWinControl::DestroyHandle() {
     if (!FHandleAllocated) return;
-    for (TWinControl* child : FTabList) child->DestroyHandle();
+    for (TWinControl* child : FTabList.Windows()) child->DestroyHandle();
     FreeDeviceContexts();
     if (TWindowRoot* root = Root(); root && Parent()) root->Forget(this);
     NotifyAccessible(*this, TAccessibleChange::Destroyed);
@@ -196,8 +196,10 @@ void TWinControl::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t
         if (!Parent()) FPeer->SetBounds(FLeft, FTop, FWidth, FHeight);
         GeometryChanged();
         Uncover(was);
-        // A window inside a top level keeps no pixels of its own: where it now lies, it paints.
+        // A window inside a top level keeps no pixels of its own: where it now lies, it paints,
+        // and so do the windows inside it.
         if (Parent() || resized) InvalidateRect(ClientRect(), !(ControlStyle() & csOpaque));
+        if (Parent() && !FTabList.Empty()) Uncover(WhereSeen());
     }
     if (resized) Realign();
 }
@@ -226,7 +228,7 @@ void TWinControl::GeometryChanged() {
 
 void TWinControl::PlaceDescendants() {
     PlacementChanged();
-    for (TWinControl* w : FTabList) w->PlaceDescendants();
+    for (TWinControl* w = FTabList.First(); w; w = FTabList.Next(w)) w->PlaceDescendants();
 }
 
 void TWinControl::PlacementChanged() {

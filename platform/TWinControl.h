@@ -16,6 +16,7 @@
 #include "Gdi.h"
 #include "Region.h"
 #include "TControl.h"
+#include "TabOrderList.h"
 
 struct TAccessibleDescription;
 class TWindowRoot;
@@ -85,6 +86,8 @@ public:
     // whole window) in top-level client coordinates, less what its parents cut off and the
     // windows above it cover, and less its own windowed children.
     TRegion VisibleRegion(bool clientOnly = true) const;
+    // The same, of what lies within a rectangle of the top level's client area.
+    TRegion VisibleRegion(bool clientOnly, const TRect& within) const;
 
     bool Focused() const;
     bool CanFocus() const;
@@ -95,6 +98,10 @@ public:
     void SetTabStop(bool value) { FTabStop = value; }
     // The windowed descendants in tab order, depth first.
     void GetTabOrderList(std::vector<TWinControl*>& list) const;
+    // The windowed descendant after (or before) one of them in that order; null past the end.
+    TWinControl* NextInTabOrder(const TWinControl* current, bool forward) const;
+    // The first (or last) windowed descendant in that order; null when there is none.
+    TWinControl* FirstInTabOrder(bool forward) const;
     TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
     void SelectNext(TWinControl* current, bool forward, bool checkTabStop);
     // Gives the window the keyboard focus now, as the toolkit would: the old focused window of
@@ -207,6 +214,7 @@ protected:
 
 private:
     friend class TWindowRoot;
+    friend class TTabOrderList;
     // Where the window and its frame lie in the top level's client area while it is shown (or,
     // evenIfHidden, would be): empty otherwise.
     TRect WhereSeen(bool evenIfHidden = false) const;
@@ -232,7 +240,8 @@ private:
     std::unique_ptr<IWindowPeer> FPeer;
     std::unique_ptr<TWindowRoot> FRoot;  // a top-level window's composition
     std::vector<TControl*> FControls;    // children, bottom to top
-    std::vector<TWinControl*> FTabList;  // windowed children in tab order
+    TTabOrderList FTabList;              // windowed children in tab order
+    TTabOrderList::TLink FTabLink;       // this window's place in its parent's
     TRect FInvalid;
     int FPaintCycles = 0;
     bool FHandleAllocated = false;

@@ -9,6 +9,12 @@ namespace {
 
 bool IsNative(const TWinControl* w) { return w->Peer() && w->Parent(); }
 
+bool Inside(const TWinControl* w, const TWinControl* ancestor) {
+    for (; w; w = w->Parent())
+        if (w == ancestor) return true;
+    return false;
+}
+
 }  // namespace
 
 bool TWinControl::Focused() const {
@@ -59,20 +65,15 @@ bool TWinControl::HandleDialogKey(TWinControl*, uint16_t, TShiftState) { return 
 
 int16_t TWinControl::TabOrder() const {
     if (!Parent()) return -1;
-    const auto& list = Parent()->FTabList;
-    auto it = std::find(list.begin(), list.end(), this);
-    return it == list.end() ? -1 : int16_t(it - list.begin());
+    return int16_t(Parent()->FTabList.IndexOf(this));
 }
 
 void TWinControl::SetTabOrder(int16_t order) {
     if (IsLoading()) FStreamTabOrder = order;
     if (!Parent()) return;
-    auto& list = Parent()->FTabList;
-    auto it = std::find(list.begin(), list.end(), this);
-    if (it == list.end()) return;
-    list.erase(it);
-    const size_t at = order < 0 ? list.size() : std::min(size_t(order), list.size());
-    list.insert(list.begin() + std::ptrdiff_t(at), this);
+    // Out of range, or negative: the last place.
+    TTabOrderList& list = Parent()->FTabList;
+    list.MoveTo(this, order < 0 ? list.Size() : size_t(order));
 }
 
 void TWinControl::Loaded() {
@@ -84,7 +85,7 @@ void TWinControl::Loaded() {
 // position it asked for.
 void TWinControl::ApplyStreamTabOrders() {
     std::vector<TWinControl*> ordered;
-    for (TWinControl* c : FTabList)
+    for (TWinControl* c = FTabList.First(); c; c = FTabList.Next(c))
         if (c->FStreamTabOrder >= 0) ordered.push_back(c);
     std::stable_sort(ordered.begin(), ordered.end(), [](const TWinControl* a, const TWinControl* b) {
         return a->FStreamTabOrder < b->FStreamTabOrder;
@@ -96,35 +97,57 @@ void TWinControl::ApplyStreamTabOrders() {
 }
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
-    for (TWinControl* c : FTabList) {
+    for (TWinControl* c = FTabList.First(); c; c = FTabList.Next(c)) {
         list.push_back(c);
         c->GetTabOrderList(list);
     }
 }
 
+TWinControl* TWinControl::FirstInTabOrder(bool forward) const {
+    if (forward) return FTabList.First();
+    // The last window, and its last window, down to one with none.
+    TWinControl* last = FTabList.Last();
+    while (last && !last->FTabList.Empty()) last = last->FTabList.Last();
+    return last;
+}
+
+TWinControl* TWinControl::NextInTabOrder(const TWinControl* current, bool forward) const {
+    if (forward) {
+        if (!current->FTabList.Empty()) return current->FTabList.First();
+        for (const TWinControl* w = current; w != this && w->Parent(); w = w->Parent())
+            if (TWinControl* next = w->Parent()->FTabList.Next(w)) return next;
+        return nullptr;
+    }
+    TWinControl* parent = current->Parent();
+    if (!parent) return nullptr;
+    TWinControl* previous = parent->FTabList.Previous(current);
+    if (!previous) return parent == this ? nullptr : parent;
+    while (!previous->FTabList.Empty()) previous = previous->FTabList.Last();
+    return previous;
+}
+
 TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const {
-    std::vector<TWinControl*> list;
-    GetTabOrderList(list);
-    const int n = int(list.size());
-    if (n == 0) return nullptr;
-    int start = int(std::find(list.begin(), list.end(), current) - list.begin());
-    if (start == n) start = forward ? n - 1 : 0;
-    for (int step = 1; step <= n; ++step) {
-        TWinControl* c = list[((forward ? start + step : start - step) % n + n) % n];
-        if (c == current) break;
+    // The windows after `current` in depth-first tab order, round to it again; all of them,
+    // from the first (or the last), when it is not one of them. Each step costs O(log n) at
+    // most, so that Tab costs no walk over every window.
+    const TWinControl* first = FirstInTabOrder(forward);
+    if (!first) return nullptr;
+    const bool among = current && current != this && Inside(current, this);
+    const auto after = [&](const TWinControl* w) {
+        TWinControl* next = NextInTabOrder(w, forward);
+        return next ? next : const_cast<TWinControl*>(first);
+    };
+    TWinControl* c = among ? after(current) : const_cast<TWinControl*>(first);
+    while (c != current) {
         if ((!checkTabStop || c->TabStop()) && c->CanFocus()) return c;
+        c = after(c);
+        if (!among && c == first) break;
     }
     return nullptr;
 }
 
 void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabStop) {
     if (TWinControl* next = FindNextControl(current, forward, checkTabStop)) next->SetFocus();
-}
-
-static bool Inside(const TWinControl* w, const TWinControl* ancestor) {
-    for (; w; w = w->Parent())
-        if (w == ancestor) return true;
-    return false;
 }
 
 void TWindowRoot::MoveFocus(TWinControl* old) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Backend.h"
 #include "Messages.h"
@@ -27,7 +28,7 @@ public:
     bool Drawing() const { return FDepth > 0; }
     TSurface& Surface() { return FSurface; }
     // The part of the client area that may be drawn in this session.
-    const TRegion& Drawable() const { return FDrawable; }
+    const TRectIndex& Drawable() const { return FDrawable; }
     // The pixels as shown, for reading.
     TSurface& ShownPixels();
 
@@ -53,15 +54,17 @@ public:
     // Input that the toolkit received for the top-level window, in its client coordinates.
     TDelivery RouteInput(TMessage& m);
     // The toolkit asks for these client pixels to be painted: every window over them paints.
-    void Expose(const TRect& rect);
+    void Expose(const TRegion& region);
     // A window went from these client pixels (hidden, moved, taken out): every window over them
     // paints them when the loop is next idle, those that lay beneath it among them.
     void Uncover(const TRect& rect);
+    // The windows over what went uncovered are due to paint it now (before a synchronous paint).
+    void InvalidateUncovered();
     void RequestPaint(const TRect& rect);
 
 private:
-    // Every window over the client pixels is due to paint them.
-    void InvalidateOver(const TRect& rect);
+    // Every window over these client pixels is due to paint them.
+    void InvalidateOver(const TRectIndex& over);
     // The toolkit took the mouse away, or a press's release went elsewhere: a held press ends,
     // as a cancelled one where a control holds the capture.
     void CancelPress();
@@ -77,7 +80,10 @@ private:
     const TColorScheme* FOuterScheme = nullptr;  // the current scheme before this one drew
     TSurface FSurface;
     TSurface FShown;
-    TRegion FDrawable;
+    TRectIndex FDrawable;
+    // Uncovered, not yet invalidated; beyond so many, their bounds.
+    static constexpr size_t kUncoveredHeld = 4096;
+    std::vector<TRect> FUncovered;
     int FDepth = 0;
     bool drawable_ok_ = false;
     bool FExposing = false;

@@ -6,13 +6,13 @@ set(TAVIK_PLATFORM_CORE_SOURCES
   Gdi.cpp GraphicsObjects.cpp Messages.cpp MouseRouting.cpp PaintCycle.cpp Region.cpp Surface.cpp
   StandardClasses.cpp SystemParameters.cpp TApplication.cpp TBitmap.cpp TCanvas.cpp TColor.cpp
   TComponent.cpp TControl.cpp TCustomControl.cpp TForm.cpp TGraphicControl.cpp THostRoot.cpp TLabel.cpp
-  TMemo.cpp TPopupMenu.cpp TReader.cpp TSpeedButton.cpp TTimer.cpp TWinControl.cpp Types.cpp
-  WindowFocus.cpp
+  TMemo.cpp TPopupMenu.cpp TReader.cpp TSpeedButton.cpp TTimer.cpp TWinControl.cpp TabOrderList.cpp
+  Types.cpp WindowFocus.cpp
 )
 set(TAVIK_PLATFORM_QT_SOURCES
-  LibrarySession.cpp QtAccessibility.cpp QtAtSpi.cpp QtBackend.cpp QtColorScheme.cpp QtFonts.cpp QtGlyphRaster.cpp
-  QtInput.cpp QtKeyboardRepeat.cpp QtMemoWindow.cpp QtGuiThread.cpp QtRootWidget.cpp QtText.cpp QtTopLevel.cpp
-  TControlHost.cpp
+  LibrarySession.cpp QtAccessibility.cpp QtAtSpi.cpp QtBackend.cpp QtColorScheme.cpp QtFonts.cpp QtGeometryWatch.cpp
+  QtGlyphRaster.cpp QtInput.cpp QtKeyboardRepeat.cpp QtMemoWindow.cpp QtGuiThread.cpp QtRootWidget.cpp QtText.cpp
+  QtTopLevel.cpp TControlHost.cpp
 )
 list(TRANSFORM TAVIK_PLATFORM_CORE_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 list(TRANSFORM TAVIK_PLATFORM_QT_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/qt/)

@@ -109,7 +109,7 @@ void SpinBox::setRange(double minimum, double maximum) {
     d->TellText();
     if (self && this->minimum() != oldMinimum) emit minimumChanged(this->minimum());
     if (self && this->maximum() != oldMaximum) emit maximumChanged(this->maximum());
-    if (self) updateGeometry();
+    if (self) d->HintMayHaveChanged();
 }
 
 void SpinBox::setDecimals(int decimals) {
@@ -129,7 +129,7 @@ void SpinBox::setDecimals(int decimals) {
     // The limits are rounded to the decimals too.
     if (self && minimum() != oldMinimum) emit minimumChanged(minimum());
     if (self && maximum() != oldMaximum) emit maximumChanged(maximum());
-    if (self) updateGeometry();
+    if (self) d->HintMayHaveChanged();
 }
 
 void SpinBox::setIncrement(double increment) {
@@ -203,7 +203,7 @@ bool SpinBox::changeNumberForm() {
     d->TellText();
     if (self && point != oldPoint) emit decimalPointChanged(point);
     if (self && separator != oldSeparator) emit thousandSeparatorChanged(separator);
-    if (self && (point != oldPoint || separator != oldSeparator)) updateGeometry();
+    if (self && (point != oldPoint || separator != oldSeparator)) d->HintMayHaveChanged();
     return true;
 }
 
@@ -224,6 +224,7 @@ QSize SpinBox::sizeHint() const {
     QSize hint(80, 23);
     // The control and its sunken frame.
     d->Run([&](TTavikSpinEdit& s) { hint = QSize(s.HintWidth(kHintCharacters) + 2, s.FittingHeight() + 2); });
+    d->FGivenHint = hint;
     return hint;
 }
 
@@ -252,9 +253,9 @@ void SpinBox::changeEvent(QEvent* event) {
         case QEvent::LocaleChange: changeNumberForm(); break;
         case QEvent::StyleChange:
             d->ApplyStepModifier();
-            updateGeometry();
+            d->HintMayHaveChanged();
             break;
-        case QEvent::FontChange: updateGeometry(); break;
+        case QEvent::FontChange: d->HintMayHaveChanged(); break;
         default: break;
     }
     QWidget::changeEvent(event);

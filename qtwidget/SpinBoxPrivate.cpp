@@ -200,6 +200,12 @@ void SpinBoxPrivate::TellText() {
     emit FBox->textChanged(text);
 }
 
+void SpinBoxPrivate::HintMayHaveChanged() {
+    if (!FGivenHint) return;
+    const QSize given = *FGivenHint;
+    if (FBox->sizeHint() != given) FBox->updateGeometry();
+}
+
 void SpinBoxPrivate::Run(const std::function<void(TTavikSpinEdit&)>& f) const {
     TTavikSpinEdit* control = FSpin;
     if (!control) return;

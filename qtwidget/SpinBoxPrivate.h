@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QSize>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,6 +70,10 @@ public:
 
     // A text in the library's code page; characters beyond it become "?" with one warning.
     static std::string CodePageText(const QString& text, const char* what);
+    // A change that may change the size hint: the layout is asked for a new size only when it
+    // does, and only once the widget has given a hint that a layout may hold.
+    void HintMayHaveChanged();
+    std::optional<QSize> FGivenHint;
 
     // The control; null once the library has stopped.
     TTavikSpinEdit* FSpin = nullptr;

@@ -44,7 +44,7 @@ void SpinBox::setPrefix(const QString& prefix) {
     d->TellText();
     if (!self) return;
     emit prefixChanged(prefix);
-    if (self) updateGeometry();
+    if (self) d->HintMayHaveChanged();
 }
 
 QString SpinBox::suffix() const { return d->FSuffix; }
@@ -58,7 +58,7 @@ void SpinBox::setSuffix(const QString& suffix) {
     d->TellText();
     if (!self) return;
     emit suffixChanged(suffix);
-    if (self) updateGeometry();
+    if (self) d->HintMayHaveChanged();
 }
 
 QString SpinBox::specialValueText() const { return d->FSpecialValueText; }
@@ -72,7 +72,7 @@ void SpinBox::setSpecialValueText(const QString& text) {
     d->TellText();
     if (!self) return;
     emit specialValueTextChanged(text);
-    if (self) updateGeometry();
+    if (self) d->HintMayHaveChanged();
 }
 
 void SpinBox::stepBy(int steps) {

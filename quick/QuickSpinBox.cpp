@@ -390,7 +390,10 @@ void TQuickSpinBox::updatePolish() {
     if (!FPeer || !FRoot) return;
     const QRegion requested = FPeer->TakeRequested();
     // One pass over what was asked, however many rectangles it holds.
-    if (!requested.isEmpty() && !FPeer->Image().isNull()) DeliverExpose(FRoot.get(), ToRect(requested.boundingRect()));
+    if (requested.isEmpty() || FPeer->Image().isNull()) return;
+    std::vector<TRect> rects;
+    for (const QRect& r : requested) rects.push_back(ToRect(r));
+    DeliverExpose(FRoot.get(), TRegion::OfDisjoint(std::move(rects)));
 }
 
 QSGNode* TQuickSpinBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

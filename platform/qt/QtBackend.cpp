@@ -84,6 +84,7 @@ public:
 
     ~TQtBackend() override {
         RemoveQtAccessibility();
+        ReleaseQtFonts();
         delete FTimers;
         delete FOwnApp;
     }

@@ -9,3 +9,5 @@
 
 QFont MakeQFont(const TFontRequest& request);
 std::unique_ptr<IFontPeer> CreateQtFont(const TFontRequest& request, TFontMetrics& metrics);
+// Lets go of the faces kept for the search of sizes: before the application goes.
+void ReleaseQtFonts();

@@ -1,8 +1,9 @@
 #include "QtGlyphRaster.h"
 
-#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
 #include <algorithm>
 
@@ -14,12 +15,26 @@ size_t lastGlyphRasterBytes = 0;
 
 size_t LastGlyphRasterBytes() { return lastGlyphRasterBytes; }
 
-// The scratch image is the face's bounds of the glyph with a margin for what hinting adds, grown
-// while the ink reaches its edge: memory of the glyph's size, not of the font's.
 TGlyph DrawGlyphInk(const QFont& font, int ascent, char16_t ch) {
+    return DrawGlyphInk(QRawFont::fromFont(font), ascent, ch);
+}
+
+// The scratch image is the face's bounds of the glyph with a margin for what hinting adds, grown
+// while the ink reaches its edge: memory of the glyph's size, not of the font's. The glyph is
+// drawn as a glyph run of the face's engine: what a text of one character draws, without the
+// layout of a text.
+TGlyph DrawGlyphInk(const QRawFont& face, int ascent, char16_t ch) {
     TGlyph out;
-    const QString text(QChar{ch});
-    const QRect bounds = QFontMetrics(font).boundingRect(QChar{ch});  // from the pen on the baseline
+    // A soft hyphen shows only where a line breaks at it: never in a text of one character.
+    if (!face.isValid() || ch == u'\u00AD') return out;
+    const QList<quint32> indexes = face.glyphIndexesForString(QString(QChar{ch}));
+    if (indexes.size() != 1) return out;
+    QGlyphRun run;
+    run.setRawFont(face);
+    run.setGlyphIndexes(indexes);
+    run.setPositions({QPointF(0, 0)});
+    const QRectF box = face.boundingRect(indexes.front());  // from the pen on the baseline
+    const QRect bounds(qRound(box.x()), qRound(box.y()), qRound(box.width()), qRound(box.height()));
     if (bounds.isEmpty()) return out;
     int padX = 2 + bounds.width() / 8, padY = 2 + bounds.height() / 8;
     for (int attempt = 0;; ++attempt) {
@@ -30,9 +45,8 @@ TGlyph DrawGlyphInk(const QFont& font, int ascent, char16_t ch) {
         const QPoint pen(padX - bounds.left(), padY - bounds.top());
         {
             QPainter painter(&image);
-            painter.setFont(font);
             painter.setPen(Qt::black);
-            painter.drawText(pen, text);
+            painter.drawGlyphRun(QPointF(pen), run);
         }
         // The ink's bounds. Alpha is the top byte, so a row has ink where a pixel's top bit is
         // set; rows without ink are passed over with one sweep.

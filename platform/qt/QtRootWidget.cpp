@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QImage>
-#include <QMetaObject>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,6 +14,7 @@
 #include "../TWinControl.h"
 #include "QtColorScheme.h"
 #include "QtGuiThread.h"
+#include "QtGeometryWatch.h"
 #include "QtInput.h"
 
 namespace {
@@ -102,35 +102,33 @@ bool TQtRootWidget::BeginDraw(TSurface& surface, TRegion& drawable) {
     }
     auto* bits = reinterpret_cast<uint32_t*>(image->bits() + offset.y() * image->bytesPerLine()) + offset.x();
     surface.Attach(bits, width, height, int(image->bytesPerLine() / 4), ratio);
-    for (const QRect& r : visibleRegion()) drawable.Unite(ToRect(r));
+    // In a paint event, what Qt paints now: it paints all that was asked for in one event, so
+    // every window the library has due to paint is in it. Outside one, what of the widget is
+    // seen; what a window had due beyond that comes as an exposure once seen.
+    const QRegion& may = FInPaint ? FPainting : (FSession = SeenRegion());
+    std::vector<TRect> rects;
+    for (const QRect& r : may) rects.push_back(ToRect(r));
+    drawable = TRegion::OfDisjoint(std::move(rects));
     return true;
 }
 
 void TQtRootWidget::EndDraw(const TRect& drawn) {
-    if (FRender) return;
-    const QRegion region = QRegion(ToQRect(drawn)) & visibleRegion();
-    if (FBegun) {
-        FBegun = false;
-        if (QBackingStore* store = backingStore()) {
-            store->endPaint();
-            if (!region.isEmpty()) Flush(region);
-        }
-        return;
+    if (FRender || !FBegun) return;  // in a paint event Qt shows what it painted
+    FBegun = false;
+    if (QBackingStore* store = backingStore()) {
+        store->endPaint();
+        const QRegion region = QRegion(ToQRect(drawn)) & FSession;
+        if (!region.isEmpty()) Flush(region);
     }
-    if (!FInPaint) return;
-    // Qt shows what it painted itself; what was drawn beyond it is shown once the paint ends.
-    FUnflushed += region - FPainting;
-    if (FUnflushed.isEmpty() || FFlushPosted) return;
-    FFlushPosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            FFlushPosted = false;
-            const QRegion pending = FUnflushed;
-            FUnflushed = QRegion();
-            if (!pending.isEmpty()) Flush(pending);
-        },
-        Qt::QueuedConnection);
+}
+
+const QRegion& TQtRootWidget::SeenRegion() {
+    const uint64_t generation = WidgetGeometryGeneration();
+    if (generation != FSeenGeneration) {
+        FSeen = visibleRegion();
+        FSeenGeneration = generation;
+    }
+    return FSeen;
 }
 
 void TQtRootWidget::Flush(const QRegion& region) {
@@ -168,20 +166,47 @@ bool TQtRootWidget::ReadColorScheme(TColorScheme& scheme) const {
 }
 
 void TQtRootWidget::RequestPaint(const TRect& rect) {
-    const QRect r = ToQRect(rect);
-    FRequested += r;
-    update(r);
+    // Qt paints nothing of a hidden widget, and all of it once shown. What is asked for during
+    // a paint comes with the next one, taken as an exposure; so do too many requests.
+    if (!isVisible()) return;
+    if (!FInPaint) {
+        if (FRequested.size() >= kRequestsHeld) FRequested.clear();
+        FRequested.push_back(rect);
+    }
+    update(ToQRect(rect));
 }
 
 void TQtRootWidget::SetHintedSize(const QSize& size) {
     if (size == FHinted) return;
     FHinted = size;
+    // The layout that asks for them knows already.
+    if (!FAskingHints) updateGeometry();
+}
+
+void TQtRootWidget::HintsChanged() {
+    if (FHintsStale) return;
+    FHintsStale = true;
     updateGeometry();
 }
 
-QSize TQtRootWidget::sizeHint() const { return FHinted.isValid() ? FHinted : QWidget::sizeHint(); }
+void TQtRootWidget::AskHints() const {
+    if (!FHintsStale || !FRoot) return;
+    FHintsStale = false;
+    FAskingHints = true;
+    TMessage m{CM_SIZEHINTS, 0, 0, 0};
+    DeliverWindowInput(FRoot, m);
+    FAskingHints = false;
+}
 
-QSize TQtRootWidget::minimumSizeHint() const { return FHinted.isValid() ? FHinted : QWidget::minimumSizeHint(); }
+QSize TQtRootWidget::sizeHint() const {
+    AskHints();
+    return FHinted.isValid() ? FHinted : QWidget::sizeHint();
+}
+
+QSize TQtRootWidget::minimumSizeHint() const {
+    AskHints();
+    return FHinted.isValid() ? FHinted : QWidget::minimumSizeHint();
+}
 
 void TQtRootWidget::paintEvent(QPaintEvent* e) {
     if (!FRoot) return;
@@ -197,15 +222,17 @@ void TQtRootWidget::paintEvent(QPaintEvent* e) {
     }
     FInPaint = true;
     FPainting = e->region();
-    const QRegion exposed = e->region() - FRequested;
-    FRequested -= e->region();
-    if (exposed.isEmpty())
-        DeliverExpose(FRoot, TRect{});
-    else
-        for (const QRect& r : exposed) {
-            if (!FRoot) break;
-            DeliverExpose(FRoot, ToRect(r));
-        }
+    // Qt paints in one event all that the library asked for and what it exposes itself (shown,
+    // resized, scrolled into view): every window seen in the latter paints it, in one delivery
+    // however many rectangles it holds.
+    std::vector<TRect> painted;
+    for (const QRect& r : FPainting) painted.push_back(ToRect(r));
+    TRegion exposed = TRegion::OfDisjoint(std::move(painted));
+    const uint64_t generation = WidgetGeometryGeneration();
+    if (generation == FPaintedGeneration) exposed.Subtract(FRequested);
+    FRequested.clear();
+    FPaintedGeneration = generation;
+    DeliverExpose(FRoot, exposed);
     FInPaint = false;
     FPainting = QRegion();
 }
@@ -216,8 +243,11 @@ void TQtRootWidget::RenderInto(QPaintEvent* e) {
     image.setDevicePixelRatio(devicePixelRatio());
     image.fill(Qt::white);
     FRender = &image;
-    DeliverExpose(FRoot, ToRect(rect()));
+    DeliverExpose(FRoot, TRegion(ToRect(rect())));
     FRender = nullptr;
+    // The windows that were due to paint painted into the image: when Qt paints what was asked
+    // for, they paint again.
+    FRequested.clear();
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), image);
 }

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <cstdint>
+#include <vector>
 
 #include "../Region.h"
 #include "../Surface.h"
@@ -36,8 +38,10 @@ public:
     bool ReadColorScheme(TColorScheme& scheme) const;
     void SetFollowsPalette(bool follows) { FFollowsPalette = follows; }
 
-    // What a layout should give the widget, as the hosted windows ask.
+    // What a layout should give the widget, as the hosted windows ask; they may have changed, to
+    // be asked for when a layout needs them.
     void SetHintedSize(const QSize& size);
+    void HintsChanged();
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -60,17 +64,29 @@ private:
     void GrabLost();
     void Flush(const QRegion& region);
     void RenderInto(QPaintEvent* e);
+    // What of the widget is seen, worked out again only after a widget of the program moved.
+    const QRegion& SeenRegion();
+    void AskHints() const;
 
     TWinControl* FRoot = nullptr;
     QImage* FRender = nullptr;  // the image a render of the widget goes into
-    QRegion FRequested;         // what the library asked to have painted and Qt has not painted yet
-    QRegion FPainting;          // the region of the paint event under way
-    QRegion FUnflushed;         // drawn during a paint event outside its region
+    // What the library asked to have painted since Qt last painted the widget: Qt's paint of it
+    // is no exposure, as the windows due to paint it paint it and Qt left the pixels around
+    // them as they were, unless a widget of the program moved since that paint (a scroll, a
+    // resize, a show), when Qt may have moved or dropped them: then all it paints is exposed.
+    std::vector<TRect> FRequested;
+    uint64_t FPaintedGeneration = 0;
+    static constexpr size_t kRequestsHeld = 4096;
+    QRegion FPainting;  // the region of the paint event under way
+    QRegion FSession;   // what a drawing session outside a paint event may draw
+    QRegion FSeen;
+    uint64_t FSeenGeneration = 0;
     QSize FHinted;
+    mutable bool FHintsStale = false;
+    mutable bool FAskingHints = false;
     int FEventDepth = 0;
     bool FInPaint = false;
     bool FBegun = false;
-    bool FFlushPosted = false;
     bool FDisposed = false;
     bool FWatchingGrab = false;
     bool FFollowsPalette = false;

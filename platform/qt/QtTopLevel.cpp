@@ -98,6 +98,9 @@ public:
         if (policy != FWidget->sizePolicy()) FWidget->setSizePolicy(policy);
         FWidget->SetHintedSize(QSize(hints.Width, hints.Height));
     }
+    void SizeHintsChanged() override {
+        if (FWidget) FWidget->HintsChanged();
+    }
 
 private:
     QPointer<TQtRootWidget> FWidget;

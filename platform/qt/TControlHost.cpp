@@ -7,6 +7,7 @@
 #include "../Dispatch.h"
 #include "../FontFace.h"
 #include "../TApplication.h"
+#include "../GraphicsObjects.h"
 #include "../THostRoot.h"
 #include "QtGuiThread.h"
 #include "QtText.h"
@@ -48,8 +49,12 @@ void TControlHost::FollowHostStyle() {
     }
     RunGuarded([&] {
         FRoot->SetColor(TColor(c.red() | c.green() << 8 | c.blue() << 16));
-        FRoot->Font()->SetName(FromQString(font.family()));
-        FRoot->Font()->SetHeight(-pixels);
+        // Face and size in one change: every hosted control lays itself out once.
+        TFont followed;
+        followed.Assign(*FRoot->Font());
+        followed.SetName(FromQString(font.family()));
+        followed.SetHeight(-pixels);
+        FRoot->Font()->Assign(followed);
     });
 }
 

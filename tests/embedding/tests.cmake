@@ -20,6 +20,7 @@ tavik_add_unit_test(embedding_tests
   ${CMAKE_CURRENT_LIST_DIR}/HostPaletteTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirstShowTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GrabLossTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HostScrollTest.cpp
 )
 # Qt's private API is what switches its accessibility layer on without a screen reader, as Qt's
 # own accessibility tests do.

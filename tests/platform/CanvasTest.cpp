@@ -107,6 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
                     c.LineTo(20, 5);
                 },
                 {{20, 1, Black}, {20, 4, Black}, {20, 5, White}}},
+        Drawing{"line_drawn_leftwards_leaves_out_its_end_point",
+                [](TCanvas& c) {
+                    c.MoveTo(6, 12);
+                    c.LineTo(1, 12);
+                },
+                {{6, 12, Black}, {2, 12, Black}, {1, 12, White}, {7, 12, White}}},
+        Drawing{"line_drawn_upwards_leaves_out_its_end_point",
+                [](TCanvas& c) {
+                    c.MoveTo(22, 5);
+                    c.LineTo(22, 1);
+                },
+                {{22, 5, Black}, {22, 2, Black}, {22, 1, White}, {22, 6, White}}},
         Drawing{"diagonal_line_leaves_out_its_end_point",
                 [](TCanvas& c) {
                     c.MoveTo(30, 1);

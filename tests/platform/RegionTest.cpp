@@ -2,7 +2,9 @@
 // holes at once must leave exactly the pixels that subtracting them one by one leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <tuple>
 
 #include "Region.h"
 
@@ -46,6 +48,54 @@ TEST(Region, AGridOfHolesLeavesTheGapsBetweenThemInFewRectangles) {
     EXPECT_TRUE(region.Contains(39, 12));
     EXPECT_TRUE(region.Contains(20, 24));
     EXPECT_LT(region.Rects().size(), 2200u) << "bands of gaps, not a piece per pixel row";
+}
+
+// The rectangles of an index that meet a rectangle are those that a look at every one finds,
+// each once, with tall ones (a whole window), overlapping ones and ones far apart among them.
+TEST(RectIndex, FindsEachRectangleThatMeetsOnceAndNoOther) {
+    std::mt19937 random(20261223);
+    for (int trial = 0; trial < 200; ++trial) {
+        std::vector<TRect> rects;
+        for (int i = int(random() % 40); i > 0; --i) rects.push_back(RandomRect(random, 300));
+        if (trial % 3 == 0) rects.push_back(Rect(-5, -5, 400, 400));
+        const TRectIndex index(rects);
+        for (int query = 0; query < 20; ++query) {
+            const TRect r = RandomRect(random, 300);
+            std::vector<TRect> found, expected;
+            index.ForEachMeeting(r, [&](const TRect& m) { found.push_back(m); });
+            for (const TRect& m : rects)
+                if (!IntersectRect(m, r).IsEmpty()) expected.push_back(m);
+            const auto order = [](const TRect& a, const TRect& b) {
+                return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
+            };
+            std::sort(found.begin(), found.end(), order);
+            std::sort(expected.begin(), expected.end(), order);
+            ASSERT_EQ(found, expected) << "trial " << trial << ", query " << query;
+            ASSERT_EQ(index.Meets(r), !expected.empty());
+            TRect within;
+            for (const TRect& m : expected) within = UnionRect(within, IntersectRect(m, r));
+            ASSERT_EQ(index.BoundsWithin(r), within);
+        }
+    }
+}
+
+TEST(RectIndex, IntersectingARegionWithItLeavesWhatIntersectingTheRegionLeaves) {
+    std::mt19937 random(20261224);
+    for (int trial = 0; trial < 200; ++trial) {
+        TRegion a(RandomRect(random, 80)), b(Rect(-5, -5, 90, 90));
+        std::vector<TRect> holes;
+        for (int i = int(random() % 12); i > 0; --i) holes.push_back(RandomRect(random, 80));
+        a.Unite(RandomRect(random, 80));
+        b.Subtract(holes);
+        TRegion byIndex = a, byRegion = a;
+        byIndex.Intersect(TRectIndex(b.Rects()));
+        byRegion.Intersect(b);
+        for (int y = -6; y < 100; ++y)
+            for (int x = -6; x < 100; ++x)
+                ASSERT_EQ(Covers(byIndex, x, y), Covers(byRegion, x, y))
+                    << "trial " << trial << " at " << x << "," << y;
+        ASSERT_EQ(byIndex.Rects().size(), byRegion.Rects().size()) << "no piece twice";
+    }
 }
 
 }  // namespace

@@ -6,13 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
+#include <functional>
+
 #include "Dispatch.h"
 #include "Probes.h"
+#include "RowName.h"
+#include "TApplication.h"
 #include "TestSupport.h"
 
 namespace {
@@ -194,5 +200,175 @@ TEST_F(WindowComposition, AWindowThatMovesPaintsWhereItNowLies) {
     EXPECT_EQ(Shown(175, 85), Rgb(clAqua)) << "its new place";
     EXPECT_EQ(Shown(135, 75), kYellow) << "its old place shows Panel again";
 }
+
+// A form of many windows: a grid of 240 of their own colours and marks, every fourth framed, every
+// fifth with a border, every seventh opaque, every sixth overlapping its right neighbour, graphic
+// children among them, and panels along the bottom and the right with windows of their own.
+// Whatever Qt exposes, resizes or the program moves, the window shows what Qt's own rendering of
+// it (every window painted afresh) draws.
+struct ManyWindowsCase {
+    const char* name;
+    std::function<void(TTestForm& form, std::vector<TProbeControl*>& windows)> change;
+};
+TAVIK_PRINTS_ITS_NAME(ManyWindowsCase)
+
+// Qt paints a region of many rectangles: the squares of a checkerboard, one colour and then the
+// other.
+void ExposeCheckerboard(TTestForm& form) {
+    QWidget* widget = TopLevelWidget(form);
+    for (int parity = 0; parity < 2; ++parity) {
+        QRegion squares;
+        for (int y = 0; y < widget->height(); y += 16)
+            for (int x = 0; x < widget->width(); x += 16)
+                if ((x / 16 + y / 16) % 2 == parity) squares += QRect(x, y, 16, 16);
+        ASSERT_GT(squares.rectCount(), 100);
+        widget->repaint(squares);
+    }
+}
+
+// Every window draws over itself at once, as a control redraws its digits: what a repaint must
+// replace.
+void Scribble(TTestForm& form, const std::vector<TProbeControl*>& windows) {
+    RunGuarded([&] {
+        for (TCustomControl* w : windows) {
+            w->Canvas()->Brush()->SetColor(clFuchsia);
+            w->Canvas()->FillRect(Rect(-50, -50, 900, 900));
+        }
+        form.Canvas()->Brush()->SetColor(clFuchsia);
+        form.Canvas()->FillRect(Rect(0, 0, 900, 900));
+    });
+}
+
+class ManyWindows : public ProbeTest, public testing::WithParamInterface<ManyWindowsCase> {
+protected:
+    void SetUp() override {
+        ProbeTest::SetUp();
+        form = std::make_unique<TTestForm>(Application,
+                                           "object F: TTestForm\n  ClientWidth = 640\n  ClientHeight = 420\nend\n");
+        const auto add = [&](TWinControl* parent, int left, int top, int width, int height, int i) {
+            auto* w = new TProbeControl(form.get());
+            w->SetFramed(i % 4 == 0);
+            w->SetBorder(i % 5 == 0);
+            w->SetOpaque(i % 7 == 0);
+            w->SetColor(
+                TColor(RGB(uint8_t(40 + i * 37 % 200), uint8_t(30 + i * 91 % 200), uint8_t(20 + i * 53 % 200))));
+            w->PaintHook = [w, i](TCanvas& c) {
+                if (i % 7 == 0) {  // an opaque window paints all of itself
+                    c.Brush()->SetColor(w->Color());
+                    c.FillRect(w->ClientRect());
+                }
+                c.Brush()->SetColor(clBlack);
+                c.FillRect(Rect(2, 2, 2 + i % 9, 5));
+                c.MoveTo(0, 0);
+                c.LineTo(w->ClientWidth(), w->ClientHeight());
+            };
+            w->SetParent(parent);
+            w->SetBounds(int16_t(left), int16_t(top), int16_t(width), int16_t(height));
+            windows.push_back(w);
+            return w;
+        };
+        for (int i = 0; i < 240; ++i) {
+            const int column = i % 16, row = i / 16;
+            add(form.get(), 4 + column * 38 + (i % 6 == 0 ? 0 : 0), 4 + row * 22, i % 6 == 0 ? 48 : 32, 18, i);
+            if (i % 11 == 3) {
+                auto* g = new TProbeGraphic(form.get());
+                g->SetColor(clYellow);
+                g->SetParent(form.get());
+                g->SetBounds(int16_t(6 + column * 38), int16_t(row * 22), 10, 4);
+            }
+        }
+        TProbeControl* bottom = add(form.get(), 0, 0, 0, 40, 1000);
+        bottom->SetAlign(alBottom);
+        TProbeControl* right = add(form.get(), 0, 0, 60, 0, 1001);
+        right->SetAlign(alRight);
+        for (int i = 0; i < 12; ++i) {
+            add(bottom, 4 + i * 50, 6, 44, 26, 2000 + i);
+            add(right, 6, 4 + i * 30, 46, 24, 3000 + i);
+        }
+        // Over the grid, with windows of its own.
+        TProbeControl* panel = add(form.get(), 100, 280, 240, 70, 4000);
+        for (int i = 0; i < 6; ++i) add(panel, 6 + i * 38, 8 + i % 2 * 24, 30, 20, 4001 + i);
+        form->HandleNeeded();
+        ShowAndActivate(*form);
+        ProcessEvents();
+    }
+
+    // How many pixels the window shows otherwise than Qt's own rendering of it, and where the
+    // first lies.
+    std::string DifferencesFromARendering() const {
+        const QImage rendered = TopLevelWidget(*form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const std::vector<uint32_t> shown = ClientPixels(*form, Rect(0, 0, form->ClientWidth(), form->ClientHeight()));
+        if (rendered.width() != form->ClientWidth() || rendered.height() != form->ClientHeight())
+            return "the rendering is of another size";
+        int differing = 0;
+        std::string first;
+        for (int y = 0; y < rendered.height(); ++y)
+            for (int x = 0; x < rendered.width(); ++x) {
+                const uint32_t want = rendered.pixel(x, y) & 0xFFFFFF;
+                const uint32_t seen = shown[size_t(y) * size_t(rendered.width()) + size_t(x)];
+                if (want == seen) continue;
+                if (differing++ == 0) first = " first at (" + std::to_string(x) + "," + std::to_string(y) + ")";
+            }
+        return differing ? std::to_string(differing) + " pixels differ," + first : "";
+    }
+
+    std::unique_ptr<TTestForm> form;
+    std::vector<TProbeControl*> windows;
+};
+
+TEST_P(ManyWindows, ShowWhatARenderingOfTheWholeWindowDraws) {
+    ASSERT_EQ(DifferencesFromARendering(), "") << "as shown first";
+    GetParam().change(*form, windows);
+    ProcessEvents();
+    EXPECT_EQ(DifferencesFromARendering(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Composition, ManyWindows,
+                         testing::Values(ManyWindowsCase{"exposed_in_many_rectangles",
+                                                         [](TTestForm& form, auto& windows) {
+                                                             Scribble(form, windows);
+                                                             ExposeCheckerboard(form);
+                                                         }},
+                                         ManyWindowsCase{"resized_while_many_windows_wait_to_repaint",
+                                                         [](TTestForm& form, auto& windows) {
+                                                             Scribble(form, windows);
+                                                             for (size_t i = 0; i < windows.size(); i += 3)
+                                                                 windows[i]->Invalidate();
+                                                             TopLevelWidget(form)->resize(620, 430);
+                                                         }},
+                                         ManyWindowsCase{"hidden_and_shown_again_while_many_windows_wait_to_repaint",
+                                                         [](TTestForm& form, auto& windows) {
+                                                             Scribble(form, windows);
+                                                             for (size_t i = 0; i < windows.size(); i += 3)
+                                                                 windows[i]->Invalidate();
+                                                             TopLevelWidget(form)->hide();
+                                                             TopLevelWidget(form)->show();
+                                                         }},
+                                         ManyWindowsCase{"resized_by_the_toolkit",
+                                                         [](TTestForm& form, auto&) {
+                                                             TopLevelWidget(form)->resize(560, 380);
+                                                             ProcessEvents();
+                                                             TopLevelWidget(form)->resize(700, 460);
+                                                         }},
+                                         ManyWindowsCase{"a_window_with_windows_of_its_own_moved",
+                                                         [](TTestForm&, auto& windows) {
+                                                             TProbeControl* panel = windows[windows.size() - 7];
+                                                             panel->SetBounds(int16_t(panel->Left() + 30),
+                                                                              int16_t(panel->Top() - 20),
+                                                                              panel->Width(), panel->Height());
+                                                         }},
+                                         ManyWindowsCase{"windows_moved_hidden_and_shown",
+                                                         [](TTestForm&, auto& windows) {
+                                                             for (size_t i = 0; i < windows.size(); ++i) {
+                                                                 TProbeControl* w = windows[i];
+                                                                 if (i % 8 == 1)
+                                                                     w->SetBounds(int16_t(w->Left() + 7),
+                                                                                  int16_t(w->Top() + 5), w->Width(),
+                                                                                  w->Height());
+                                                                 if (i % 9 == 2) w->SetVisible(false);
+                                                                 if (i % 27 == 2) w->SetVisible(true);
+                                                             }
+                                                         }}),
+                         RowName());
 
 }  // namespace

@@ -20,6 +20,7 @@ tavik_add_unit_test(platform_tests
   ${CMAKE_CURRENT_LIST_DIR}/ApplicationNameTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GuiThreadTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegionTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TabOrderListTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowCompositionTest.cpp
 )
 # Qt's test library sends real input through the window system.

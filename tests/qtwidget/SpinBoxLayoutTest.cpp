@@ -127,4 +127,33 @@ TEST(SpinBoxRangeChange, AsksTheLayoutForANewSizeWithoutResizingItself) {
     EXPECT_EQ(spin->size(), hint);
 }
 
+// Counts the layout requests that reach a window.
+struct LayoutRequests : QObject {
+    explicit LayoutRequests(QWidget& window) { window.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        count += e->type() == QEvent::LayoutRequest;
+        return false;
+    }
+    int count = 0;
+};
+
+// Only a change of the hint is worth a new layout: one of a thousand widgets that changes its
+// range within as many digits costs the window no layout pass.
+TEST(SpinBoxRangeChange, AsksTheLayoutOnlyWhenItsHintChanges) {
+    Row row(0);
+    Tavik::SpinBox* spin = row.spin;
+    LayoutRequests requests(row.window);
+    const QSize hint = spin->sizeHint();
+    spin->setRange(-20000, 20000);  // as many digits
+    spin->setThousandSeparator(u',');
+    spin->setValue(17);
+    QApplication::processEvents();
+    EXPECT_EQ(spin->sizeHint(), hint);
+    EXPECT_EQ(requests.count, 0) << "the hint stayed";
+    spin->setDecimals(4);
+    QApplication::processEvents();
+    EXPECT_GT(spin->sizeHint().width(), hint.width());
+    EXPECT_EQ(requests.count, 1) << "the hint grew";
+}
+
 }  // namespace

@@ -40,6 +40,7 @@ tavik_add_qtwidget_test(qtwidget_tests
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxHeldButtonTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxActivationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxThreadTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxScrollTest.cpp
 )
 # Two forms in forms/, compiled by uic: one in Qt Designer's order, one in reverse.
 set(TAVIK_FORM_DESIGNER_ORDER ${CMAKE_CURRENT_LIST_DIR}/forms/SpinBoxDesignerOrder.ui)
