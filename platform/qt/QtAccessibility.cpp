@@ -175,6 +175,8 @@ class TQtAccessibleWindow : public QAccessibleInterface,
                             public QAccessibleActionInterface {
 public:
     explicit TQtAccessibleWindow(TWinControl* control) : FControl(control), FWidget(RootWidgetOf(control)) {}
+    // Both the interface's texts and the text interface's ranges.
+    using TQtAccessibleSpinParts::text;
 
     void Forget() { FControl = nullptr; }
 
@@ -371,6 +373,7 @@ QString CaptionAboveWidget(const QWidget* widget) {
 class TQtAccessibleStandIn : public QAccessibleWidget, public TQtAccessibleSpinParts {
 public:
     explicit TQtAccessibleStandIn(QWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox) {}
+    using TQtAccessibleSpinParts::text;
 
     QAccessible::Role role() const override {
         TAccessibleDescription d;

@@ -237,7 +237,7 @@ void TQtRootWidget::paintEvent(QPaintEvent* e) {
     FPainting = QRegion();
 }
 
-void TQtRootWidget::RenderInto(QPaintEvent* e) {
+void TQtRootWidget::RenderInto(QPaintEvent*) {
     // The library paints every window afresh into an image of its own, which is then drawn.
     QImage image(size() * devicePixelRatio(), QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio());
