@@ -33,33 +33,38 @@ void TTavikSpinEdit::SetFace(const TSpinEditFace& face) {
         UpdateLayout();
 }
 
-TTimerSpdBtn* TTavikSpinEdit::HeldSpinButton() const {
+TTimerSpdBtn* TTavikSpinEdit::CapturingSpinButton() const {
     if (FUpButton->MouseCapture()) return FUpButton;
     if (FDownButton->MouseCapture()) return FDownButton;
     return nullptr;
 }
 
 void TTavikSpinEdit::PressSpinButton(int direction, TShiftState shift, bool doubleClick) {
-    if (direction == 0 || HeldSpinButton()) return;
+    if (direction == 0 || CapturingSpinButton()) return;
     TTimerSpdBtn* button = direction > 0 ? FUpButton : FDownButton;
     // Its client area holds (0, 0) whatever its size: the press lands inside it.
     button->Perform(doubleClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MouseKeysOf(shift), PointFor(true));
 }
 
 void TTavikSpinEdit::TrackSpinButton(bool inside) {
-    if (TTimerSpdBtn* button = HeldSpinButton()) button->Perform(WM_MOUSEMOVE, MK_LBUTTON, PointFor(inside));
+    if (TTimerSpdBtn* button = CapturingSpinButton()) button->Perform(WM_MOUSEMOVE, MK_LBUTTON, PointFor(inside));
 }
 
 void TTavikSpinEdit::ReleaseSpinButton(bool inside) {
-    if (TTimerSpdBtn* button = HeldSpinButton()) button->Perform(WM_LBUTTONUP, 0, PointFor(inside));
+    if (TTimerSpdBtn* button = CapturingSpinButton()) button->Perform(WM_LBUTTONUP, 0, PointFor(inside));
 }
 
 void TTavikSpinEdit::CancelSpinButton() {
-    if (HeldSpinButton()) CancelCapture();
+    if (CapturingSpinButton()) CancelCapture();
+}
+
+int TTavikSpinEdit::HeldSpinButton() const {
+    const TTimerSpdBtn* button = CapturingSpinButton();
+    return !button ? 0 : button == FUpButton ? 1 : -1;
 }
 
 int TTavikSpinEdit::PressedSpinButton() const {
-    const TTimerSpdBtn* button = HeldSpinButton();
+    const TTimerSpdBtn* button = CapturingSpinButton();
     if (!button || button->State() != bsDown) return 0;
     return button == FUpButton ? 1 : -1;
 }

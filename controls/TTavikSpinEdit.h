@@ -150,7 +150,9 @@ public:
     void TrackSpinButton(bool inside);
     void ReleaseSpinButton(bool inside);
     void CancelSpinButton();
-    // The held button while the pointer is over it (drawn pressed): 1 up, -1 down, 0 none.
+    // The button that such a press holds (1 up, -1 down, 0 none), and the held button while the
+    // pointer is over it, which is drawn pressed.
+    int HeldSpinButton() const;
     int PressedSpinButton() const;
     // A spin button went down or up (a cancellation too): a face that draws them redraws.
     TNotifyEvent OnSpinButtonChange;
@@ -263,7 +265,7 @@ private:
     double LimitOf(double given) const;
     int AffixWidth(const std::string& text) const;
     // The button that holds the mouse capture of a face's press, or null.
-    TTimerSpdBtn* HeldSpinButton() const;
+    TTimerSpdBtn* CapturingSpinButton() const;
     // A cell fits left of `left` for the active digit to move to (always, keeping it in view).
     bool RoomLeftOf(int left) const;
     void RefreshAffixes();

@@ -166,12 +166,14 @@ void TQtRootWidget::ReadPixels(TSurface& surface) {
 }
 
 bool TQtRootWidget::ReadColorScheme(TColorScheme& scheme) const {
-    if (!FFollowsPalette && QApplication::palette().resolveMask() == 0 && palette().resolveMask() == 0) return false;
-    const QPalette p = palette();
+    const QWidget& source = FColourSource ? *FColourSource : static_cast<const QWidget&>(*this);
+    if (!FFollowsPalette && QApplication::palette().resolveMask() == 0 && source.palette().resolveMask() == 0)
+        return false;
+    const QPalette p = source.palette();
     // A disabled widget takes the disabled group, as Qt's own fields do (their Base and Text).
-    const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
-                                       : isActiveWindow() ? QPalette::Active
-                                                          : QPalette::Inactive;
+    const QPalette::ColorGroup group = !source.isEnabled()       ? QPalette::Disabled
+                                       : source.isActiveWindow() ? QPalette::Active
+                                                                 : QPalette::Inactive;
     const auto colour = [&](QPalette::ColorRole role, QPalette::ColorGroup g) {
         const QColor c = p.color(g, role);
         return RGB(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()));

@@ -35,6 +35,9 @@ public:
     // colours of its own.
     bool ReadColorScheme(TColorScheme& scheme) const;
     void SetFollowsPalette(bool follows) { FFollowsPalette = follows; }
+    // The widget whose palette, enabled state and window give the system colours: this one unless
+    // another is set (a widget around a host, which style sheets style as itself).
+    void SetColourSource(QWidget* source) { FColourSource = source; }
 
     // What a layout should give the widget, as the hosted windows ask.
     void SetHintedSize(const QSize& size);
@@ -62,6 +65,7 @@ private:
     QRegion FPainting;          // the region of the paint event under way
     QRegion FUnflushed;         // drawn during a paint event outside its region
     QSize FHinted;
+    QPointer<QWidget> FColourSource;
     int FEventDepth = 0;
     bool FInPaint = false;
     bool FBegun = false;
