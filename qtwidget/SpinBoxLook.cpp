@@ -31,6 +31,31 @@ TAlignment FaceAlignment(Qt::Alignment alignment, Qt::LayoutDirection direction)
     return taRightJustify;
 }
 
+// The option of the frameless line edit that a QAbstractSpinBox holds in its edit field.
+QStyleOptionFrame FrameOption(const SpinBox& box) {
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    frame.lineWidth = 0;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    if (box.isReadOnly()) frame.state |= QStyle::State_ReadOnly;
+    frame.features = QStyleOptionFrame::None;
+    return frame;
+}
+
+int NativeFrameUnderStyleSheets(const QWidget& widget, const QStyleOptionFrame& frame) {
+    // Qt's style-sheet engine sizes a QAbstractSpinBox whose rules keep the style's own border
+    // with the style's spin-box frame on each side, and any other widget without: the widget is
+    // given that frame as a QAbstractSpinBox is, unless its rules draw a border of their own
+    // (one that makes the frame width or the field's contents differ from the style's).
+    const int ruled = widget.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &widget);
+    const int native = widget.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, nullptr);
+    const QRect ruledContents = widget.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &widget);
+    const QRect nativeContents = widget.style()->subElementRect(QStyle::SE_LineEditContents, &frame, nullptr);
+    if (ruled != native || ruledContents != nativeContents) return 0;
+    return widget.style()->pixelMetric(QStyle::PM_SpinBoxFrameWidth, nullptr, nullptr);
+}
+
 TColor ColourOf(QRgb rgb) { return TColor(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16); }
 
 }  // namespace
@@ -51,8 +76,6 @@ void SpinBox::initStyleOption(QStyleOptionSpinBox* option) const {
     } else {
         option->activeSubControls = d->FHover;
     }
-    // So that a style sheet's :read-only rules select it, as they select a read-only line edit.
-    if (isReadOnly()) option->state |= QStyle::State_ReadOnly;
     const StepEnabled enabled = stepEnabled();
     option->stepEnabled = style()->styleHint(QStyle::SH_SpinControls_DisableOnBounds, nullptr, this)
                               ? QAbstractSpinBox::StepEnabled(int(enabled))
@@ -65,8 +88,17 @@ void SpinBox::paintEvent(QPaintEvent*) {
     if (d->FClassicLook) return;
     QStyleOptionSpinBox option;
     initStyleOption(&option);
-    d->FollowFieldColour(option);
+    // The field as a QAbstractSpinBox's line edit is, which a style sheet's :read-only selects.
+    QStyleOptionSpinBox field = option;
+    if (isReadOnly()) field.state |= QStyle::State_ReadOnly;
+    d->FollowFieldColour(field);
     QStylePainter painter(this);
+    // Qt's style-sheet engine gives a QAbstractSpinBox the palette's Base as the background
+    // under a border of its rules' own (a rule of its own for that class); so is this one's.
+    if (style()->inherits("QStyleSheetStyle") && NativeFrameUnderStyleSheets(*this, FrameOption(*this)) == 0) {
+        const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+        painter.fillRect(rect().adjusted(border, border, -border, -border), palette().brush(QPalette::Base));
+    }
     painter.drawComplexControl(QStyle::CC_SpinBox, option);
 }
 
@@ -87,21 +119,17 @@ QSize SpinBox::sizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     const int smallIcon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     const QSize contents(textWidth + 2, std::max(metrics.height(), std::max(14, smallIcon - 2)) + 2);
-    QStyleOptionFrame frame;
-    frame.initFrom(this);
-    frame.lineWidth = 0;
-    frame.midLineWidth = 0;
-    frame.state |= QStyle::State_Sunken;
-    if (isReadOnly()) frame.state |= QStyle::State_ReadOnly;
-    frame.features = QStyleOptionFrame::None;
-    // The style's line edit, without any style sheet's rule for a line edit.
-    QSize edit = style()->sizeFromContents(QStyle::CT_LineEdit, &frame, contents, nullptr);
+    const QStyleOptionFrame frame = FrameOption(*this);
+    // The style's own line edit; under style sheets the one in a QAbstractSpinBox keeps its
+    // contents' size, whatever the rules (the box's border and padding are the spin box's).
+    const bool styleSheets = style()->inherits("QStyleSheetStyle");
+    const QSize edit =
+        styleSheets ? contents : style()->sizeFromContents(QStyle::CT_LineEdit, &frame, contents, nullptr);
     QStyleOptionSpinBox option;
     initStyleOption(&option);
-    // A style sheet that gives the widget a box or a border of its own sizes it from its contents
-    // alone, and the line edit inside a QAbstractSpinBox then adds nothing either.
-    if (style()->sizeFromContents(QStyle::CT_SpinBox, &option, edit, this) == edit) edit = contents;
-    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(contents.width(), edit.height()), this);
+    const QSize hint =
+        style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(contents.width(), edit.height()), this);
+    return hint + QSize(2, 2) * (styleSheets ? NativeFrameUnderStyleSheets(*this, frame) : 0);
 }
 
 QSize SpinBox::minimumSizeHint() const { return sizeHint(); }
@@ -110,9 +138,12 @@ bool SpinBox::classicLook() const { return d->FClassicLook; }
 
 void SpinBox::setClassicLook(bool classic) {
     if (classic == d->FClassicLook) return;
+    // A press on the buttons of the look that goes ends as one off them would.
+    const QPointer<SpinBox> self(this);
+    d->Deliver([](TTavikSpinEdit& s) { s.CancelSpinButton(); });
+    if (!self) return;
     d->FClassicLook = classic;
     d->ApplyLook();
-    const QPointer<SpinBox> self(this);
     emit classicLookChanged(classic);
     if (self) emit classicColorsChanged(classic);
 }
