@@ -79,10 +79,15 @@ int TSpinEditLayout::ShiftInView(int contentLeft, int contentWidth) const {
     // as a line edit keeps its scroll while the cursor stays in view.
     const int lowest = right - (contentLeft + contentWidth), highest = left - contentLeft;
     int shift = std::clamp(int(FShift), std::min(lowest, highest), std::max(lowest, highest));
+    // The active cell and, room allowing, a digit's width of its neighbours, as far as the
+    // content reaches (a cell past the text is shown whole).
     const int cell = FActiveRect.right - FActiveRect.left + 1;
     const int neighbour = std::clamp((right - left - cell) / 2, 0, int(FDigitWidth));
-    if (FActiveRect.left - neighbour + shift < left) shift = left - (FActiveRect.left - neighbour);
-    if (FActiveRect.right + 1 + neighbour + shift > right) shift = right - (FActiveRect.right + 1 + neighbour);
+    const int contentRight = contentLeft + contentWidth;
+    const int needLeft = std::min(int(FActiveRect.left), std::max(FActiveRect.left - neighbour, contentLeft));
+    const int needRight = std::max(FActiveRect.right + 1, std::min(FActiveRect.right + 1 + neighbour, contentRight));
+    if (needLeft + shift < left) shift = left - needLeft;
+    if (needRight + shift > right) shift = right - needRight;
     return shift;
 }
 
@@ -151,8 +156,9 @@ void TSpinEditLayout::Measure(std::string_view padded, const TTextMetrics& font)
     const int textWidth = font.TextWidth(text);
     const int contentWidth = FPrefixWidth + textWidth + FSuffixWidth;
     const int contentLeft = ContentLeft(contentWidth);
-    // Right-aligned, the text ends where PlaceButtons put its end.
+    // Right-aligned, the text ends where PlaceButtons puts its end.
     if (FFace.Alignment == taRightJustify) {
+        FTextRight = ClampToInt16(AreaEnd() - FSuffixWidth);
         FTextLeft = int16_t(FTextRight - textWidth);
     } else {
         FTextLeft = int16_t(contentLeft + FPrefixWidth);

@@ -5,4 +5,5 @@ tavik_add_unit_test(spinbutton_tests
   ${CMAKE_CURRENT_LIST_DIR}/SpinButtonInterruptTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinButtonSettingsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinButtonFaceTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinEditFaceTest.cpp
 )
