@@ -20,6 +20,10 @@
 // say) mean no limit at all; a minimum above the maximum is kept as given (values below the
 // minimum become the minimum, all others the maximum).
 //
+// It looks like the spin boxes of its style(): the style draws its frame and spin buttons as it
+// draws a QAbstractSpinBox's in the same state, style sheets style it as Tavik--SpinBox, and the
+// digits take its palette's colours; classicLook shows the class library's own look instead.
+//
 // The widget needs no set-up: create it with a parent, put it in a layout, and the event loop
 // and the program's end need no call. It sizes itself like Qt's spin boxes (the texts of the
 // limits, at most 18 characters of each, or six integer digits without limits, with the prefix
