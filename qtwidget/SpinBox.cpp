@@ -100,7 +100,7 @@ void SpinBox::setRange(double minimum, double maximum) {
     d->TellText();
     if (self && this->minimum() != oldMinimum) emit minimumChanged(this->minimum());
     if (self && this->maximum() != oldMaximum) emit maximumChanged(this->maximum());
-    if (self) d->UpdateButtons();
+    if (self) d->FollowStepsEnabled();
     if (self) updateGeometry();
 }
 
@@ -234,6 +234,8 @@ void SpinBox::changeEvent(QEvent* event) {
         case QEvent::LocaleChange: changeNumberForm(); break;
         case QEvent::StyleChange:
             d->ApplyStepModifier();
+            // A new style or style sheet may paint the field anew.
+            d->FFieldKey = {};
             d->PlaceHost();
             updateGeometry();
             break;
@@ -243,6 +245,7 @@ void SpinBox::changeEvent(QEvent* event) {
             updateGeometry();
             break;
         case QEvent::PaletteChange:
+            d->FFieldKey = {};
             // The host's colours are the widget's, which a style sheet may set on it alone.
             if (d->FHost) d->FHost->ColoursChanged();
             break;

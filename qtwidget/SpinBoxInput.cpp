@@ -69,7 +69,8 @@ bool SpinBox::event(QEvent* event) {
         case QEvent::ApplicationLayoutDirectionChange: d->ApplyLook(); break;
         case QEvent::Polish: {
             const bool result = QWidget::event(event);
-            // A style sheet may have moved the edit field.
+            // A style sheet may have moved the edit field, and paint it anew.
+            d->FFieldKey = {};
             d->PlaceHost();
             return result;
         }

@@ -88,6 +88,7 @@ void SpinBox::paintEvent(QPaintEvent*) {
     if (d->FClassicLook) return;
     QStyleOptionSpinBox option;
     initStyleOption(&option);
+    d->FPaintedSteps = int(option.stepEnabled);
     // The field as a QAbstractSpinBox's line edit is, which a style sheet's :read-only selects.
     QStyleOptionSpinBox field = option;
     if (isReadOnly()) field.state |= QStyle::State_ReadOnly;
@@ -181,6 +182,7 @@ void SpinBoxPrivate::ApplyLook() {
     face.Alignment = classic ? taRightJustify : FaceAlignment(FAlignment, FBox->layoutDirection());
     face.KeepActiveInView = true;
     FFieldColour = 0;
+    FFieldKey = TFieldKey();
     Run([&](TTavikSpinEdit& s) {
         s.SetColor(clWindow);
         s.SetBorderStyle(classic ? bsSingle : bsNone);
@@ -211,6 +213,10 @@ void SpinBoxPrivate::PlaceHost() {
 
 void SpinBoxPrivate::FollowFieldColour(const QStyleOptionSpinBox& option) {
     if (!FSpin || !FHost || FClassicLook || FHost->geometry().isEmpty()) return;
+    // Read again only for another state, palette, size or style than the last time.
+    const TFieldKey key{int(option.state), option.palette.cacheKey(), option.rect.size(), FBox->style()};
+    if (key == FFieldKey) return;
+    FFieldKey = key;
     // The one pixel the style paints at the field's centre.
     QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
     probe.fill(Qt::transparent);
@@ -231,6 +237,10 @@ void SpinBoxPrivate::FollowFieldColour(const QStyleOptionSpinBox& option) {
 void SpinBoxPrivate::UpdateFrame() {
     if (FClassicLook || !FHost) return;
     FBox->update(QRegion(FBox->rect()).subtracted(QRegion(FHost->geometry())));
+}
+
+void SpinBoxPrivate::FollowStepsEnabled() {
+    if (!FClassicLook && FPaintedSteps != int(FBox->stepEnabled())) UpdateButtons();
 }
 
 void SpinBoxPrivate::UpdateButtons() {

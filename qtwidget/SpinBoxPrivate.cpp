@@ -257,7 +257,7 @@ void SpinBoxPrivate::Wire() {
         // As QDoubleSpinBox: the text first, then the value.
         TellText();
         // The style draws a button that can no longer step disabled.
-        if (box) UpdateButtons();
+        if (box) FollowStepsEnabled();
         if (box) emit box->valueChanged(value);
     };
     FSpin->OnSpinButtonChange = [this](TObject*) { UpdateButtons(); };

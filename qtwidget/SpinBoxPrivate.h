@@ -55,6 +55,8 @@ public:
     // control's, which draws itself).
     void UpdateFrame();
     void UpdateButtons();
+    // The buttons are repainted when the ways a step can go are no longer the ones they show.
+    void FollowStepsEnabled();
     // The style's sub-control under a point of the widget, as a QAbstractSpinBox hit-tests it.
     QStyle::SubControl SubControlAt(const QPoint& at) const;
     // The sub-control under the pointer (none once it has left), redrawn as the style draws it.
@@ -97,7 +99,16 @@ public:
     Qt::Alignment FAlignment = Qt::AlignRight | Qt::AlignVCenter;
     // The style's sub-control under the pointer, as the style draws it hovered.
     QStyle::SubControl FHover = QStyle::SC_None;
-    QRgb FFieldColour = 0;               // 0: the control's own clWindow
+    QRgb FFieldColour = 0;   // 0: the control's own clWindow
+    int FPaintedSteps = -1;  // the StepEnabled the buttons were last drawn with
+    // What the field's colour was last read for: the drawn state, palette, size and style.
+    struct TFieldKey {
+        int state = -1;
+        qint64 palette = 0;
+        QSize size;
+        const QStyle* style = nullptr;
+        bool operator==(const TFieldKey&) const = default;
+    } FFieldKey;
     QChar FPointSet;                     // null: the locale's
     std::optional<QChar> FSeparatorSet;  // unset: the locale's, when groupShown
     bool FGroupShown = false;

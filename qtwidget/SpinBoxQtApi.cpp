@@ -14,7 +14,7 @@ bool SpinBox::wrapping() const { return d->FSpin && d->FSpin->Wrapping(); }
 void SpinBox::setWrapping(bool wrapping) {
     if (!d->FSpin || wrapping == this->wrapping()) return;
     d->FSpin->SetWrapping(wrapping);
-    d->UpdateButtons();
+    d->FollowStepsEnabled();
     emit wrappingChanged(wrapping);
 }
 
