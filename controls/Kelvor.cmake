@@ -3,6 +3,7 @@ add_library(kelvor
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardRepeat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditAccessibility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditAffixes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinEditFace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinEditToolkitRules.cpp

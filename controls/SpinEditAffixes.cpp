@@ -38,8 +38,6 @@ bool TTavikSpinEdit::SpecialValueShown() const {
     return !FSpecialValueText.empty() && !FTyping && FMinValue != FMaxValue && FValue == FMinValue;
 }
 
-int16_t TTavikSpinEdit::ContentRight() const { return ClampToInt16(FLayout.TextRight() + AffixWidth(FSuffix)); }
-
 void TTavikSpinEdit::RefreshAffixes() {
     // The suffix moves the digits' right end: the bounds are laid out again, and all is redrawn.
     if (FAutoSize)
@@ -49,6 +47,10 @@ void TTavikSpinEdit::RefreshAffixes() {
 }
 
 int16_t TTavikSpinEdit::HintWidth(int maxCharacters) const {
+    return ClampToInt16(HintTextWidth(maxCharacters) + FittingHeight());
+}
+
+int TTavikSpinEdit::HintTextWidth(int maxCharacters, const std::string& trailing) const {
     const int fontHeight = std::abs(Font()->Height());
     const auto widthOf = [&](const std::string& text) {
         if (text.empty()) return 0;
@@ -66,6 +68,5 @@ int16_t TTavikSpinEdit::HintWidth(int maxCharacters) const {
         digits = std::max(widthOf(limitText(FMinValue)), widthOf(limitText(FMaxValue)));
     else
         digits = widthOf(limitText(kUnlimitedWidest));
-    const int width = std::max(digits + widthOf(FPrefix) + widthOf(FSuffix), widthOf(FSpecialValueText));
-    return ClampToInt16(width + FittingHeight());
+    return std::max(digits + widthOf(FPrefix) + widthOf(FSuffix) + widthOf(trailing), widthOf(FSpecialValueText));
 }

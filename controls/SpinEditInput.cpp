@@ -44,6 +44,11 @@ std::string_view WithoutPadding(std::string_view text, char separator) {
 
 }  // namespace
 
+bool TTavikSpinEdit::RoomLeftOf(int left) const {
+    // A face that keeps the active digit in view shifts the text to show the cell.
+    return FLayout.Face().KeepActiveInView || RoomForACellLeftOf(left, FLayout.DigitWidth());
+}
+
 void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
     const TLiveGuard life(this);
     TCustomControl::HandleKeyDown(Key, Shift);
@@ -66,8 +71,7 @@ void TTavikSpinEdit::HandleKeyDown(uint16_t& Key, TShiftState Shift) {
             break;
         }
         case VK_LEFT:
-            if (RoomForACellLeftOf(FLayout.ActiveRect().left, FLayout.DigitWidth()))
-                SetActiveExponent(int16_t(FActiveExponent + 1));
+            if (RoomLeftOf(FLayout.ActiveRect().left)) SetActiveExponent(int16_t(FActiveExponent + 1));
             break;
         case VK_RIGHT:
             if (FActiveExponent > -FDecimals) SetActiveExponent(int16_t(FActiveExponent - 1));
@@ -183,7 +187,7 @@ void TTavikSpinEdit::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
         // Left of the text: the position left of the number, bound as the Left key is; on the
         // prefix, the leftmost digit, the nearest one.
         const bool onPrefix = !FPrefix.empty() && X >= FLayout.TextLeft() - AffixWidth(FPrefix);
-        if (X < FLayout.TextLeft() && !onPrefix && RoomForACellLeftOf(FLayout.TextLeft(), FLayout.DigitWidth())) ++e;
+        if (X < FLayout.TextLeft() && !onPrefix && RoomLeftOf(FLayout.TextLeft())) ++e;
         SetActiveExponent(int16_t(e));
         if (!life.Alive()) return;
     }

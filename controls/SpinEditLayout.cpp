@@ -1,5 +1,6 @@
 #include "SpinEditLayout.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -43,13 +44,51 @@ void TSpinEditLayout::MeasureFont(const TTextMetrics& font) {
     FDigitWidth = int16_t(font.TextWidth("0"));
 }
 
-void TSpinEditLayout::PlaceButtons(int clientWidth, int clientHeight, int suffixWidth) {
+void TSpinEditLayout::PlaceButtons(int clientWidth, int clientHeight, int suffixWidth, int prefixWidth) {
     const int cw = clientWidth, ch = clientHeight;
     const int bw = FDigitWidth + FDigitWidth / 2;
+    FClientWidth = ClampToInt16(cw);
+    FPrefixWidth = ClampToInt16(prefixWidth);
+    FSuffixWidth = ClampToInt16(suffixWidth);
     FUpButton = {int16_t(cw - bw + 1), -1, int16_t(bw), int16_t(ch / 2 + 2)};
     FDownButton = {int16_t(cw - bw + 1), int16_t(ch / 2), int16_t(bw), int16_t(ch - ch / 2 + 1)};
-    FTextRight = ClampToInt16(FUpButton.Left - FDigitWidth / 2 - suffixWidth);
+    FTextRight = ClampToInt16(AreaEnd() - suffixWidth);
     FTextTop = int16_t((ch - FDigitHeight) / 2);
+}
+
+int TSpinEditLayout::AreaLeft() const { return FFace.Buttons ? FDigitWidth / 2 : FaceMargin; }
+
+int TSpinEditLayout::AreaEnd() const {
+    return FFace.Buttons ? FUpButton.Left - FDigitWidth / 2 : FClientWidth - FaceMargin;
+}
+
+int TSpinEditLayout::ContentLeft(int width) const {
+    switch (FFace.Alignment) {
+        case taLeftJustify: return AreaLeft();
+        case taCenter: return AreaLeft() + (AreaEnd() - AreaLeft() - width) / 2;
+        default: return AreaEnd() - width;
+    }
+}
+
+int16_t TSpinEditLayout::AlignedLeft(int width) const { return ClampToInt16(ContentLeft(width)); }
+
+int TSpinEditLayout::ShiftInView(int contentLeft, int contentWidth) const {
+    const int left = AreaLeft(), right = AreaEnd();
+    if (!FFace.KeepActiveInView || contentWidth <= right - left) return 0;
+    // The shifts that keep the area covered; the last one holds while it shows the active digit,
+    // as a line edit keeps its scroll while the cursor stays in view.
+    const int lowest = right - (contentLeft + contentWidth), highest = left - contentLeft;
+    int shift = std::clamp(int(FShift), std::min(lowest, highest), std::max(lowest, highest));
+    // The active cell and, room allowing, a digit's width of its neighbours, as far as the
+    // content reaches (a cell past the text is shown whole).
+    const int cell = FActiveRect.right - FActiveRect.left + 1;
+    const int neighbour = std::clamp((right - left - cell) / 2, 0, int(FDigitWidth));
+    const int contentRight = contentLeft + contentWidth;
+    const int needLeft = std::min(int(FActiveRect.left), std::max(FActiveRect.left - neighbour, contentLeft));
+    const int needRight = std::max(FActiveRect.right + 1, std::min(FActiveRect.right + 1 + neighbour, contentRight));
+    if (needLeft + shift < left) shift = left - needLeft;
+    if (needRight + shift > right) shift = right - needRight;
+    return shift;
 }
 
 int TSpinEditLayout::ActiveIndexFor(int exponent, int textLength, const TDigitFormat& format) {
@@ -115,7 +154,16 @@ void TSpinEditLayout::Measure(std::string_view padded, const TTextMetrics& font)
         if (ch == PlaceholderDigit) ch = '0';
     const int index = FActiveIndex;
     const int textWidth = font.TextWidth(text);
-    FTextLeft = int16_t(FTextRight - textWidth);
+    const int contentWidth = FPrefixWidth + textWidth + FSuffixWidth;
+    const int contentLeft = ContentLeft(contentWidth);
+    // Right-aligned, the text ends where PlaceButtons puts its end.
+    if (FFace.Alignment == taRightJustify) {
+        FTextRight = ClampToInt16(AreaEnd() - FSuffixWidth);
+        FTextLeft = int16_t(FTextRight - textWidth);
+    } else {
+        FTextLeft = int16_t(contentLeft + FPrefixWidth);
+        FTextRight = int16_t(FTextLeft + textWidth);
+    }
     if (index <= int(text.size())) {
         const int w = font.TextWidth(std::string_view(text).substr(size_t(index - 1), 1));
         FActiveRect.right = int16_t(FTextLeft + font.TextWidth(std::string_view(text).substr(0, size_t(index))) - 1);
@@ -127,6 +175,13 @@ void TSpinEditLayout::Measure(std::string_view padded, const TTextMetrics& font)
     }
     FActiveRect.top = FTextTop;
     FActiveRect.bottom = int16_t(FTextTop + font.CellHeight() - 1);
+    FShift = ClampToInt16(ShiftInView(contentLeft, contentWidth));
+    if (FShift != 0) {
+        FTextLeft = int16_t(FTextLeft + FShift);
+        FTextRight = int16_t(FTextRight + FShift);
+        FActiveRect.left = int16_t(FActiveRect.left + FShift);
+        FActiveRect.right = int16_t(FActiveRect.right + FShift);
+    }
     FValid = true;
 }
 

@@ -1,7 +1,9 @@
 // TSpinEditLayout: where things lie inside a spin edit, worked out from plain inputs with no
 // window: the font's digit cell, the spin buttons at the right edge of the client area, the
 // right-aligned text beside them, its padding with placeholder digits so that the active digit
-// has a character of its own, the active digit's cell, and the size AutoSize gives.
+// has a character of its own, the active digit's cell, and the size AutoSize gives. A toolkit's
+// face may lay it out its own way (TSpinEditFace): without the buttons, aligned left, right or
+// centred, and shifted so that the active digit stays in view.
 #pragma once
 
 #include <cstdint>
@@ -37,22 +39,43 @@ struct TChildBounds {
     bool operator==(const TChildBounds&) const = default;
 };
 
+// How a face of the control in a toolkit lays it out; the defaults are the class library's layout.
+struct TSpinEditFace {
+    // The control's own spin buttons at the right edge; without them the text runs within a
+    // margin of the client area's edges, where the face draws buttons of its own outside it.
+    bool Buttons = true;
+    // Where the prefix, the text and the suffix lie between the area's ends.
+    TAlignment Alignment = taRightJustify;
+    // A text wider than its area shifts so that the active digit and a neighbour stay in view.
+    bool KeepActiveInView = false;
+    bool operator==(const TSpinEditFace&) const = default;
+};
+
 class TSpinEditLayout {
 public:
+    // The text's margin at both ends of a client area without the buttons, as a line edit has it.
+    static constexpr int FaceMargin = 2;
+
+    void SetFace(const TSpinEditFace& face) { FFace = face; }
+    const TSpinEditFace& Face() const { return FFace; }
+
     // The digit cell: the width and height of "0".
     void MeasureFont(const TTextMetrics& font);
     // The two buttons at the right edge of a client area of that size, each reaching a pixel past
     // it on three sides, and the text's right end and top beside them (left of a suffix that
-    // wide, if there is one).
-    void PlaceButtons(int clientWidth, int clientHeight, int suffixWidth = 0);
+    // wide, if there is one, and right of a prefix that wide).
+    void PlaceButtons(int clientWidth, int clientHeight, int suffixWidth = 0, int prefixWidth = 0);
     // Makes sure the active digit at `exponent` has a character of its own: pads `text` at the
     // left with placeholder digits (and separators where the grouping puts them) or strips them
     // again, and sets ActiveIndex. An exponent whose padded text would outgrow MaxTextLength is
     // lowered to the highest that fits. True when the text changed.
     bool PadText(std::string& text, int16_t& exponent, const TDigitFormat& format);
-    // TextLeft and ActiveRect of a padded text, its placeholders measured as "0"; the layout is
-    // then valid.
+    // TextLeft, TextRight and ActiveRect of a padded text, its placeholders measured as "0"; the
+    // layout is then valid.
     void Measure(std::string_view text, const TTextMetrics& font);
+    // Where a text `width` wide starts that stands in place of the prefix, text and suffix (the
+    // special value text), aligned as they are.
+    int16_t AlignedLeft(int width) const;
     // The control lost its window, or never had one: TextLeft and ActiveRect are stale.
     void Invalidate() { FValid = false; }
 
@@ -80,12 +103,31 @@ public:
     int16_t ActiveIndex() const { return FActiveIndex; }
     // The active character's cell; right and bottom are inclusive.
     const TRect& ActiveRect() const { return FActiveRect; }
+    // The columns that painting clears and draws in: from BandLeft up to AreaRight (excluded),
+    // the left edge of the buttons or, without them, the client area's right edge.
+    int16_t BandLeft() const { return FFace.Buttons ? 1 : 0; }
+    int16_t AreaRight() const { return FFace.Buttons ? FUpButton.Left : FClientWidth; }
+    // How far a text wider than its area is shifted right of its aligned place (negative: left).
+    int16_t Shift() const { return FShift; }
     const TChildBounds& UpButton() const { return FUpButton; }
     const TChildBounds& DownButton() const { return FDownButton; }
     // TextLeft and ActiveRect hold a measured layout.
     bool Valid() const { return FValid; }
 
 private:
+    // The ends of the area that the prefix, the text and the suffix are aligned in.
+    int AreaLeft() const;
+    int AreaEnd() const;
+    // Where content `width` wide starts, aligned between them.
+    int ContentLeft(int width) const;
+    // The shift that brings the active cell and a neighbour into the area, starting from the last.
+    int ShiftInView(int contentLeft, int contentWidth) const;
+
+    TSpinEditFace FFace;
+    int16_t FClientWidth = 0;
+    int16_t FPrefixWidth = 0;
+    int16_t FSuffixWidth = 0;
+    int16_t FShift = 0;
     int16_t FDigitWidth = 0;
     int16_t FDigitHeight = 0;
     int16_t FTextLeft = 0;

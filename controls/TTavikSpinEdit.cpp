@@ -342,9 +342,15 @@ void TTavikSpinEdit::SpinButtonMouseDown(TObject*, TMouseButton Button, TShiftSt
     if (Button != mbLeft) return;
     FSpinning = FButtonSpin = true;
     FButtonShift = Shift;
+    Fire(OnSpinButtonChange, this);
 }
 
-void TTavikSpinEdit::SpinButtonMouseUp(TObject*, TMouseButton, TShiftState, int16_t, int16_t) { EndSpin(); }
+void TTavikSpinEdit::SpinButtonMouseUp(TObject*, TMouseButton, TShiftState, int16_t, int16_t) {
+    // Told first: the owed OnChange may raise or destroy the control.
+    const TLiveGuard life(this);
+    Fire(OnSpinButtonChange, this);
+    if (life.Alive()) EndSpin();
+}
 
 void TTavikSpinEdit::SetText(const std::string& text) { SetValue(TextToNumber(text, FDecimalPoint)); }
 
@@ -376,7 +382,7 @@ void TTavikSpinEdit::UpdateLayout() {
 void TTavikSpinEdit::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int16_t AHeight) {
     TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (!HandleAllocated()) return;
-    FLayout.PlaceButtons(ClientWidth(), ClientHeight(), AffixWidth(FSuffix));
+    FLayout.PlaceButtons(ClientWidth(), ClientHeight(), AffixWidth(FSuffix), AffixWidth(FPrefix));
     const TChildBounds& up = FLayout.UpButton();
     const TChildBounds& down = FLayout.DownButton();
     FUpButton->SetBounds(up.Left, up.Top, up.Width, up.Height);
@@ -433,7 +439,7 @@ void TTavikSpinEdit::HandlePaint() {
     TCanvas& canvas = *Canvas();
     canvas.Brush()->SetColor(Color());
     if (!FLayout.Valid()) UpdateLayout();
-    canvas.FillRect(Rect(0, 0, FLayout.UpButton().Left, ClientHeight()));
+    canvas.FillRect(Rect(0, 0, FLayout.AreaRight(), ClientHeight()));
     PaintDigits();
 }
 
@@ -447,9 +453,9 @@ void TTavikSpinEdit::PaintDigits() {
     const bool special = SpecialValueShown();
     // Measured before the colours change: measuring assigns the control's font to the canvas.
     const int prefixWidth = FPrefix.empty() ? 0 : canvas.TextWidth(FPrefix);
-    const int specialLeft = special ? ContentRight() - canvas.TextWidth(FSpecialValueText) : 0;
+    const int specialLeft = special ? FLayout.AlignedLeft(canvas.TextWidth(FSpecialValueText)) : 0;
     canvas.Brush()->SetColor(Color());
-    const TRect band = Rect(1, active.top, FLayout.UpButton().Left, active.bottom + 1);
+    const TRect band = Rect(FLayout.BandLeft(), active.top, FLayout.AreaRight(), active.bottom + 1);
     canvas.FillRect(band);
     canvas.Brush()->SetStyle(bsClear);
     const bool disabled = !Enabled();

@@ -136,6 +136,27 @@ public:
     // Typing ends: the value it made is told if it is still owed (KeyboardTracking off).
     void EndTyping();
 
+    // The layout of a face of the control in a toolkit (TSpinEditFace): without buttons of its own
+    // where the toolkit's style draws them, aligned left, right or centred, and keeping the active
+    // digit in view in a field narrower than the text. The default is the class library's layout.
+    const TSpinEditFace& Face() const { return FLayout.Face(); }
+    void SetFace(const TSpinEditFace& face);
+    // The spin buttons of such a face, pressed with the left mouse button (`direction` 1 for up,
+    // -1 for down; a double click's second press too): the press, the pointer moving over the
+    // held button or off it, and the release go to the control's own hidden button, so that they
+    // step, repeat at the keyboard's rate, spin and end exactly as a press on that button does,
+    // and are cancelled as it is (a release off the button: no step).
+    void PressSpinButton(int direction, TShiftState shift, bool doubleClick);
+    void TrackSpinButton(bool inside);
+    void ReleaseSpinButton(bool inside);
+    void CancelSpinButton();
+    // The button that such a press holds (1 up, -1 down, 0 none), and the held button while the
+    // pointer is over it, which is drawn pressed.
+    int HeldSpinButton() const;
+    int PressedSpinButton() const;
+    // A spin button went down or up (a cancellation too): a face that draws them redraws.
+    TNotifyEvent OnSpinButtonChange;
+
     // The active digit's box and the digit in it while focused: blue and white, or any colour,
     // such as the system's highlight (clHighlight, clHighlightText) inside a Qt program.
     TColor ActiveDigitColor() const { return FActiveDigitColor; }
@@ -197,6 +218,8 @@ public:
     // limits' texts, each cut to `maxCharacters`, with the prefix and suffix (without limits the
     // text of six integer digits), or the special value text if it is wider, beside the buttons.
     int16_t HintWidth(int maxCharacters) const;
+    // The same without the buttons' room: the text's width, `trailing` added to the limits' texts.
+    int HintTextWidth(int maxCharacters, const std::string& trailing = std::string()) const;
     // A control taken out of its window loses the focus without an exit: its spin ends first.
     void SetParent(TWinControl* parent) override;
 
@@ -257,8 +280,10 @@ private:
     // A limit as the rules keep it: rounded (toolkit rules) or held within the display's range.
     double LimitOf(double given) const;
     int AffixWidth(const std::string& text) const;
-    // The right end of what is shown, the suffix and the special value text included.
-    int16_t ContentRight() const;
+    // The button that holds the mouse capture of a face's press, or null.
+    TTimerSpdBtn* CapturingSpinButton() const;
+    // A cell fits left of `left` for the active digit to move to (always, keeping it in view).
+    bool RoomLeftOf(int left) const;
     void RefreshAffixes();
     // Takes the focus before a step, if the control lacks it and can have it; false when a
     // handler of the focus change destroyed the control.

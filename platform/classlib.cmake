@@ -11,7 +11,7 @@ set(TAVIK_PLATFORM_CORE_SOURCES
 )
 set(TAVIK_PLATFORM_QT_SOURCES
   LibrarySession.cpp QtAccessibility.cpp QtAtSpi.cpp QtBackend.cpp QtColorScheme.cpp QtFonts.cpp QtGeometryWatch.cpp
-  QtGlyphRaster.cpp QtInput.cpp QtKeyboardRepeat.cpp QtMemoWindow.cpp QtGuiThread.cpp QtRootWidget.cpp QtText.cpp
+  QtGlyphRaster.cpp QtGrabWatch.cpp QtInput.cpp QtKeyboardRepeat.cpp QtMemoWindow.cpp QtGuiThread.cpp QtRootWidget.cpp QtText.cpp
   QtTopLevel.cpp TControlHost.cpp
 )
 list(TRANSFORM TAVIK_PLATFORM_CORE_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

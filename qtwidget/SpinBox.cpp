@@ -17,9 +17,6 @@ namespace Tavik {
 
 namespace {
 
-// QAbstractSpinBox's size hint measures this many characters of each limit's text at most.
-constexpr int kHintCharacters = 18;
-
 bool Finite(double v, const char* what) {
     if (std::isfinite(v)) return true;
     qWarning("Tavik::SpinBox: a %s that is not finite is refused", what);
@@ -34,6 +31,9 @@ SpinBox::SpinBox(QWidget* parent) : QWidget(parent), d(std::make_unique<SpinBoxP
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::SpinBox));
     setAttribute(Qt::WA_KeyCompression, false);
     setAttribute(Qt::WA_InputMethodEnabled);
+    // The style draws the hovered button, as it does a QAbstractSpinBox's.
+    setAttribute(Qt::WA_Hover);
+    d->ApplyLook();
 }
 
 SpinBox::~SpinBox() {
@@ -55,15 +55,6 @@ bool SpinBox::trackSpin() const { return d->FSpin && d->FSpin->TrackSpin(); }
 QChar SpinBox::thousandSeparator() const {
     const char c = d->FSpin ? d->FSpin->ThousandSeparator() : '\0';
     return c == '\0' ? QChar() : QChar(char16_t(AnsiToUnicode(uint8_t(c))));
-}
-
-bool SpinBox::classicColors() const { return d->FClassicColours; }
-
-void SpinBox::setClassicColors(bool classic) {
-    if (classic == d->FClassicColours) return;
-    d->FClassicColours = classic;
-    d->ApplyColours();
-    emit classicColorsChanged(classic);
 }
 
 QString SpinBox::text() const { return d->FSpin ? ToQString(d->FSpin->ShownText()) : QString(); }
@@ -109,6 +100,7 @@ void SpinBox::setRange(double minimum, double maximum) {
     d->TellText();
     if (self && this->minimum() != oldMinimum) emit minimumChanged(this->minimum());
     if (self && this->maximum() != oldMaximum) emit maximumChanged(this->maximum());
+    if (self) d->FollowStepsEnabled();
     if (self) d->HintMayHaveChanged();
 }
 
@@ -219,17 +211,6 @@ void SpinBox::setTrackSpin(bool track) {
     emit trackSpinChanged(track);
 }
 
-QSize SpinBox::sizeHint() const {
-    ensurePolished();
-    QSize hint(80, 23);
-    // The control and its sunken frame.
-    d->Run([&](TTavikSpinEdit& s) { hint = QSize(s.HintWidth(kHintCharacters) + 2, s.FittingHeight() + 2); });
-    d->FGivenHint = hint;
-    return hint;
-}
-
-QSize SpinBox::minimumSizeHint() const { return sizeHint(); }
-
 void SpinBox::showEvent(QShowEvent* event) {
     // The form is built: from now on a value is set as it is asked, into the range as it is.
     d->FShown = true;
@@ -239,7 +220,7 @@ void SpinBox::showEvent(QShowEvent* event) {
 }
 
 void SpinBox::resizeEvent(QResizeEvent* event) {
-    if (d->FHost) d->FHost->setGeometry(rect());
+    d->PlaceHost();
     QWidget::resizeEvent(event);
 }
 
@@ -253,9 +234,26 @@ void SpinBox::changeEvent(QEvent* event) {
         case QEvent::LocaleChange: changeNumberForm(); break;
         case QEvent::StyleChange:
             d->ApplyStepModifier();
+            // A new style or style sheet may paint the field anew.
+            d->FFieldKey = {};
+            d->PlaceHost();
             d->HintMayHaveChanged();
             break;
-        case QEvent::FontChange: d->HintMayHaveChanged(); break;
+        case QEvent::FontChange:
+            // A style sheet's font is the widget's alone: the host draws in it too.
+            if (d->FHost && d->FHost->font() != font()) d->FHost->setFont(font());
+            d->HintMayHaveChanged();
+            break;
+        case QEvent::PaletteChange:
+            d->FFieldKey = {};
+            // The host's colours are the widget's, which a style sheet may set on it alone.
+            if (d->FHost) d->FHost->ColoursChanged();
+            break;
+        case QEvent::LayoutDirectionChange: d->ApplyLook(); break;
+        case QEvent::ActivationChange:
+            // As a QAbstractSpinBox's: a held button lets go when the window is left.
+            if (!isActiveWindow()) d->Deliver([](TTavikSpinEdit& s) { s.CancelSpinButton(); });
+            break;
         default: break;
     }
     QWidget::changeEvent(event);

@@ -16,6 +16,9 @@ namespace Tavik {
 void SpinBox::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
     if (!d->FSpin) return;
+    // As a QAbstractSpinBox's menu: a held button lets go first, its release goes to the menu.
+    d->Deliver([](TTavikSpinEdit& s) { s.CancelSpinButton(); });
+    if (!d->FSpin) return;
     // On the heap, and gone before the choice is acted on: a slot of the step may delete the
     // widget, and the menu with it as its child.
     QPointer<QMenu> menu = new QMenu(this);

@@ -8,7 +8,14 @@
 TSpinBoxHost::TSpinBoxHost(QWidget* spinBox) : TControlHost(spinBox) {
     setFocusPolicy(Qt::NoFocus);
     setFocusProxy(spinBox);
+    SetColourSource(spinBox);
     setGeometry(spinBox->rect());
+    ColoursChanged();
+}
+
+void TSpinBoxHost::ColoursChanged() {
+    QEvent change(QEvent::PaletteChange);
+    event(&change);
 }
 
 TSpinBoxHost::~TSpinBoxHost() {
@@ -20,9 +27,16 @@ void TSpinBoxHost::SetControl(TTavikSpinEdit* control) {
     LayOut();
 }
 
+void TSpinBoxHost::SetFramed(bool framed) {
+    if (framed == FFramed) return;
+    FFramed = framed;
+    LayOut();
+}
+
 void TSpinBoxHost::Orphan() {
     FOrphaned = true;
     FControl = nullptr;
+    SetColourSource(nullptr);
     // No more of Qt's events for the library's root: the delivery under way sees it, and stops.
     Attach(nullptr);
     hide();
@@ -36,8 +50,11 @@ void TSpinBoxHost::LeaveLibrary() { delete this; }
 void TSpinBoxHost::LayOut() {
     if (!FControl) return;
     // The frame lies one pixel outside the control.
-    RunGuarded(
-        [this] { FControl->SetBounds(1, 1, int16_t(std::max(width() - 2, 0)), int16_t(std::max(height() - 2, 0))); });
+    const int ring = FFramed ? 1 : 0;
+    RunGuarded([this, ring] {
+        FControl->SetBounds(int16_t(ring), int16_t(ring), int16_t(std::max(width() - 2 * ring, 0)),
+                            int16_t(std::max(height() - 2 * ring, 0)));
+    });
 }
 
 bool TSpinBoxHost::event(QEvent* e) {

@@ -2,6 +2,7 @@
 // on it whether it has the focus or not, as they act on a QDoubleSpinBox sent them; focus
 // changes go through the host, whose root enters and exits the control. Keys the control does
 // not use go on to the widgets around, as in any Qt program.
+#include <QHoverEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -15,9 +16,31 @@
 namespace Tavik {
 
 bool SpinBox::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && d->FSpin && SpinEditUsesKey(static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            if (d->FSpin && SpinEditUsesKey(static_cast<QKeyEvent*>(event))) {
+                event->accept();
+                return true;
+            }
+            break;
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+            // A style sheet's :hover, and the style's hovered frame.
+            d->UpdateFrame();
+            [[fallthrough]];
+        case QEvent::HoverMove:
+            d->FollowHover(static_cast<QHoverEvent*>(event)->position().toPoint(), event->type() != QEvent::HoverLeave);
+            break;
+        case QEvent::LayoutDirectionChange:
+        case QEvent::ApplicationLayoutDirectionChange: d->ApplyLook(); break;
+        case QEvent::Polish: {
+            const bool result = QWidget::event(event);
+            // A style sheet may have moved the edit field, and paint it anew.
+            d->FFieldKey = {};
+            d->PlaceHost();
+            return result;
+        }
+        default: break;
     }
     return QWidget::event(event);
 }
@@ -56,14 +79,16 @@ QVariant SpinBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     }
 }
 
-// The control shows the focus itself: no repaint of the whole widget.
+// The control shows the focus itself; the style draws the focused frame around it.
 void SpinBox::focusInEvent(QFocusEvent* event) {
+    d->UpdateFrame();
     if (d->FHost) d->FHost->Forward(event);
 }
 
 void SpinBox::focusOutEvent(QFocusEvent* event) {
     if (d->FDestroying) return;
     const QPointer<SpinBox> self(this);
+    d->UpdateFrame();
     // The control's exit ends the typing: an owed valueChanged() comes first.
     if (d->FHost) d->FHost->Forward(event);
     if (!self) return;

@@ -38,6 +38,10 @@ TShiftState ShiftOf(int modifier) {
 
 SpinBoxPrivate::SpinBoxPrivate(SpinBox* box) : FBox(box) {
     RequireGuiThread("Tavik::SpinBox");
+    FGrab = std::make_unique<TQtGrabWatch>(box, [this] {
+        Deliver([](TTavikSpinEdit& s) { s.CancelSpinButton(); });
+        UpdateButtons();
+    });
     JoinLibrary(*this);
     FHost = new TSpinBoxHost(box);
     RunGuarded([this] {
@@ -52,7 +56,6 @@ SpinBoxPrivate::SpinBoxPrivate(SpinBox* box) : FBox(box) {
     if (!FSpin) return;
     SetQtAccessibleStandIn(*FSpin, box, this);
     FShownExponent = FSpin->ActiveExponent();
-    ApplyColours();
     ApplyNumberForm();
     ApplyStepModifier();
     Wire();
@@ -76,6 +79,7 @@ void SpinBoxPrivate::LeaveLibrary() {
         FSpin->OnDigitRefused = nullptr;
         FSpin->OnStepBy = nullptr;
         FSpin->OnStepsEnabled = nullptr;
+        FSpin->OnSpinButtonChange = nullptr;
         FSpin = nullptr;
     }
     ReleaseHost();
@@ -120,7 +124,7 @@ void SpinBoxPrivate::ApplyColours() {
     // The system colours resolve from the host's palette at every paint, so a palette or style
     // sheet set later is followed without a call here. clWindowFrame is the palette's WindowText.
     Run([this](TTavikSpinEdit& s) {
-        if (FClassicColours) {
+        if (FClassicLook) {
             s.SetActiveDigitColors(clBlue, clWhite);
             s.SetMarkColor(clBlack);
         } else {
@@ -231,10 +235,10 @@ TDelivery SpinBoxPrivate::DeliverKey(const QKeyEvent* event, bool press) {
 }
 
 bool SpinBoxPrivate::DeliverWheel(const QWheelEvent* event) {
-    if (!FSpin) return false;
-    // The host fills the widget: its coordinates are the widget's.
+    if (!FSpin || !FHost) return false;
+    // In the control's client coordinates, inside the host on the widget.
     const TPoint origin = FSpin->ClientOrigin();
-    const QPoint p = event->position().toPoint() - QPoint(origin.x, origin.y);
+    const QPoint p = event->position().toPoint() - FHost->pos() - QPoint(origin.x, origin.y);
     const int delta = event->angleDelta().y();
     TMessage m{WM_MOUSEWHEEL,
                MouseKeysOf(event->buttons(), event->modifiers()) | (uintptr_t(uint16_t(int16_t(delta))) << 16),
@@ -255,6 +259,18 @@ void SpinBoxPrivate::DeliverTyped(const QString& text) {
     }
 }
 
+void SpinBoxPrivate::Deliver(const std::function<void(TTavikSpinEdit&)>& f) const {
+    Run([&](TTavikSpinEdit& s) {
+        try {
+            f(s);
+        } catch (...) {
+            // As the library's report does first: a press that failed holds the mouse no more.
+            s.CancelSpinButton();
+            throw;
+        }
+    });
+}
+
 std::string SpinBoxPrivate::CodePageText(const QString& text, const char* what) {
     std::string bytes = FromQString(text);
     static bool warned = false;
@@ -273,7 +289,13 @@ void SpinBoxPrivate::Wire() {
         const double value = FSpin->Value();
         // As QDoubleSpinBox: the text first, then the value.
         TellText();
+        // The style draws a button that can no longer step disabled.
+        if (box) FollowStepsEnabled();
         if (box) emit box->valueChanged(value);
+    };
+    FSpin->OnSpinButtonChange = [this](TObject*) {
+        if (FSpin->HeldSpinButton() == 0) FGrab->SetHeld(false);
+        UpdateButtons();
     };
     FSpin->OnSetIncrement = [this](TObject*) { IncrementSet(); };
     // The clipboard's text as Qt has it, beyond the library's code page too.

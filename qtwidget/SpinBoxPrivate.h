@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QChar>
+#include <QRect>
 #include <QString>
 #include <QSize>
+#include <QStyle>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,9 +16,11 @@
 
 #include "Messages.h"
 #include "qt/LibrarySession.h"
+#include "qt/QtGrabWatch.h"
 #include "qt/QtAccessibility.h"
 
 class QKeyEvent;
+class QStyleOptionSpinBox;
 class QWheelEvent;
 class TSpinBoxHost;
 class TTavikSpinEdit;
@@ -46,6 +50,32 @@ public:
 
     // The active digit's and the marks' colours: the palette's roles, or the classic fixed ones.
     void ApplyColours();
+
+    // The look: the style's (the host on the style's edit field, the control without frame or
+    // buttons of its own, aligned as asked) or the classic one (the host over the widget, the
+    // control in its own frame with its own buttons).
+    void ApplyLook();
+    // The host on the edit field of the style's spin box, or over all of the widget.
+    void PlaceHost();
+    QRect EditField() const;
+    // The field in the colour the style paints under it for the widget's state (a style sheet's
+    // :focus or :hover background too), else the palette's Base.
+    void FollowFieldColour(const QStyleOptionSpinBox& option);
+    // Repaints what the style draws around the field, or only its buttons (the field is the
+    // control's, which draws itself).
+    void UpdateFrame();
+    void UpdateButtons();
+    // The buttons are repainted when the ways a step can go are no longer the ones they show.
+    void FollowStepsEnabled();
+    // The style's sub-control under a point of the widget, as a QAbstractSpinBox hit-tests it.
+    QStyle::SubControl SubControlAt(const QPoint& at) const;
+    // The sub-control under the pointer (none once it has left), redrawn as the style draws it.
+    void FollowHover(const QPoint& at, bool inside);
+    QRect SubControlRect(QStyle::SubControl control) const;
+
+    // Runs f on the control as the library's own input is run: an error cancels a press that
+    // holds the mouse, as it does for the library's windows.
+    void Deliver(const std::function<void(TTavikSpinEdit&)>& f) const;
 
     // Sets the control's point and separator: the explicit ones, else the widget's locale's.
     // False (and the control as it was) when the control refuses them.
@@ -78,7 +108,23 @@ public:
     // The control; null once the library has stopped.
     TTavikSpinEdit* FSpin = nullptr;
     TSpinBoxHost* FHost = nullptr;
-    bool FClassicColours = false;
+    bool FClassicLook = false;
+    bool FFrame = true;
+    Qt::Alignment FAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    // The style's sub-control under the pointer, as the style draws it hovered.
+    QStyle::SubControl FHover = QStyle::SC_None;
+    // Qt's grab of a press on the style's buttons: lost, the press ends as one off the button.
+    std::unique_ptr<TQtGrabWatch> FGrab;
+    QRgb FFieldColour = 0;   // 0: the control's own clWindow
+    int FPaintedSteps = -1;  // the StepEnabled the buttons were last drawn with
+    // What the field's colour was last read for: the drawn state, palette, size and style.
+    struct TFieldKey {
+        int state = -1;
+        qint64 palette = 0;
+        QSize size;
+        const QStyle* style = nullptr;
+        bool operator==(const TFieldKey&) const = default;
+    } FFieldKey;
     QChar FPointSet;                     // null: the locale's
     std::optional<QChar> FSeparatorSet;  // unset: the locale's, when groupShown
     bool FGroupShown = false;

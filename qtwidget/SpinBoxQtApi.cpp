@@ -14,6 +14,7 @@ bool SpinBox::wrapping() const { return d->FSpin && d->FSpin->Wrapping(); }
 void SpinBox::setWrapping(bool wrapping) {
     if (!d->FSpin || wrapping == this->wrapping()) return;
     d->FSpin->SetWrapping(wrapping);
+    d->FollowStepsEnabled();
     emit wrappingChanged(wrapping);
 }
 
@@ -22,6 +23,8 @@ bool SpinBox::isReadOnly() const { return d->FSpin && d->FSpin->ReadOnly(); }
 void SpinBox::setReadOnly(bool readOnly) {
     if (!d->FSpin || readOnly == isReadOnly()) return;
     d->FSpin->SetReadOnly(readOnly);
+    // No button can step now, and a style sheet's :read-only rules may apply.
+    d->UpdateFrame();
     emit readOnlyChanged(readOnly);
 }
 

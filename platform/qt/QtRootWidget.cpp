@@ -30,7 +30,11 @@ bool Drawable(const QImage* image) {
 
 }  // namespace
 
-TQtRootWidget::TQtRootWidget(QWidget* parent) : QWidget(InGuiThread(parent, "TQtRootWidget")) {
+TQtRootWidget::TQtRootWidget(QWidget* parent)
+    : QWidget(InGuiThread(parent, "TQtRootWidget")), FGrab(this, [this] {
+          TMessage m{WM_CANCELMODE, 0, 0, 0};
+          if (FRoot) DeliverWindowInput(FRoot, m);
+      }) {
     // Every pixel is the library's: Qt neither clears nor fills behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -156,12 +160,14 @@ void TQtRootWidget::ReadPixels(TSurface& surface) {
 }
 
 bool TQtRootWidget::ReadColorScheme(TColorScheme& scheme) const {
-    if (!FFollowsPalette && QApplication::palette().resolveMask() == 0 && palette().resolveMask() == 0) return false;
+    const QWidget& source = FColourSource ? *FColourSource : static_cast<const QWidget&>(*this);
+    if (!FFollowsPalette && QApplication::palette().resolveMask() == 0 && source.palette().resolveMask() == 0)
+        return false;
     // A disabled widget takes the disabled group, as Qt's own fields do (their Base and Text).
-    const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
-                                       : isActiveWindow() ? QPalette::Active
-                                                          : QPalette::Inactive;
-    scheme = ColorSchemeOf(palette(), group);
+    const QPalette::ColorGroup group = !source.isEnabled()       ? QPalette::Disabled
+                                       : source.isActiveWindow() ? QPalette::Active
+                                                                 : QPalette::Inactive;
+    scheme = ColorSchemeOf(source.palette(), group);
     return true;
 }
 
@@ -256,39 +262,9 @@ bool TQtRootWidget::MouseEvent(QEvent* e) {
     auto* me = static_cast<QMouseEvent*>(e);
     TMessage m;
     if (!MouseInputOf(me, m)) return true;
-    WatchGrab(me->buttons() != Qt::NoButton);
+    FGrab.SetHeld(me->buttons() != Qt::NoButton);
     DeliverWindowInput(FRoot, m);
     return true;
-}
-
-// While a mouse button pressed here is held, Qt's grab keeps the pointer's input here; a button
-// event that Qt gives another widget meanwhile (a popup's, a grab's taken elsewhere) means the
-// grab was lost.
-void TQtRootWidget::WatchGrab(bool held) {
-    if (held == FWatchingGrab) return;
-    FWatchingGrab = held;
-    if (held)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
-}
-
-void TQtRootWidget::GrabLost() {
-    WatchGrab(false);
-    TMessage m{WM_CANCELMODE, 0, 0, 0};
-    if (FRoot) DeliverWindowInput(FRoot, m);
-}
-
-bool TQtRootWidget::eventFilter(QObject* watched, QEvent* e) {
-    switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            if (watched != this && watched->isWidgetType()) GrabLost();
-            break;
-        default: break;
-    }
-    return false;
 }
 
 bool TQtRootWidget::event(QEvent* e) {
@@ -348,9 +324,7 @@ bool TQtRootWidget::event(QEvent* e) {
         // Qt takes the mouse from a window that a modal window blocks or that is hidden: the
         // release of a held button will not come here.
         case QEvent::WindowBlocked:
-        case QEvent::Hide:
-            if (FWatchingGrab) GrabLost();
-            return QWidget::event(e);
+        case QEvent::Hide: FGrab.Lose(); return QWidget::event(e);
         case QEvent::Close: {
             e->ignore();  // the form decides; closing the main form ends the loop
             TMessage m{WM_CLOSE, 0, 0, 0};

@@ -13,6 +13,7 @@
 #include "../Region.h"
 #include "../Surface.h"
 #include "../TColor.h"
+#include "QtGrabWatch.h"
 
 class TWinControl;
 class QBackingStore;
@@ -37,6 +38,9 @@ public:
     // colours of its own.
     bool ReadColorScheme(TColorScheme& scheme) const;
     void SetFollowsPalette(bool follows) { FFollowsPalette = follows; }
+    // The widget whose palette, enabled state and window give the system colours: this one unless
+    // another is set (a widget around a host, which style sheets style as itself).
+    void SetColourSource(QWidget* source) { FColourSource = source; }
 
     // What a layout should give the widget, as the hosted windows ask; they may have changed, to
     // be asked for when a layout needs them.
@@ -50,7 +54,6 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
@@ -58,10 +61,6 @@ private:
     // are no pixels to draw into.
     QImage* BackingImage(QPoint& offset) const;
     bool MouseEvent(QEvent* e);
-    // Watches the program's button events while a button pressed here is held (Qt's grab).
-    void WatchGrab(bool held);
-    // Qt's grab is gone: the library's press ends as a cancelled one.
-    void GrabLost();
     void Flush(const QRegion& region);
     void RenderInto(QPaintEvent* e);
     // What of the widget is seen, worked out again only after a widget of the program moved.
@@ -84,10 +83,12 @@ private:
     QSize FHinted;
     mutable bool FHintsStale = false;
     mutable bool FAskingHints = false;
+    QPointer<QWidget> FColourSource;
+    // Qt's grab of a press here lost: the library's press ends as a cancelled one.
+    TQtGrabWatch FGrab;
     int FEventDepth = 0;
     bool FInPaint = false;
     bool FBegun = false;
     bool FDisposed = false;
-    bool FWatchingGrab = false;
     bool FFollowsPalette = false;
 };

@@ -227,3 +227,72 @@ TEST(SpinEditLayout, EstimatedWidthCountsCharactersInFontHeights) {
     EXPECT_EQ(TSpinEditLayout::EstimatedWidth(65535, TDigitFormat{0, '\0'}, -13), (5 + 1) * 13);
     EXPECT_EQ(TSpinEditLayout().FittingHeight(), 1) << "no font measured yet";
 }
+
+// The layout that a toolkit's face asks for: no buttons, the text within a margin of the client
+// area's ends, aligned right, left or centred, with a prefix and suffix around it.
+struct FaceRow {
+    const char* name;
+    TAlignment alignment;
+    int prefixWidth;
+    int suffixWidth;
+    int16_t textLeft;  // "1.00" (28 wide) in a client area 100 wide
+    int16_t textRight;
+};
+TAVIK_PRINTS_ITS_NAME(FaceRow)
+
+class SpinEditLayoutFace : public testing::TestWithParam<FaceRow> {};
+
+TEST_P(SpinEditLayoutFace, AlignsTheTextWithinTheMargins) {
+    const FaceRow& row = GetParam();
+    TSpinEditLayout layout;
+    layout.SetFace(TSpinEditFace{false, row.alignment, true});
+    layout.MeasureFont(TDemoFont());
+    layout.PlaceButtons(100, 21, row.suffixWidth, row.prefixWidth);
+    std::string text = "1.00";
+    int16_t exponent = 0;
+    layout.PadText(text, exponent, TDigitFormat{2, '\0'});
+    layout.Measure(text, TDemoFont());
+    EXPECT_EQ(layout.TextLeft(), row.textLeft);
+    EXPECT_EQ(layout.TextRight(), row.textRight);
+    EXPECT_EQ(layout.ActiveRect(), Rect(row.textLeft, 2, row.textLeft + 7, 18)) << "the units digit";
+    EXPECT_EQ(layout.Shift(), 0) << "the text fits";
+    EXPECT_EQ(layout.BandLeft(), 0) << "no column is left to a frame";
+    EXPECT_EQ(layout.AreaRight(), 100) << "no buttons to stop at";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, SpinEditLayoutFace,
+                         testing::Values(FaceRow{"right", taRightJustify, 0, 0, 70, 98},
+                                         FaceRow{"right_left_of_a_suffix", taRightJustify, 0, 10, 60, 88},
+                                         FaceRow{"left", taLeftJustify, 0, 0, 2, 30},
+                                         FaceRow{"left_right_of_a_prefix", taLeftJustify, 12, 0, 14, 42},
+                                         FaceRow{"centred", taCenter, 0, 0, 36, 64},
+                                         FaceRow{"centred_with_prefix_and_suffix", taCenter, 12, 10, 37, 65}),
+                         RowName());
+
+// 1234.500 (60 wide) in a field of 40: the text shifts so that the active digit and its
+// neighbours are shown, and stays where it is while they are.
+TEST(SpinEditLayoutFaceShift, KeepsTheActiveDigitInView) {
+    TSpinEditLayout layout;
+    layout.SetFace(TSpinEditFace{false, taRightJustify, true});
+    layout.MeasureFont(TDemoFont());
+    layout.PlaceButtons(40, 21);
+    const TDigitFormat format{3, '\0'};
+    const auto activeAt = [&](int16_t exponent) {
+        std::string text = "1234.500";
+        layout.PadText(text, exponent, format);
+        layout.Measure(text, TDemoFont());
+        return layout.ActiveRect();
+    };
+    EXPECT_EQ(activeAt(-3), Rect(30, 2, 37, 18)) << "the last decimal where the text is right-aligned";
+    EXPECT_EQ(layout.Shift(), 0);
+    EXPECT_EQ(activeAt(-2), Rect(22, 2, 29, 18)) << "in view already: no shift";
+    EXPECT_EQ(activeAt(3), Rect(2, 2, 9, 18)) << "the leading digit against the left end";
+    EXPECT_EQ(layout.TextLeft(), 2);
+    EXPECT_EQ(activeAt(2), Rect(10, 2, 17, 18)) << "its neighbour in view: the text stays";
+    const TRect units = activeAt(0);
+    EXPECT_GE(units.left, 2 + 8) << "a neighbour left of it";
+    EXPECT_LE(units.right + 1, 38 - 4) << "the point and part of a decimal right of it";
+    // Without the rule the text keeps the class library's place, cut at the left.
+    layout.SetFace(TSpinEditFace{false, taRightJustify, false});
+    EXPECT_EQ(activeAt(3), Rect(-22, 2, -15, 18));
+}

@@ -6,4 +6,5 @@ tavik_add_unit_test(spinbutton_tests
   ${CMAKE_CURRENT_LIST_DIR}/SpinButtonSettingsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinButtonFaceTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinButtonTimerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinEditFaceTest.cpp
 )

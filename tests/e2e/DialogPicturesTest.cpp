@@ -1,6 +1,7 @@
-// The example dialog (examples/dialog) as a user sees it on a real X server: with the default
-// palette, a dark one, the amount disabled, at a scale factor of 2 and in German, each with the
-// amount focused by Tab as a user focuses it. Each picture must equal its stored rendering in
+// The example dialog (examples/dialog) as a user sees it on a real X server: in the Fusion and
+// the Windows style, each with the default palette and a dark one and at a scale factor of 1.5,
+// Fusion also at 2, with the amount disabled and in German, each with the amount focused by Tab
+// as a user focuses it. Each picture must equal its stored rendering in
 // tests/e2e/expected/ exactly (a tolerance of 0: Xvfb and the fonts render the same pixels every
 // time); docs/ keeps a copy. Beyond the comparison each row checks what it is for.
 #include <gtest/gtest.h>
@@ -186,6 +187,39 @@ INSTANTIATE_TEST_SUITE_P(
                                   EXPECT_EQ(shown.Width, 2 * normal.Width);
                                   EXPECT_EQ(shown.Height, 2 * normal.Height);
                               }},
+                    DialogRow{"scale-1.5",
+                              {},
+                              {{"QT_SCALE_FACTOR", "1.5"}},
+                              [](const TImage& shown) {
+                                  const TImage normal = LoadPng(Expected("dialog-default.png").string());
+                                  EXPECT_NEAR(shown.Width, 1.5 * normal.Width, 1);
+                                  EXPECT_NEAR(shown.Height, 1.5 * normal.Height, 1);
+                              }},
+                    DialogRow{"windows",
+                              {"-style", "windows"},
+                              {},
+                              [](const TImage& shown) {
+                                  EXPECT_GT(Count(shown, kDefaultHighlight), 0)
+                                      << "the focused digit's box in the palette's highlight";
+                                  const TImage fusion = LoadPng(Expected("dialog-default.png").string());
+                                  EXPECT_GT(DifferingPixels(shown, fusion), 0) << "drawn by another style";
+                              }},
+                    DialogRow{"windows-dark",
+                              {"-style", "windows", "--dark"},
+                              {},
+                              [](const TImage& shown) {
+                                  EXPECT_GT(Count(shown, kDarkHighlight), 20)
+                                      << "the focused digit's box in the dark highlight";
+                                  EXPECT_EQ(Count(shown, Rgb(0, 0, 255)), 0) << "no classic blue box";
+                              }},
+                    DialogRow{"windows-scale-1.5",
+                              {"-style", "windows"},
+                              {{"QT_SCALE_FACTOR", "1.5"}},
+                              [](const TImage& shown) {
+                                  const TImage normal = LoadPng(Expected("dialog-windows.png").string());
+                                  EXPECT_NEAR(shown.Width, 1.5 * normal.Width, 1);
+                                  EXPECT_NEAR(shown.Height, 1.5 * normal.Height, 1);
+                              }},
                     DialogRow{"german",
                               {"--lang", "de"},
                               {},
@@ -198,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DialogRow>& info) {
         std::string name = info.param.name;
         for (char& c : name)
-            if (c == '-') c = '_';
+            if (c == '-' || c == '.') c = '_';
         return name;
     });
 

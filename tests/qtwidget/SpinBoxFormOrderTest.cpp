@@ -92,8 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Forms, SpinBoxFormFile,
 TEST(SpinBoxPropertyOrder, PutsTheValueLast) {
     const QMetaObject& meta = Tavik::SpinBox::staticMetaObject;
     const int value = meta.indexOfProperty("value");
-    for (const char* name : {"minimum", "maximum", "decimals", "singleStep", "increment", "activeDigit", "wrapping",
-                             "prefix", "suffix", "specialValueText", "readOnly", "showGroupSeparator"}) {
+    for (const char* name :
+         {"minimum", "maximum", "decimals", "singleStep", "increment", "activeDigit", "wrapping", "prefix", "suffix",
+          "specialValueText", "readOnly", "showGroupSeparator", "frame", "alignment", "classicLook"}) {
         SCOPED_TRACE(name);
         EXPECT_LT(meta.indexOfProperty(name), value);
     }

@@ -103,12 +103,13 @@ TEST(SpinBoxStretched, KeepsItsHeightAndTheDigitsAgainstTheButtons) {
     QApplication::processEvents();
     EXPECT_EQ(row.spin->width(), hint.width() + 150) << "Expanding: it takes the room";
     EXPECT_EQ(row.spin->height(), hint.height()) << "Fixed: never taller";
-    // Right of the frame's left edge everything is where it was, counted from the right.
+    // Right of the frame's left edge and its corners, which the style shades by the width,
+    // everything is where it was, counted from the right.
     const QImage wide = row.spin->grab().toImage();
     const int offset = wide.width() - narrow.width();
     int differing = 0;
     for (int y = 0; y < narrow.height(); ++y)
-        for (int x = 3; x < narrow.width(); ++x) differing += narrow.pixel(x, y) != wide.pixel(x + offset, y);
+        for (int x = 4; x < narrow.width(); ++x) differing += narrow.pixel(x, y) != wide.pixel(x + offset, y);
     EXPECT_EQ(differing, 0);
 }
 

@@ -22,10 +22,26 @@ QMetaProperty PropertyOf(const QObject& object, const char* name) {
 
 TEST(SpinBoxProperties, EachHasReadWriteAndNotify) {
     Tavik::SpinBox spin;
-    for (const char* name :
-         {"value", "minimum", "maximum", "decimals", "singleStep", "activeDigit", "thousandSeparator", "decimalPoint",
-          "showGroupSeparator", "editorEnabled", "trackSpin", "classicColors", "wrapping", "readOnly",
-          "keyboardTracking", "prefix", "suffix", "specialValueText"}) {
+    for (const char* name : {"value",
+                             "minimum",
+                             "maximum",
+                             "decimals",
+                             "singleStep",
+                             "activeDigit",
+                             "thousandSeparator",
+                             "decimalPoint",
+                             "showGroupSeparator",
+                             "editorEnabled",
+                             "trackSpin",
+                             "classicLook",
+                             "wrapping",
+                             "frame",
+                             "alignment",
+                             "readOnly",
+                             "keyboardTracking",
+                             "prefix",
+                             "suffix",
+                             "specialValueText"}) {
         SCOPED_TRACE(name);
         const QMetaProperty p = PropertyOf(spin, name);
         ASSERT_TRUE(p.isValid());
@@ -55,6 +71,22 @@ TEST(SpinBoxProperties, TheControlsNamesAreQtsPropertiesUnderAnotherName) {
     EXPECT_EQ(spin.property("groupSeparatorShown"), true);
 }
 
+// The classic look holds the classic colours; their property keeps its name, hidden in Designer,
+// for the programs and forms that set it, and tells both changes.
+TEST(SpinBoxProperties, ClassicColorsIsTheClassicLookUnderItsEarlierName) {
+    Tavik::SpinBox spin;
+    EXPECT_FALSE(PropertyOf(spin, "classicColors").isDesignable());
+    QSignalSpy looks(&spin, &Tavik::SpinBox::classicLookChanged);
+    QSignalSpy colours(&spin, &Tavik::SpinBox::classicColorsChanged);
+    spin.setProperty("classicColors", true);
+    EXPECT_TRUE(spin.classicLook());
+    EXPECT_EQ(looks.count(), 1);
+    EXPECT_EQ(colours.count(), 1);
+    spin.setClassicLook(false);
+    EXPECT_FALSE(spin.classicColors());
+    EXPECT_EQ(colours.count(), 2);
+}
+
 TEST(SpinBoxProperties, DefaultsAreQDoubleSpinBoxs) {
     Tavik::SpinBox spin;
     QDoubleSpinBox peer;
@@ -68,6 +100,9 @@ TEST(SpinBoxProperties, DefaultsAreQDoubleSpinBoxs) {
     EXPECT_TRUE(spin.isEditorEnabled());
     EXPECT_TRUE(spin.trackSpin());
     EXPECT_EQ(spin.text(), "0.00");
+    EXPECT_EQ(spin.hasFrame(), peer.hasFrame());
+    EXPECT_FALSE(spin.classicLook()) << "the style's look";
+    EXPECT_EQ(spin.alignment(), Qt::AlignRight | Qt::AlignVCenter) << "numbers are right-aligned, unlike Qt's default";
 }
 
 struct WriteRow {

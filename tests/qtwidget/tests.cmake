@@ -41,6 +41,10 @@ tavik_add_qtwidget_test(qtwidget_tests
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxActivationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxThreadTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinBoxScrollTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxStyleTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxStyleSheetTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxButtonsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpinBoxFieldTest.cpp
 )
 # Two forms in forms/, compiled by uic: one in Qt Designer's order, one in reverse.
 set(TAVIK_FORM_DESIGNER_ORDER ${CMAKE_CURRENT_LIST_DIR}/forms/SpinBoxDesignerOrder.ui)

@@ -20,6 +20,10 @@
 // say) mean no limit at all; a minimum above the maximum is kept as given (values below the
 // minimum become the minimum, all others the maximum).
 //
+// It looks like the spin boxes of its style(): the style draws its frame and spin buttons as it
+// draws a QAbstractSpinBox's in the same state, style sheets style it as Tavik--SpinBox, and the
+// digits take its palette's colours; classicLook shows the class library's own look instead.
+//
 // The widget needs no set-up: create it with a parent, put it in a layout, and the event loop
 // and the program's end need no call. It sizes itself like Qt's spin boxes (the texts of the
 // limits, at most 18 characters of each, or six integer digits without limits, with the prefix
@@ -39,6 +43,8 @@
 #include <QWidget>
 #include <memory>
 
+class QStyleOptionSpinBox;
+
 namespace Tavik {
 
 class SpinBoxPrivate;
@@ -48,6 +54,8 @@ class SpinBox : public QWidget {
     // Designer saves properties in this order, and uic and QUiLoader set them in it: every
     // property that rounds, clamps or holds the value comes before `value`, which comes last.
     Q_PROPERTY(bool wrapping READ wrapping WRITE setWrapping NOTIFY wrappingChanged)
+    Q_PROPERTY(bool frame READ hasFrame WRITE setFrame NOTIFY frameChanged)
+    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment NOTIFY alignmentChanged)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly NOTIFY readOnlyChanged)
     Q_PROPERTY(QString specialValueText READ specialValueText WRITE setSpecialValueText NOTIFY specialValueTextChanged)
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
@@ -71,7 +79,9 @@ class SpinBox : public QWidget {
     Q_PROPERTY(double increment READ increment WRITE setIncrement NOTIFY incrementChanged DESIGNABLE false)
     Q_PROPERTY(bool editorEnabled READ isEditorEnabled WRITE setEditorEnabled NOTIFY editorEnabledChanged)
     Q_PROPERTY(bool trackSpin READ trackSpin WRITE setTrackSpin NOTIFY trackSpinChanged)
-    Q_PROPERTY(bool classicColors READ classicColors WRITE setClassicColors NOTIFY classicColorsChanged)
+    Q_PROPERTY(bool classicLook READ classicLook WRITE setClassicLook NOTIFY classicLookChanged)
+    Q_PROPERTY(
+        bool classicColors READ classicColors WRITE setClassicColors NOTIFY classicColorsChanged DESIGNABLE false)
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged USER true)
 
 public:
@@ -182,14 +192,32 @@ public:
     QString specialValueText() const;
     void setSpecialValueText(const QString& text);
 
-    // Off (the default): the active digit's box in the palette's Highlight with the digit in
-    // HighlightedText, the underline and the placeholder outlines in WindowText, following
-    // setPalette() and style sheets (selection-background-color, selection-color, color,
-    // background); disabled, the disabled group (the field in its Base, digits and marks in its
-    // Text), as Qt's own fields. On: a blue box, a white digit and black marks, whatever the
-    // palette.
+    // Off (the default): the widget looks like its style's spin boxes. The style draws the frame
+    // and the spin buttons (QStyle::CC_SpinBox, as for a QAbstractSpinBox in the same state:
+    // hover, pressed, disabled at a limit), style sheets style it as Tavik--SpinBox, and the
+    // digits take the palette's colours: the active digit's box in Highlight with the digit in
+    // HighlightedText, the underline and the placeholder outlines in WindowText, the digits in
+    // Text on the field the style paints (its Base), following setPalette() and style sheets
+    // (selection-background-color, selection-color, color, background); disabled, the disabled
+    // group, as Qt's own fields. On: the class library's look, whatever the style and palette:
+    // its sunken frame, its bitmap spin buttons, a blue box, a white digit and black marks.
+    bool classicLook() const;
+    void setClassicLook(bool classic);
+    // The classic look's colours are part of it: classicColors is classicLook under its earlier
+    // name, kept for programs and forms that use it.
     bool classicColors() const;
     void setClassicColors(bool classic);
+
+    // As QAbstractSpinBox's: on (the default), the style draws the widget in a frame.
+    bool hasFrame() const;
+    void setFrame(bool frame);
+
+    // Where the digits lie in the field: Qt::AlignRight (the default, as numbers are),
+    // Qt::AlignLeft or Qt::AlignHCenter; in a right-to-left layout mirrored as Qt mirrors
+    // alignments (unless Qt::AlignAbsolute). A text wider than the field shifts so that the
+    // active digit and its neighbours stay in view.
+    Qt::Alignment alignment() const;
+    void setAlignment(Qt::Alignment alignment);
 
     // The text as shown: the prefix, the value without the placeholder digits of an active
     // digit left of the number, and the suffix; or the special value text.
@@ -230,7 +258,10 @@ Q_SIGNALS:
     void groupSeparatorShownChanged(bool shown);
     void editorEnabledChanged(bool enabled);
     void trackSpinChanged(bool track);
+    void classicLookChanged(bool classic);
     void classicColorsChanged(bool classic);
+    void frameChanged(bool frame);
+    void alignmentChanged(Qt::Alignment alignment);
     void wrappingChanged(bool wrapping);
     void readOnlyChanged(bool readOnly);
     void keyboardTrackingChanged(bool tracking);
@@ -249,8 +280,16 @@ protected:
     // else towards the limits the value is not at. The keys, buttons, wheel and context menu ask
     // it before they step.
     virtual StepEnabled stepEnabled() const;
+    // As QAbstractSpinBox's: the option the widget draws itself with (the frame, the buttons
+    // that can step, the hovered or pressed one), for a subclass's own painting.
+    virtual void initStyleOption(QStyleOptionSpinBox* option) const;
 
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
