@@ -69,8 +69,9 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ ${PROJECT_SOURCE_DIR}/controls
         DESTINATION ${TAVIK_INSTALL_INCLUDEDIR}
         FILES_MATCHING PATTERN "*.h" PATTERN "qt" EXCLUDE PATTERN "x11" EXCLUDE
         PATTERN "*Probes.h" EXCLUDE)
-# Of the toolkit layer only the host widget is public.
-install(FILES ${PROJECT_SOURCE_DIR}/platform/qt/TControlHost.h ${PROJECT_SOURCE_DIR}/platform/qt/QtRootWidget.h DESTINATION ${TAVIK_INSTALL_INCLUDEDIR}/qt)
+# Of the toolkit layer only the host widget is public, with the headers its own includes.
+install(FILES ${PROJECT_SOURCE_DIR}/platform/qt/TControlHost.h ${PROJECT_SOURCE_DIR}/platform/qt/QtRootWidget.h
+              ${PROJECT_SOURCE_DIR}/platform/qt/QtGrabWatch.h DESTINATION ${TAVIK_INSTALL_INCLUDEDIR}/qt)
 
 install(EXPORT TavikTargets NAMESPACE Tavik:: DESTINATION ${TAVIK_INSTALL_CMAKEDIR})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/TavikConfig.cmake.in
