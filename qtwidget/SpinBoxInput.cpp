@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWheelEvent>
 
+#include "InputMethod.h"
 #include "SpinBoxHost.h"
 #include "SpinBoxPrivate.h"
 #include "Tavik/spinbox.h"
@@ -71,12 +72,8 @@ void SpinBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 QVariant SpinBox::inputMethodQuery(Qt::InputMethodQuery query) const {
-    switch (query) {
-        case Qt::ImEnabled: return isEnabled() && !isReadOnly();
-        case Qt::ImHints: return int(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText);
-        case Qt::ImCursorRectangle: return rect();
-        default: return QWidget::inputMethodQuery(query);
-    }
+    const QVariant answer = InputMethodAnswer(query, isEnabled() && !isReadOnly(), rect());
+    return answer.isValid() ? answer : QWidget::inputMethodQuery(query);
 }
 
 // The control shows the focus itself; the style draws the focused frame around it.

@@ -20,9 +20,6 @@ namespace Tavik {
 
 namespace {
 
-// QAbstractSpinBox's size hint measures this many characters of each limit's text at most.
-constexpr int kHintCharacters = 18;
-
 // The control's alignment for the widget's, mirrored in a right-to-left layout.
 TAlignment FaceAlignment(Qt::Alignment alignment, Qt::LayoutDirection direction) {
     const Qt::Alignment visual = QStyle::visualAlignment(direction, alignment);
@@ -106,16 +103,15 @@ void SpinBox::paintEvent(QPaintEvent*) {
 QSize SpinBox::sizeHint() const {
     ensurePolished();
     if (d->FClassicLook) {
-        QSize hint(80, 23);
         // The control and its sunken frame.
-        d->Run([&](TTavikSpinEdit& s) { hint = QSize(s.HintWidth(kHintCharacters) + 2, s.FittingHeight() + 2); });
+        QSize hint = d->FModel.FramedSize();
+        if (!hint.isValid()) hint = QSize(80, 23);
         d->FGivenHint = hint;
         return hint;
     }
     // The text of the longer limit and a blank, with room for a line edit's cursor, as
     // QAbstractSpinBox measures it, in the control's own glyph widths.
-    int textWidth = 0;
-    d->Run([&](TTavikSpinEdit& s) { textWidth = s.HintTextWidth(kHintCharacters, " "); });
+    const int textWidth = d->FModel.HintTextWidth(" ");
     // As high as the frameless line edit in a QAbstractSpinBox: the font's height, at least an
     // icon's, and its margins.
     const QFontMetrics metrics = fontMetrics();

@@ -7,11 +7,9 @@
 #include <QPointer>
 #include <QStyle>
 
-#include "AnsiText.h"
 #include "DeviceContexts.h"
-#include "DisplayText.h"
 #include "Dispatch.h"
-#include "Exceptions.h"
+#include "InputMethod.h"
 #include "LocaleCharacters.h"
 #include "SpinBoxHost.h"
 #include "TTavikSpinEdit.h"
@@ -19,7 +17,6 @@
 #include "qt/QtAccessibility.h"
 #include "qt/QtGuiThread.h"
 #include "qt/QtInput.h"
-#include "qt/QtText.h"
 
 namespace Tavik {
 
@@ -47,20 +44,18 @@ SpinBoxPrivate::SpinBoxPrivate(SpinBox* box) : FBox(box) {
     RunGuarded([this] {
         FSpin = new TTavikSpinEdit(FHost->Root());
         FSpin->SetParent(FHost->Root());
-        // The layout sizes the widget: the control fills it, with the hint computed as AutoSize
-        // would size it.
-        FSpin->SetAutoSize(false);
-        FSpin->SetToolkitRules(true);
-        FSpin->SetMaxValue(99.99);
     });
     if (!FSpin) return;
+    // A form sets the widget's properties in any order before its first show.
+    FModel.Begin();
+    FModel.SetLocale(box->locale());
+    FModel.Attach(FSpin);
     SetQtAccessibleStandIn(*FSpin, box, this);
     FShownExponent = FSpin->ActiveExponent();
-    ApplyNumberForm();
     ApplyStepModifier();
     Wire();
     FHost->SetControl(FSpin);
-    FToldText = ToQString(FSpin->ShownText());
+    FToldText = FModel.Text();
 }
 
 SpinBoxPrivate::~SpinBoxPrivate() {
@@ -81,6 +76,7 @@ void SpinBoxPrivate::LeaveLibrary() {
         FSpin->OnStepsEnabled = nullptr;
         FSpin->OnSpinButtonChange = nullptr;
         FSpin = nullptr;
+        FModel.Attach(nullptr);
     }
     ReleaseHost();
 }
@@ -134,71 +130,26 @@ void SpinBoxPrivate::ApplyColours() {
     });
 }
 
-bool SpinBoxPrivate::ApplyNumberForm() {
-    if (!FSpin) return false;
-    const int explicitSeparator = FSeparatorSet ? (FSeparatorSet->isNull() ? 0 : CodePageByte(*FSeparatorSet)) : -1;
-    const int explicitPoint = FPointSet.isNull() ? -1 : CodePageByte(FPointSet);
-    if ((FSeparatorSet && explicitSeparator < 0) || (!FPointSet.isNull() && explicitPoint < 0)) return false;
-    const QLocale locale = FBox->locale();
-    const char point =
-        explicitPoint >= 0 ? char(explicitPoint) : LocaleDecimalPoint(locale, char(std::max(explicitSeparator, 0)));
-    const char localeSeparator = LocaleGroupSeparator(locale, point);
-    const char separator = explicitSeparator >= 0 ? char(explicitSeparator) : FGroupShown ? localeSeparator : 0;
-    // A pasted number may hold the locale's separator, shown or not.
-    FSpin->SetPastedSeparator(localeSeparator);
-    const char oldPoint = FSpin->DecimalPoint(), oldSeparator = FSpin->ThousandSeparator();
-    if (point == oldPoint && separator == oldSeparator) return true;
-    try {
-        // No separator between, so that the two never clash on the way.
-        FSpin->SetThousandSeparator(0);
-        FSpin->SetDecimalPoint(point);
-        FSpin->SetThousandSeparator(separator);
-    } catch (const ERangeError&) {
-        FSpin->SetThousandSeparator(0);
-        FSpin->SetDecimalPoint(oldPoint);
-        FSpin->SetThousandSeparator(oldSeparator);
-        return false;
-    }
-    return true;
-}
-
 void SpinBoxPrivate::ApplyStepModifier() {
     const TShiftState modifier = ShiftOf(FBox->style()->styleHint(QStyle::SH_SpinBox_StepModifier, nullptr, FBox));
     Run([=](TTavikSpinEdit& s) { s.SetStepModifier(modifier); });
 }
 
-void SpinBoxPrivate::ApplyValue(double value) {
-    Run([&](TTavikSpinEdit& s) {
-        // QAbstractSpinBox bounds a value set with wrapping on so.
-        if (s.Wrapping() && s.MinValue() != s.MaxValue()) {
-            const double rounded = RoundToDecimals(value, s.Decimals());
-            if (rounded < s.MinValue())
-                value = s.MaxValue();
-            else if (rounded > s.MaxValue())
-                value = s.MinValue();
-        }
-        s.SetValue(value);
-    });
-}
-
-void SpinBoxPrivate::ApplyAsked() {
-    if (FShown || !FSpin) return;
-    const TProgramChange change(*this);
-    if (FAskedDigit && *FAskedDigit != FSpin->ActiveExponent()) {
-        const auto n = int16_t(*FAskedDigit);
-        Run([=](TTavikSpinEdit& s) { s.SetActiveExponent(n); });
-    }
-    if (FAskedValue) ApplyValue(*FAskedValue);
-}
-
-void SpinBoxPrivate::UserChanged() {
-    FAskedValue.reset();
-    FAskedDigit.reset();
+bool SpinBoxPrivate::ChangeNumberForm(const std::function<bool(TSpinBoxFaceModel&)>& change) {
+    const QChar oldPoint = FModel.DecimalPoint(), oldSeparator = FModel.ThousandSeparator();
+    if (!change(FModel)) return false;
+    const QPointer<SpinBox> box(FBox);
+    const QChar point = FModel.DecimalPoint(), separator = FModel.ThousandSeparator();
+    TellText();
+    if (box && point != oldPoint) emit box->decimalPointChanged(point);
+    if (box && separator != oldSeparator) emit box->thousandSeparatorChanged(separator);
+    if (box && (point != oldPoint || separator != oldSeparator)) HintMayHaveChanged();
+    return true;
 }
 
 void SpinBoxPrivate::TellText() {
     if (!FSpin || FDestroying) return;
-    QString text = ToQString(FSpin->ShownText());
+    QString text = FModel.Text();
     if (text == FToldText) return;
     FToldText = text;
     emit FBox->textChanged(text);
@@ -210,18 +161,7 @@ void SpinBoxPrivate::HintMayHaveChanged() {
     if (FBox->sizeHint() != given) FBox->updateGeometry();
 }
 
-void SpinBoxPrivate::Run(const std::function<void(TTavikSpinEdit&)>& f) const {
-    TTavikSpinEdit* control = FSpin;
-    if (!control) return;
-    RunGuarded([&] {
-        try {
-            f(*control);
-        } catch (const std::exception& e) {
-            // A program's call never opens a message box.
-            qWarning("Tavik::SpinBox: %s", e.what());
-        }
-    });
-}
+void SpinBoxPrivate::Run(const std::function<void(TTavikSpinEdit&)>& f) const { FModel.Run(f); }
 
 TDelivery SpinBoxPrivate::DeliverKey(const QKeyEvent* event, bool press) {
     TTavikSpinEdit* control = FSpin;
@@ -250,13 +190,8 @@ bool SpinBoxPrivate::DeliverWheel(const QWheelEvent* event) {
 void SpinBoxPrivate::DeliverTyped(const QString& text) {
     TTavikSpinEdit* control = FSpin;
     const QPointer<SpinBox> box(FBox);
-    for (QChar ch : text) {
-        if (!box || box->d->FSpin != control || !control) return;
-        const int byte = UnicodeToAnsi(ch.unicode());
-        if (byte < 0) continue;
-        TMessage m{WM_CHAR, uintptr_t(uint8_t(byte)), 1, 0};
-        DeliverMessage(control, m);
-    }
+    DeliverTypedText(text,
+                     [box, control]() -> TWinControl* { return box && box->d->FSpin == control ? control : nullptr; });
 }
 
 void SpinBoxPrivate::Deliver(const std::function<void(TTavikSpinEdit&)>& f) const {
@@ -271,20 +206,9 @@ void SpinBoxPrivate::Deliver(const std::function<void(TTavikSpinEdit&)>& f) cons
     });
 }
 
-std::string SpinBoxPrivate::CodePageText(const QString& text, const char* what) {
-    std::string bytes = FromQString(text);
-    static bool warned = false;
-    if (!warned && ToQString(bytes) != text) {
-        warned = true;
-        qWarning("Tavik::SpinBox: the %s holds characters beyond the code page (Windows-1252): they show as \"?\"",
-                 what);
-    }
-    return bytes;
-}
-
 void SpinBoxPrivate::Wire() {
     FSpin->OnChange = [this](TObject*) {
-        if (*FProgramChange == 0) UserChanged();
+        FModel.NoteChange();
         const QPointer<SpinBox> box(FBox);
         const double value = FSpin->Value();
         // As QDoubleSpinBox: the text first, then the value.
@@ -303,9 +227,7 @@ void SpinBoxPrivate::Wire() {
         const QClipboard* clipboard = QGuiApplication::clipboard();
         emit FBox->pasteRefused(clipboard ? clipboard->text() : QString());
     };
-    FSpin->OnDigitRefused = [this](TObject*, char digit) {
-        emit FBox->digitRefused(QChar(char16_t(AnsiToUnicode(uint8_t(digit)))));
-    };
+    FSpin->OnDigitRefused = [this](TObject*, char digit) { emit FBox->digitRefused(CodePageCharacter(digit)); };
     // The input's steps go through the widget's virtual functions, which a subclass may take over.
     FSpin->OnStepBy = [this](TObject*, int steps) { FBox->stepBy(steps); };
     FSpin->OnStepsEnabled = [this](TObject*) {
@@ -316,7 +238,7 @@ void SpinBoxPrivate::Wire() {
 }
 
 void SpinBoxPrivate::IncrementSet() {
-    if (*FProgramChange == 0) UserChanged();
+    FModel.NoteChange();
     // The control tells a new increment; the active digit may or may not have moved with it.
     const int exponent = FSpin->ActiveExponent();
     const double increment = FSpin->Increment();

@@ -1,7 +1,8 @@
 // What lies behind a Tavik::SpinBox: the host widget in which the library composes one
 // TTavikSpinEdit under a toolkit's spin-box rules, the control's events turned into the widget's
-// signals, the input sent to the widget delivered to the control, and the values a form asks
-// for before the widget is first shown.
+// signals, the input sent to the widget delivered to the control, and the face model it shares
+// with the QML item (the value rules, the number form, the values a form asks for before the
+// widget is first shown).
 #pragma once
 
 #include <QChar>
@@ -12,9 +13,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "Messages.h"
+#include "SpinBoxFaceModel.h"
 #include "qt/LibrarySession.h"
 #include "qt/QtGrabWatch.h"
 #include "qt/QtAccessibility.h"
@@ -77,18 +78,12 @@ public:
     // holds the mouse, as it does for the library's windows.
     void Deliver(const std::function<void(TTavikSpinEdit&)>& f) const;
 
-    // Sets the control's point and separator: the explicit ones, else the widget's locale's.
-    // False (and the control as it was) when the control refuses them.
-    bool ApplyNumberForm();
-
     // The style's step modifier (SH_SpinBox_StepModifier) for the control's steps.
     void ApplyStepModifier();
 
-    // Sets the value as setValue() does: beyond one limit, with wrapping, the other.
-    void ApplyValue(double value);
-    // Before the first show, the value and the active digit asked for go again, once the range
-    // or the decimals have changed under them.
-    void ApplyAsked();
+    // Runs a change of the number form, then tells what it changed: the text, the point, the
+    // separator and the size hint. False (nothing told) when the model refused it.
+    bool ChangeNumberForm(const std::function<bool(TSpinBoxFaceModel&)>& change);
 
     // Emits textChanged() if the text is no longer the one last told.
     void TellText();
@@ -98,8 +93,6 @@ public:
     bool DeliverWheel(const QWheelEvent* event);
     void DeliverTyped(const QString& text);
 
-    // A text in the library's code page; characters beyond it become "?" with one warning.
-    static std::string CodePageText(const QString& text, const char* what);
     // A change that may change the size hint: the layout is asked for a new size only when it
     // does, and only once the widget has given a hint that a layout may hold.
     void HintMayHaveChanged();
@@ -107,6 +100,9 @@ public:
 
     // The control; null once the library has stopped.
     TTavikSpinEdit* FSpin = nullptr;
+    // The rules the widget shares with the QML item, over the control: QAbstractSpinBox wraps a
+    // value set beyond one limit.
+    TSpinBoxFaceModel FModel{{"Tavik::SpinBox", true}};
     TSpinBoxHost* FHost = nullptr;
     bool FClassicLook = false;
     bool FFrame = true;
@@ -125,27 +121,12 @@ public:
         const QStyle* style = nullptr;
         bool operator==(const TFieldKey&) const = default;
     } FFieldKey;
-    QChar FPointSet;                     // null: the locale's
-    std::optional<QChar> FSeparatorSet;  // unset: the locale's, when groupShown
-    bool FGroupShown = false;
-    QString FPrefix;
-    QString FSuffix;
-    QString FSpecialValueText;
     // The widget is being destroyed: it emits nothing.
     bool FDestroying = false;
-    // Shown once: the values asked for are no longer held.
-    bool FShown = false;
-    std::optional<double> FAskedValue;
-    std::optional<int> FAskedDigit;
-    // Above 0 while a setter of the program runs: the control's changes are not the user's.
-    // Shared, so that a setter's count outlives a widget deleted by a slot inside it.
-    std::shared_ptr<int> FProgramChange = std::make_shared<int>(0);
 
 private:
     void Wire();
     void IncrementSet();
-    // A change that the user made: the values asked for are no longer held.
-    void UserChanged();
     // Lets go of the host: at once, or (during a delivery, which may be the host's own) once
     // the delivery is over.
     void ReleaseHost();
@@ -153,18 +134,6 @@ private:
     SpinBox* FBox;
     int FShownExponent = 0;  // the active digit that activeDigitChanged() last told
     QString FToldText;       // the text that textChanged() last told
-};
-
-// Counts a program's setter in while it lives.
-class TProgramChange {
-public:
-    explicit TProgramChange(const SpinBoxPrivate& d) : FCount(d.FProgramChange) { ++*FCount; }
-    ~TProgramChange() { --*FCount; }
-    TProgramChange(const TProgramChange&) = delete;
-    TProgramChange& operator=(const TProgramChange&) = delete;
-
-private:
-    std::shared_ptr<int> FCount;
 };
 
 }  // namespace Tavik

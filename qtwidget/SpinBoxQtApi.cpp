@@ -9,69 +9,56 @@
 
 namespace Tavik {
 
-bool SpinBox::wrapping() const { return d->FSpin && d->FSpin->Wrapping(); }
+bool SpinBox::wrapping() const { return d->FModel.Wrapping(); }
 
 void SpinBox::setWrapping(bool wrapping) {
-    if (!d->FSpin || wrapping == this->wrapping()) return;
-    d->FSpin->SetWrapping(wrapping);
+    if (!d->FModel.SetWrapping(wrapping)) return;
     d->FollowStepsEnabled();
     emit wrappingChanged(wrapping);
 }
 
-bool SpinBox::isReadOnly() const { return d->FSpin && d->FSpin->ReadOnly(); }
+bool SpinBox::isReadOnly() const { return d->FModel.ReadOnly(); }
 
 void SpinBox::setReadOnly(bool readOnly) {
-    if (!d->FSpin || readOnly == isReadOnly()) return;
-    d->FSpin->SetReadOnly(readOnly);
+    if (!d->FModel.SetReadOnly(readOnly)) return;
     // No button can step now, and a style sheet's :read-only rules may apply.
     d->UpdateFrame();
     emit readOnlyChanged(readOnly);
 }
 
-bool SpinBox::keyboardTracking() const { return !d->FSpin || d->FSpin->KeyboardTracking(); }
+bool SpinBox::keyboardTracking() const { return d->FModel.KeyboardTracking(); }
 
 void SpinBox::setKeyboardTracking(bool tracking) {
-    if (!d->FSpin || tracking == keyboardTracking()) return;
-    d->FSpin->SetKeyboardTracking(tracking);
-    emit keyboardTrackingChanged(tracking);
+    if (d->FModel.SetKeyboardTracking(tracking)) emit keyboardTrackingChanged(tracking);
 }
 
-QString SpinBox::prefix() const { return d->FPrefix; }
+QString SpinBox::prefix() const { return d->FModel.Prefix(); }
 
 void SpinBox::setPrefix(const QString& prefix) {
-    if (!d->FSpin || prefix == d->FPrefix) return;
-    d->FPrefix = prefix;
-    const std::string bytes = SpinBoxPrivate::CodePageText(prefix, "prefix");
     const QPointer<SpinBox> self(this);
-    d->Run([&](TTavikSpinEdit& s) { s.SetPrefix(bytes); });
+    if (!d->FModel.SetPrefix(prefix) || !self) return;
     d->TellText();
     if (!self) return;
     emit prefixChanged(prefix);
     if (self) d->HintMayHaveChanged();
 }
 
-QString SpinBox::suffix() const { return d->FSuffix; }
+QString SpinBox::suffix() const { return d->FModel.Suffix(); }
 
 void SpinBox::setSuffix(const QString& suffix) {
-    if (!d->FSpin || suffix == d->FSuffix) return;
-    d->FSuffix = suffix;
-    const std::string bytes = SpinBoxPrivate::CodePageText(suffix, "suffix");
     const QPointer<SpinBox> self(this);
-    d->Run([&](TTavikSpinEdit& s) { s.SetSuffix(bytes); });
+    if (!d->FModel.SetSuffix(suffix) || !self) return;
     d->TellText();
     if (!self) return;
     emit suffixChanged(suffix);
     if (self) d->HintMayHaveChanged();
 }
 
-QString SpinBox::specialValueText() const { return d->FSpecialValueText; }
+QString SpinBox::specialValueText() const { return d->FModel.SpecialValueText(); }
 
 void SpinBox::setSpecialValueText(const QString& text) {
-    if (!d->FSpin || text == d->FSpecialValueText) return;
-    d->FSpecialValueText = text;
-    const std::string bytes = SpinBoxPrivate::CodePageText(text, "special value text");
     const QPointer<SpinBox> self(this);
-    d->Run([&](TTavikSpinEdit& s) { s.SetSpecialValueText(bytes); });
+    if (!d->FModel.SetSpecialValueText(text) || !self) return;
     d->TellText();
     if (!self) return;
     emit specialValueTextChanged(text);
@@ -80,7 +67,7 @@ void SpinBox::setSpecialValueText(const QString& text) {
 
 void SpinBox::stepBy(int steps) {
     // A step is the value of now: a value that a form asked for before is given up.
-    d->Run([=](TTavikSpinEdit& s) { s.StepBy(steps); });
+    d->FModel.Step(steps);
 }
 
 SpinBox::StepEnabled SpinBox::stepEnabled() const {

@@ -3,14 +3,19 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <cmath>
 #include <utility>
 
 #include "Dispatch.h"
+#include "InputMethod.h"
 #include "ItemPalette.h"
+#include "LocaleCharacters.h"
 #include "QuickSpinBoxAccessible.h"
 #include "QuickTopLevel.h"
 #include "THostRoot.h"
@@ -25,6 +30,15 @@ namespace {
 
 TRect ToRect(const QRect& r) { return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1); }
 
+// A QML string as one character: "" for the null character, nullopt for a longer text.
+std::optional<QChar> CharacterOf(const QString& text) {
+    if (text.isEmpty()) return QChar();
+    if (text.size() != 1) return std::nullopt;
+    return text.at(0);
+}
+
+QString TextOf(QChar c) { return c.isNull() ? QString() : QString(c); }
+
 }  // namespace
 
 TQuickSpinBox::TQuickSpinBox(QQuickItem* parent) : QQuickItem(parent) {
@@ -32,6 +46,8 @@ TQuickSpinBox::TQuickSpinBox(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     setActiveFocusOnTab(true);
     setAcceptedMouseButtons(Qt::LeftButton);
+    // What an input method commits is typed, as it is into the widget.
+    setFlag(ItemAcceptsInputMethod);
     JoinLibrary(*this);
     FRoot = std::make_unique<THostRoot>([this](THostRoot&) {
         auto peer = std::make_unique<TQuickTopLevel>(this);
@@ -42,13 +58,12 @@ TQuickSpinBox::TQuickSpinBox(QQuickItem* parent) : QQuickItem(parent) {
         FRoot->HandleNeeded();
         FSpin = new TTavikSpinEdit(FRoot.get());
         FSpin->SetParent(FRoot.get());
-        // The scene sizes the item: the control fills it, with the implicit size computed as
-        // Tavik::SpinBox's size hint.
-        FSpin->SetAutoSize(false);
         FSpin->SetActiveDigitColors(clHighlight, clHighlightText);
         FSpin->SetMarkColor(clWindowFrame);
     });
-    FRules.Attach(FSpin);
+    FModel.Attach(FSpin);
+    // Qt's step modifier: Ctrl takes ten steps (Qt Quick has no style to ask).
+    FModel.Run([](TTavikSpinEdit& s) { s.SetStepModifier(ssCtrl); });
     if (FSpin) {
         Wire();
         SetQtAccessibleObject(*FSpin, this);
@@ -78,9 +93,10 @@ void TQuickSpinBox::LeaveLibrary() {
         FSpin->OnChange = nullptr;
         FSpin->OnSetIncrement = nullptr;
         FSpin->OnPasteRefused = nullptr;
+        FSpin->OnDigitRefused = nullptr;
         FSpin = nullptr;
     }
-    FRules.Attach(nullptr);
+    FModel.Attach(nullptr);
     if (FPeer) FPeer->Forget();
     FPeer = nullptr;
     FRoot.reset();
@@ -89,21 +105,27 @@ void TQuickSpinBox::LeaveLibrary() {
 
 void TQuickSpinBox::Wire() {
     FSpin->OnChange = [this](TObject*) {
-        const bool user = !FRules.Programmatic();
+        const bool user = FModel.NoteChange();
         emit valueChanged();
         Tell();
         if (user) emit valueModified();
     };
-    FSpin->OnSetIncrement = [this](TObject*) { Tell(); };
+    FSpin->OnSetIncrement = [this](TObject*) {
+        FModel.NoteChange();
+        Tell();
+    };
     // The clipboard's text as Qt has it, beyond the library's code page too.
     FSpin->OnPasteRefused = [this](TObject*, const std::string&) {
         const QClipboard* clipboard = QGuiApplication::clipboard();
         emit pasteRefused(clipboard ? clipboard->text() : QString());
     };
+    FSpin->OnDigitRefused = [this](TObject*, char digit) {
+        emit digitRefused(QString(Tavik::CodePageCharacter(digit)));
+    };
 }
 
 TQuickSpinBox::TShown TQuickSpinBox::Current() const {
-    return TShown{from(),         to(),         stepSize(), decimals(), activeDigit(), thousandSeparator(),
+    return TShown{from(),         to(),         stepSize(), value(), decimals(), activeDigit(), thousandSeparator(),
                   decimalPoint(), displayText()};
 }
 
@@ -120,103 +142,142 @@ void TQuickSpinBox::Tell() {
     if (now.Separator != was.Separator) emit thousandSeparatorChanged();
     if (now.Point != was.Point) emit decimalPointChanged();
     if (now.Text != was.Text) emit displayTextChanged();
+    // The clean text is the value's digits in the number form.
+    if (now.Value != was.Value || now.Decimals != was.Decimals || now.Separator != was.Separator ||
+        now.Point != was.Point)
+        emit cleanTextChanged();
     if (now.From != was.From || now.To != was.To || now.Decimals != was.Decimals || now.Separator != was.Separator ||
         now.Point != was.Point)
         FitImplicitSize();
 }
 
 void TQuickSpinBox::FitImplicitSize() {
-    const QSize size = FRules.ImplicitSize();
-    setImplicitSize(size.width(), size.height());
+    const QSize size = FModel.FramedSize();
+    if (size.isValid()) setImplicitSize(size.width(), size.height());
 }
 
 void TQuickSpinBox::setFrom(double from) {
-    FRules.SetRange(from, to());
+    FModel.SetRange(from, to());
     Tell();
 }
 
 void TQuickSpinBox::setTo(double to) {
-    FRules.SetRange(from(), to);
+    FModel.SetRange(from(), to);
     Tell();
 }
 
 void TQuickSpinBox::setDecimals(int decimals) {
-    FRules.SetDecimals(decimals);
+    FModel.SetDecimals(decimals);
     Tell();
 }
 
 void TQuickSpinBox::setActiveDigit(int exponent) {
-    FRules.SetActiveDigit(exponent);
+    FModel.SetActiveDigit(exponent);
     Tell();
 }
 
 void TQuickSpinBox::setStepSize(double step) {
-    FRules.SetStepSize(step);
+    FModel.SetIncrement(step);
     Tell();
 }
 
+QString TQuickSpinBox::thousandSeparator() const { return TextOf(FModel.ThousandSeparator()); }
+
 void TQuickSpinBox::setThousandSeparator(const QString& separator) {
-    if (!FRules.SetThousandSeparator(separator))
+    const std::optional<QChar> c = CharacterOf(separator);
+    if (!c || !FModel.SetThousandSeparator(c))
         qWarning() << "Tavik SpinBox: the thousand separator" << separator << "is refused";
     Tell();
 }
 
+void TQuickSpinBox::resetThousandSeparator() {
+    FModel.SetThousandSeparator(std::nullopt);
+    Tell();
+}
+
 void TQuickSpinBox::setDecimalPoint(const QString& point) {
-    if (!FRules.SetDecimalPoint(point)) qWarning() << "Tavik SpinBox: the decimal point" << point << "is refused";
+    const std::optional<QChar> c = CharacterOf(point);
+    if (!c || !FModel.SetDecimalPoint(*c)) qWarning() << "Tavik SpinBox: the decimal point" << point << "is refused";
     Tell();
 }
 
 void TQuickSpinBox::resetDecimalPoint() {
-    FRules.ResetDecimalPoint();
+    FModel.SetDecimalPoint(QChar());
     Tell();
 }
 
+void TQuickSpinBox::setGroupSeparatorShown(bool shown) {
+    if (shown == groupSeparatorShown()) return;
+    FModel.SetGroupSeparatorShown(shown);
+    emit groupSeparatorShownChanged();
+    Tell();
+}
+
+void TQuickSpinBox::setLocale(const QLocale& locale) {
+    if (locale == this->locale()) return;
+    FModel.SetLocale(locale);
+    emit localeChanged();
+    Tell();
+}
+
+void TQuickSpinBox::resetLocale() { setLocale(QLocale()); }
+
 void TQuickSpinBox::setWrap(bool wrap) {
-    if (!FSpin || wrap == this->wrap()) return;
-    FRules.SetWrap(wrap);
-    emit wrapChanged();
+    if (FModel.SetWrapping(wrap)) emit wrapChanged();
 }
 
 void TQuickSpinBox::setPrefix(const QString& prefix) {
-    if (!FSpin || prefix == this->prefix()) return;
-    FRules.SetPrefix(prefix);
+    if (!FModel.SetPrefix(prefix)) return;
     emit prefixChanged();
     Tell();
     FitImplicitSize();
 }
 
 void TQuickSpinBox::setSuffix(const QString& suffix) {
-    if (!FSpin || suffix == this->suffix()) return;
-    FRules.SetSuffix(suffix);
+    if (!FModel.SetSuffix(suffix)) return;
     emit suffixChanged();
     Tell();
     FitImplicitSize();
 }
 
+void TQuickSpinBox::setSpecialValueText(const QString& text) {
+    if (!FModel.SetSpecialValueText(text)) return;
+    emit specialValueTextChanged();
+    Tell();
+    FitImplicitSize();
+}
+
 void TQuickSpinBox::setEditable(bool editable) {
-    if (!FSpin || editable == this->editable()) return;
-    FRules.SetEditable(editable);
-    emit editableChanged();
+    if (FModel.SetEditorEnabled(editable)) emit editableChanged();
+}
+
+void TQuickSpinBox::setReadOnly(bool readOnly) {
+    if (!FModel.SetReadOnly(readOnly)) return;
+    // An input method no longer commits to a read-only item.
+    if (hasActiveFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+    emit readOnlyChanged();
+}
+
+void TQuickSpinBox::setKeyboardTracking(bool tracking) {
+    if (FModel.SetKeyboardTracking(tracking)) emit keyboardTrackingChanged();
 }
 
 void TQuickSpinBox::setTrackSpin(bool track) {
-    if (!FSpin || track == trackSpin()) return;
-    FRules.SetTrackSpin(track);
-    emit trackSpinChanged();
+    if (FModel.SetTrackSpin(track)) emit trackSpinChanged();
 }
 
 void TQuickSpinBox::setValue(double value) {
-    FRules.SetValue(value);
+    FModel.SetValue(value);
     Tell();
 }
 
 void TQuickSpinBox::increase() {
-    FRules.Step(1);
+    FModel.Step(1);
     Tell();
 }
 
 void TQuickSpinBox::decrease() {
-    FRules.Step(-1);
+    FModel.Step(-1);
     Tell();
 }
 
@@ -287,12 +348,12 @@ void TQuickSpinBox::Deliver(TMessage& message) {
 
 void TQuickSpinBox::classBegin() {
     QQuickItem::classBegin();
-    FRules.Begin();
+    FModel.Begin();
 }
 
 void TQuickSpinBox::componentComplete() {
     QQuickItem::componentComplete();
-    FRules.Complete();
+    FModel.Complete();
     Tell();
     FollowPalette();
     OfferQuickItemToAccessibility(this);
@@ -348,6 +409,19 @@ void TQuickSpinBox::wheelEvent(QWheelEvent* event) {
     if (!FRoot || !hasActiveFocus()) return event->ignore();
     TMessage m = WheelMessageOf(event);
     event->setAccepted(DeliverWindowInput(FRoot.get(), m) == TDelivery::Used);
+}
+
+void TQuickSpinBox::inputMethodEvent(QInputMethodEvent* event) {
+    TTavikSpinEdit* control = FSpin;
+    const QPointer<TQuickSpinBox> self(this);
+    DeliverTypedText(event->commitString(),
+                     [self, control]() -> TWinControl* { return self && self->FSpin == control ? control : nullptr; });
+    event->accept();
+}
+
+QVariant TQuickSpinBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const QVariant answer = InputMethodAnswer(query, isEnabled() && !readOnly(), boundingRect());
+    return answer.isValid() ? answer : QQuickItem::inputMethodQuery(query);
 }
 
 void TQuickSpinBox::focusInEvent(QFocusEvent* event) {

@@ -5,17 +5,20 @@
 // wheel and focus through the same translation as the widgets' (platform/qt/QtInput.h).
 //
 // Its API speaks Qt Quick Controls' words where they exist (from, to, value, stepSize, editable,
-// wrap, valueModified(), increase(), decrease(), displayText, font) and the control's own
-// (decimals, activeDigit, thousandSeparator, decimalPoint, trackSpin, prefix, suffix); every
-// property that rules the value goes through TSpinBoxRules, the model Tavik::SpinBox has too.
+// wrap, valueModified(), increase(), decrease(), displayText, font, locale), the widget's
+// (readOnly, keyboardTracking, specialValueText, cleanText, groupSeparatorShown, digitRefused())
+// and the control's own (decimals, activeDigit, thousandSeparator, decimalPoint, trackSpin,
+// prefix, suffix); every property that rules the value goes through TSpinBoxFaceModel, the model
+// Tavik::SpinBox has too.
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-#include "SpinBoxRules.h"
+#include "SpinBoxFaceModel.h"
 #include "qt/LibrarySession.h"
 
 class THostRoot;
@@ -32,51 +35,75 @@ class TQuickSpinBox : public QQuickItem, public TLibraryUser {
     Q_PROPERTY(int decimals READ decimals WRITE setDecimals NOTIFY decimalsChanged)
     Q_PROPERTY(int activeDigit READ activeDigit WRITE setActiveDigit NOTIFY activeDigitChanged)
     Q_PROPERTY(double stepSize READ stepSize WRITE setStepSize NOTIFY stepSizeChanged)
-    Q_PROPERTY(
-        QString thousandSeparator READ thousandSeparator WRITE setThousandSeparator NOTIFY thousandSeparatorChanged)
+    Q_PROPERTY(QString thousandSeparator READ thousandSeparator WRITE setThousandSeparator RESET resetThousandSeparator
+                   NOTIFY thousandSeparatorChanged)
     Q_PROPERTY(
         QString decimalPoint READ decimalPoint WRITE setDecimalPoint RESET resetDecimalPoint NOTIFY decimalPointChanged)
+    Q_PROPERTY(bool groupSeparatorShown READ groupSeparatorShown WRITE setGroupSeparatorShown NOTIFY
+                   groupSeparatorShownChanged)
+    Q_PROPERTY(QLocale locale READ locale WRITE setLocale RESET resetLocale NOTIFY localeChanged)
     Q_PROPERTY(bool wrap READ wrap WRITE setWrap NOTIFY wrapChanged)
     Q_PROPERTY(QString prefix READ prefix WRITE setPrefix NOTIFY prefixChanged)
     Q_PROPERTY(QString suffix READ suffix WRITE setSuffix NOTIFY suffixChanged)
+    Q_PROPERTY(QString specialValueText READ specialValueText WRITE setSpecialValueText NOTIFY specialValueTextChanged)
     Q_PROPERTY(bool editable READ editable WRITE setEditable NOTIFY editableChanged)
+    Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly NOTIFY readOnlyChanged)
+    Q_PROPERTY(bool keyboardTracking READ keyboardTracking WRITE setKeyboardTracking NOTIFY keyboardTrackingChanged)
     Q_PROPERTY(bool trackSpin READ trackSpin WRITE setTrackSpin NOTIFY trackSpinChanged)
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(QString displayText READ displayText NOTIFY displayTextChanged)
+    Q_PROPERTY(QString cleanText READ cleanText NOTIFY cleanTextChanged)
     Q_PROPERTY(QFont font READ font WRITE setFont RESET resetFont NOTIFY fontChanged)
 
 public:
     explicit TQuickSpinBox(QQuickItem* parent = nullptr);
     ~TQuickSpinBox() override;
 
-    double from() const { return FRules.From(); }
+    double from() const { return FModel.Minimum(); }
     void setFrom(double from);
-    double to() const { return FRules.To(); }
+    double to() const { return FModel.Maximum(); }
     void setTo(double to);
-    int decimals() const { return FRules.Decimals(); }
+    int decimals() const { return FModel.Decimals(); }
     void setDecimals(int decimals);
-    int activeDigit() const { return FRules.ActiveDigit(); }
+    int activeDigit() const { return FModel.ActiveDigit(); }
     void setActiveDigit(int exponent);
-    double stepSize() const { return FRules.StepSize(); }
+    double stepSize() const { return FModel.Increment(); }
     void setStepSize(double step);
-    QString thousandSeparator() const { return FRules.ThousandSeparator(); }
+    // One character of the code page, or "" for none; unset (undefined), the locale's while
+    // groupSeparatorShown, else none.
+    QString thousandSeparator() const;
     void setThousandSeparator(const QString& separator);
-    QString decimalPoint() const { return FRules.DecimalPoint(); }
+    void resetThousandSeparator();
+    // One character of the code page; "" or undefined: the locale's.
+    QString decimalPoint() const { return FModel.DecimalPoint(); }
     void setDecimalPoint(const QString& point);
     void resetDecimalPoint();
-    bool wrap() const { return FRules.Wrap(); }
+    bool groupSeparatorShown() const { return FModel.GroupSeparatorShown(); }
+    void setGroupSeparatorShown(bool shown);
+    // The number form's locale: by default the application's, Qt.locale().
+    QLocale locale() const { return FModel.Locale(); }
+    void setLocale(const QLocale& locale);
+    void resetLocale();
+    bool wrap() const { return FModel.Wrapping(); }
     void setWrap(bool wrap);
-    QString prefix() const { return FRules.Prefix(); }
+    QString prefix() const { return FModel.Prefix(); }
     void setPrefix(const QString& prefix);
-    QString suffix() const { return FRules.Suffix(); }
+    QString suffix() const { return FModel.Suffix(); }
     void setSuffix(const QString& suffix);
-    bool editable() const { return FRules.Editable(); }
+    QString specialValueText() const { return FModel.SpecialValueText(); }
+    void setSpecialValueText(const QString& text);
+    bool editable() const { return FModel.EditorEnabled(); }
     void setEditable(bool editable);
-    bool trackSpin() const { return FRules.TrackSpin(); }
+    bool readOnly() const { return FModel.ReadOnly(); }
+    void setReadOnly(bool readOnly);
+    bool keyboardTracking() const { return FModel.KeyboardTracking(); }
+    void setKeyboardTracking(bool tracking);
+    bool trackSpin() const { return FModel.TrackSpin(); }
     void setTrackSpin(bool track);
-    double value() const { return FRules.Value(); }
+    double value() const { return FModel.Value(); }
     void setValue(double value);
-    QString displayText() const { return FRules.DisplayText(); }
+    QString displayText() const { return FModel.Text(); }
+    QString cleanText() const { return FModel.CleanText(); }
     QFont font() const { return FFont; }
     void setFont(const QFont& font);
     void resetFont();
@@ -100,19 +127,29 @@ Q_SIGNALS:
     void stepSizeChanged();
     void thousandSeparatorChanged();
     void decimalPointChanged();
+    void groupSeparatorShownChanged();
+    void localeChanged();
     void wrapChanged();
     void prefixChanged();
     void suffixChanged();
+    void specialValueTextChanged();
     void editableChanged();
+    void readOnlyChanged();
+    void keyboardTrackingChanged();
     void trackSpinChanged();
     void valueChanged();
     void displayTextChanged();
+    void cleanTextChanged();
     void fontChanged();
     // The user changed the value: a key, a spin button, the wheel, typing, pasting, Ctrl+0 or a
     // double click; never a property or a method.
     void valueModified();
-    // A pasted text that was no number (or came while the item is not editable); nothing changed.
+    // A pasted text that was no number (or came while the item is not editable or read-only);
+    // nothing changed.
     void pasteRefused(const QString& text);
+    // A typed digit that would make the text no number (one left of the minus sign): nothing
+    // changed.
+    void digitRefused(const QString& digit);
 
 protected:
     void classBegin() override;
@@ -126,6 +163,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
     void wheelEvent(QWheelEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -137,7 +176,7 @@ private:
     // What the item has told of the control: compared after every change to emit the signals
     // of what changed.
     struct TShown {
-        double From = 0, To = 0, StepSize = 0;
+        double From = 0, To = 0, StepSize = 0, Value = 0;
         int Decimals = 0, ActiveDigit = 0;
         QString Separator, Point, Text;
         bool operator==(const TShown&) const = default;
@@ -157,7 +196,9 @@ private:
     std::unique_ptr<THostRoot> FRoot;
     TQuickTopLevel* FPeer = nullptr;  // the root's
     TTavikSpinEdit* FSpin = nullptr;
-    TSpinBoxRules FRules;
+    // The rules the item shares with the widget, over the control: a value set is held within
+    // the range, as Qt Quick Controls hold it.
+    TSpinBoxFaceModel FModel{{"Tavik SpinBox", false}};
     TShown FShown;
     QFont FFont;
     bool FFontSet = false;

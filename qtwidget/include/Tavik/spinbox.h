@@ -303,8 +303,6 @@ protected:
 
 private:
     Q_DISABLE_COPY(SpinBox)
-    // Applies the explicit and the locale's characters; false when the control refuses them.
-    bool changeNumberForm();
     friend class SpinBoxPrivate;
     std::unique_ptr<SpinBoxPrivate> d;
 };

@@ -18,5 +18,7 @@ char LocaleGroupSeparator(const QLocale& locale, char point);
 
 // The byte of a character in the code page, or -1.
 int CodePageByte(QChar c);
+// The character of a byte of the code page; the null character for 0.
+QChar CodePageCharacter(char byte);
 
 }  // namespace Tavik

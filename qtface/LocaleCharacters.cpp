@@ -16,6 +16,8 @@ bool CouldSeparate(char c) { return c != '+' && c != '-' && !(c >= '0' && c <= '
 
 int CodePageByte(QChar c) { return c.isNull() ? -1 : UnicodeToAnsi(c.unicode()); }
 
+QChar CodePageCharacter(char byte) { return byte == '\0' ? QChar() : QChar(char16_t(AnsiToUnicode(uint8_t(byte)))); }
+
 char LocaleDecimalPoint(const QLocale& locale, char taken) {
     const int byte = CodePageByte(Single(locale.decimalPoint()));
     if (byte < 0 || !IsValidDecimalPoint(char(byte)) || char(byte) == taken) return '.';
