@@ -17,7 +17,7 @@ function(tavik_add_unit_test name)
   tavik_discover_tests(${name} ${prefix} ENVIRONMENT ${arg_ENVIRONMENT})
 endfunction()
 
-foreach(area platform controls demo embedding robustness hidpi qtwidget quick)
+foreach(area platform controls demo embedding robustness hidpi qtface qtwidget quick)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/tests.cmake)
     include(${area}/tests.cmake)
   endif()

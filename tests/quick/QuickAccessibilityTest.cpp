@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "AccessibilitySwitch.h"
+#include "QuickScene.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ Window {
 class QuickSpinBoxAccessible : public testing::Test {
 protected:
     void SetUp() override {
-        FEngine.addImportPath(QStringLiteral(TAVIK_QML_IMPORT_DIR));
-        FEngine.loadData(kScene);
-        ASSERT_EQ(FEngine.rootObjects().size(), 1);
-        FWindow = qobject_cast<QQuickWindow*>(FEngine.rootObjects().first());
+        FWindow = LoadQuickScene(FEngine, kScene);
         ASSERT_TRUE(FWindow);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FWindow));
         FSpin = FWindow->findChild<QQuickItem*>("amount");

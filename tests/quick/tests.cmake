@@ -35,8 +35,9 @@ tavik_add_quick_test_cases(quick_hidpi ${CMAKE_CURRENT_LIST_DIR}/qml-hidpi QT_SC
 
 # What QML cannot reach, in GoogleTest programs of a QML program's own kind (QuickCppMain.cpp):
 # the library's backend on a QGuiApplication (quick_backend_tests, which links the class library
-# and loads no module), and the accessible interface of the module's items (quick_accessible_tests,
-# which links no part of the library: the module brings its own).
+# and loads no module), the accessible interface of the module's items (quick_accessible_tests)
+# and the input methods' commits (quick_input_method_tests), which link no part of the library:
+# the module brings its own.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Test Widgets)
 add_executable(quick_backend_tests ${CMAKE_CURRENT_LIST_DIR}/QuickCppMain.cpp
                                    ${CMAKE_CURRENT_LIST_DIR}/GuiApplicationBackendTest.cpp)
@@ -55,3 +56,10 @@ target_link_libraries(quick_accessible_tests PRIVATE tavik_test_rows Qt6::Quick 
 target_compile_definitions(quick_accessible_tests PRIVATE TAVIK_QML_IMPORT_DIR="${TAVIK_QML_OUTPUT_DIR}")
 add_dependencies(quick_accessible_tests tavik_quick)
 tavik_discover_tests(quick_accessible_tests quick_accessible ENVIRONMENT QT_QUICK_BACKEND=software)
+
+add_executable(quick_input_method_tests ${CMAKE_CURRENT_LIST_DIR}/QuickCppMain.cpp
+                                        ${CMAKE_CURRENT_LIST_DIR}/QuickInputMethodTest.cpp)
+target_link_libraries(quick_input_method_tests PRIVATE tavik_test_rows Qt6::Quick Qt6::Qml Qt6::Test)
+target_compile_definitions(quick_input_method_tests PRIVATE TAVIK_QML_IMPORT_DIR="${TAVIK_QML_OUTPUT_DIR}")
+add_dependencies(quick_input_method_tests tavik_quick)
+tavik_discover_tests(quick_input_method_tests quick_input_method ENVIRONMENT QT_QUICK_BACKEND=software)
