@@ -4,7 +4,7 @@
 #include <map>
 #include <tuple>
 
-#include "Backend.h"
+#include "Exceptions.h"
 
 TFontFace::TFontFace(TFontRequest request, const TFontMetrics& metrics, std::unique_ptr<IFontPeer> peer)
     : FRequest(std::move(request)), FMetrics(metrics), FPeer(std::move(peer)) {}
@@ -54,6 +54,10 @@ static std::map<FaceKey, std::unique_ptr<TFontFace>>& FaceCache() {
     return *cache;
 }
 
+static IFontService* gFontService = nullptr;
+
+void SetFontService(IFontService* service) { gFontService = service; }
+
 void ReleaseFontFaces() { FaceCache().clear(); }
 
 TFontFace& GetFontFace(const TFontRequest& request) {
@@ -63,7 +67,8 @@ TFontFace& GetFontFace(const TFontRequest& request) {
     auto it = cache.find(key);
     if (it != cache.end()) return *it->second;
     TFontMetrics metrics;
-    std::unique_ptr<IFontPeer> peer = Backend().CreateFont(request, metrics);
+    if (!gFontService) throw EInvalidOperation("The platform has not been started");
+    std::unique_ptr<IFontPeer> peer = gFontService->CreateFont(request, metrics);
     auto face = std::make_unique<TFontFace>(request, metrics, std::move(peer));
     TFontFace& ref = *face;
     cache.emplace(std::move(key), std::move(face));

@@ -87,8 +87,17 @@ private:
     TFontFace* FScaled = nullptr;  // the last face asked for at another scale
 };
 
-// The cached face for a request, realised through the backend at its first use.
+// Where faces are realised: the toolkit's fonts, which the backend installs with itself.
+class IFontService {
+public:
+    virtual ~IFontService() = default;
+    virtual std::unique_ptr<IFontPeer> CreateFont(const TFontRequest& request, TFontMetrics& metrics) = 0;
+};
+// Null: no fonts until another is installed.
+void SetFontService(IFontService* service);
+
+// The cached face for a request, realised through the font service at its first use.
 TFontFace& GetFontFace(const TFontRequest& request);
 
-// Frees every face; only when the backend shuts down, after the last component is gone.
+// Frees every face; only when the font service goes, after the last component is gone.
 void ReleaseFontFaces();

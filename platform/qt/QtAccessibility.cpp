@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "../Accessibility.h"
-#include "../Dispatch.h"
-#include "../TWinControl.h"
-#include "../WindowRoot.h"
+#include "Accessibility.h"
+#include "Dispatch.h"
+#include "TWinControl.h"
+#include "TWindowRoot.h"
 #include "QtAtSpi.h"
 #include "QtRootWidget.h"
 #include "QtText.h"

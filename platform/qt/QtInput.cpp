@@ -2,9 +2,9 @@
 
 #include <QGuiApplication>
 
-#include "../AnsiText.h"
-#include "../Dispatch.h"
-#include "../TWinControl.h"
+#include "AnsiText.h"
+#include "Dispatch.h"
+#include "TWinControl.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QTextDocument>
 
-#include "../Dispatch.h"
-#include "../TWinControl.h"
+#include "Dispatch.h"
+#include "TWinControl.h"
 #include "QtFonts.h"
 #include "QtInput.h"
 #include "QtMemo.h"

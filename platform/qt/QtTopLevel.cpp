@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 
-#include "../TWinControl.h"
+#include "TWinControl.h"
 #include "QtRootWidget.h"
 #include "QtText.h"
 

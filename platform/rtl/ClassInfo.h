@@ -14,7 +14,7 @@
 
 #include "Events.h"
 #include "Exceptions.h"
-#include "FormStream.h"
+#include "FormValue.h"
 
 class TObject;
 class TPersistent;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Backend.h"
 #include "Exceptions.h"
+#include "IdleWork.h"
 
 const TClassInfo& TObject::StaticClassInfo() {
     static const TClassInfo info = [] {
@@ -45,7 +45,7 @@ TComponent::~TComponent() {
 void TComponent::Release() {
     if (FReleasePosted) return;
     const TLiveGuard life(this);
-    Backend().PostIdle([life, this] {
+    PostWhenIdle([life, this] {
         if (life.Alive()) delete this;
     });
     FReleasePosted = true;

@@ -1,6 +1,7 @@
 #include "Backend.h"
 
 #include "Exceptions.h"
+#include "IdleWork.h"
 
 // Held by a plain pointer: the backend must outlive every static object that owns windows, so
 // only ShutdownBackend ends it.
@@ -18,10 +19,17 @@ bool BackendInstalled() { return gBackend != nullptr; }
 void InstallBackend(std::unique_ptr<IBackend> backend) {
     ShutdownBackend();
     gBackend = backend.release();
+    if (!gBackend) return;
+    // The layers beneath reach the toolkit's fonts and loop through it.
+    SetFontService(gBackend);
+    IBackend* installed = gBackend;
+    SetIdlePoster([installed](std::function<void()> work) { installed->PostIdle(std::move(work)); });
 }
 
 void ShutdownBackend() {
     ReleaseFontFaces();
+    SetFontService(nullptr);
+    SetIdlePoster(nullptr);
     delete gBackend;
     gBackend = nullptr;
 }

@@ -127,12 +127,11 @@ struct TKeyboardRepeatRate {
     unsigned IntervalMs = 0;
 };
 
-class IBackend : public ITimerService {
+class IBackend : public ITimerService, public IFontService {
 public:
     // The window of a root (a form), at the given screen bounds and client size.
     virtual std::unique_ptr<ITopLevelPeer> CreateTopLevel(TWinControl* root, const TRect& bounds) = 0;
     virtual std::unique_ptr<IMemoPeer> CreateMemo(TWinControl* memo, ITopLevelPeer& topLevel) = 0;
-    virtual std::unique_ptr<IFontPeer> CreateFont(const TFontRequest& request, TFontMetrics& metrics) = 0;
     virtual void ShowMessageBox(const std::string& caption, const std::string& text, TMessageBoxIcon icon) = 0;
     virtual void RunMessageLoop() = 0;  // until QuitMessageLoop
     virtual void QuitMessageLoop() = 0;

@@ -5,7 +5,7 @@
 
 #include "Backend.h"
 #include "TWinControl.h"
-#include "WindowRoot.h"
+#include "TWindowRoot.h"
 
 // Never destroyed by itself, so that canvases of static objects can still leave it at exit.
 static std::vector<TControlCanvas*>& ActiveCanvases() {

@@ -5,7 +5,7 @@
 #include "TApplication.h"
 #include "TTimer.h"
 #include "TWinControl.h"
-#include "WindowRoot.h"
+#include "TWindowRoot.h"
 
 static void Report(const std::exception& e) {
     try {

@@ -5,7 +5,7 @@
 #include "Dispatch.h"
 #include "TApplication.h"
 #include "TWinControl.h"
-#include "WindowRoot.h"
+#include "TWindowRoot.h"
 
 namespace {
 

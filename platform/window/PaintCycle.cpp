@@ -6,7 +6,7 @@
 
 #include "DeviceContexts.h"
 #include "TWinControl.h"
-#include "WindowRoot.h"
+#include "TWindowRoot.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "Dispatch.h"
 #include "FirstException.h"
-#include "WindowRoot.h"
+#include "TWindowRoot.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "TMemo.h"
 
-#include "WindowRoot.h"
+#include "TWindowRoot.h"
 
 static const TNameList& BorderStyleNames() {
     static const TNameList names = {"bsNone", "bsSingle"};

@@ -8,7 +8,7 @@
 #include "DeviceContexts.h"
 #include "Dispatch.h"
 #include "Exceptions.h"
-#include "WindowRoot.h"
+#include "TWindowRoot.h"
 
 const TClassInfo& TWinControl::StaticClassInfo() {
     static const TClassInfo info =

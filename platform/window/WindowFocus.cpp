@@ -3,7 +3,7 @@
 
 #include "Exceptions.h"
 #include "TWinControl.h"
-#include "WindowRoot.h"
+#include "TWindowRoot.h"
 
 namespace {
 

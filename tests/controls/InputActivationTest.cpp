@@ -12,7 +12,7 @@
 #include "ShowActive.h"
 #include "SpinEditFormFixture.h"
 #include "TTavikSpinEditProbes.h"
-#include "WindowRoot.h"
+#include "TWindowRoot.h"
 
 namespace {
 
