@@ -8,7 +8,7 @@
 #include <QStyle>
 
 #include "AnsiText.h"
-#include "DeviceContexts.h"
+#include "TControlCanvas.h"
 #include "DisplayText.h"
 #include "Dispatch.h"
 #include "Exceptions.h"

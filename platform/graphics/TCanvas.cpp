@@ -20,6 +20,7 @@ void TCanvas::SetHandle(HDC dc) {
 }
 
 HDC TCanvas::RequiredState(uint8_t state) {
+    if (FHandle) CheckHandle();
     if (!FHandle) CreateHandle();
     if (!FHandle) return nullptr;
     const uint8_t missing = state & ~FState;

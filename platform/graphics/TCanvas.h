@@ -45,6 +45,9 @@ public:
 protected:
     // A canvas bound to a control obtains its context here, when an operation needs one.
     virtual void CreateHandle() {}
+    // Before each operation: a canvas whose context may have been taken back lets go of it here
+    // (and obtains a new one in CreateHandle).
+    virtual void CheckHandle() {}
 
 private:
     enum : uint8_t { FontValid = 1, PenValid = 2, BrushValid = 4 };

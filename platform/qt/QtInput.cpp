@@ -5,6 +5,7 @@
 #include "AnsiText.h"
 #include "Dispatch.h"
 #include "TWinControl.h"
+#include "TopLevelPolicy.h"
 
 namespace {
 

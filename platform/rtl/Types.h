@@ -33,6 +33,11 @@ inline TRect Rect(int l, int t, int r, int b) { return TRect{int16_t(l), int16_t
 // from bounds, whose far edge may lie past what 16 bits hold.
 TRect SaturatedRect(int l, int t, int r, int b);
 
+// The rectangle moved by a point's coordinates, held to the 16-bit range.
+inline TRect OffsetRect(const TRect& r, TPoint by) {
+    return SaturatedRect(r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y);
+}
+
 TRect UnionRect(const TRect& a, const TRect& b);
 TRect IntersectRect(const TRect& a, const TRect& b);
 

@@ -1,21 +1,6 @@
 #include "Accessibility.h"
 
-#include "Backend.h"
 #include "TWinControl.h"
-
-bool TWinControl::DescribeAccessible(TAccessibleDescription&) const { return false; }
-
-bool TWinControl::HasAccessibleDescription() const { return false; }
-
-bool TWinControl::SetAccessibleValue(double) { return false; }
-
-bool TWinControl::StepAccessible(bool) { return false; }
-
-bool TWinControl::SetAccessibleCaret(int) { return false; }
-
-void NotifyAccessible(const TWinControl& control, TAccessibleChange change) {
-    if (control.HandleAllocated() && BackendInstalled()) Backend().AccessibleChanged(control, change);
-}
 
 std::string CaptionAbove(const TControl& control) {
     const TWinControl* parent = control.Parent();

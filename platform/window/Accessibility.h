@@ -31,14 +31,10 @@ struct TAccessibleDescription {
     double Step = 0;
 };
 
-// Value: the value shown (and so the text) changed; Caret: the active position moved in it;
-// Description: what is current inside the control moved; Focus: the window got the keyboard
-// focus; Destroyed: the window is going away.
+// What a window tells when it changes (TWinControl::NotifyAccessible). Value: the value shown (and so the text)
+// changed; Caret: the active position moved in it; Description: what is current inside the control moved; Focus: the
+// window got the keyboard focus; Destroyed: the window is going away.
 enum class TAccessibleChange : uint8_t { Value, Caret, Description, Focus, Destroyed };
-
-// Tells assistive technology that part of a window's description changed. Does nothing while
-// the window does not exist.
-void NotifyAccessible(const TWinControl& control, TAccessibleChange change);
 
 // Marks an English text that the toolkit translates where it shows it (the translation tools
 // find it by this name).

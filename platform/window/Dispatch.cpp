@@ -1,57 +1,42 @@
 #include "Dispatch.h"
 
-#include "DeviceContexts.h"
-#include "Exceptions.h"
-#include "TApplication.h"
 #include "TTimer.h"
 #include "TWinControl.h"
 #include "TWindowRoot.h"
 
-static void Report(const std::exception& e) {
+TDelivery DeliverMessage(TWinControl* window, TMessage& message) {
+    const TDeliveryScope delivery;
     try {
-        Application->HandleException(e);
+        if (TWindowRoot* root = window->Root(); root && IsKeyMessage(message.Msg))
+            return root->Keyboard().RouteKey(*window, message);
+        window->WndProc(message);
     } catch (...) {
-        // A report that fails itself (an OnException handler raising) has nowhere left to go;
-        // it must still not cross into the toolkit.
+        ReportCurrentException();
     }
-}
-
-void RunGuarded(const std::function<void()>& f) {
-    EnterDelivery();
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Report(e);
-    } catch (...) {
-        Report(Exception("Unknown error"));
-    }
-    LeaveDelivery();
-}
-
-static bool IsKeyMessage(uint32_t msg) {
-    return msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN || msg == WM_KEYUP || msg == WM_SYSKEYUP || msg == WM_CHAR;
-}
-
-TDelivery DeliverMessage(TWinControl* control, TMessage& message) {
-    TDelivery result = TDelivery::Used;
-    RunGuarded([&] {
-        if (IsKeyMessage(message.Msg))
-            result = Application->KeyMessage(control, message);
-        else
-            control->WndProc(message);
-    });
-    return result;
+    return TDelivery::Used;
 }
 
 TDelivery DeliverWindowInput(TWinControl* window, TMessage& message) {
-    TDelivery result = TDelivery::NotUsed;
-    RunGuarded([&] {
-        if (TWindowRoot* root = window->Parent() ? nullptr : window->Root())
-            result = root->RouteInput(message);
-        else
-            result = DeliverMessage(window, message);
-    });
-    return result;
+    const TDeliveryScope delivery;
+    try {
+        TWindowRoot* root = window->Root();
+        if (!root) {
+            window->WndProc(message);
+            return TDelivery::Used;
+        }
+        // The keys the toolkit gives a top level go to its focused window.
+        if (IsKeyMessage(message.Msg))
+            return root->Keyboard().RouteKey(window->Parent() ? *window : root->Keyboard().KeyWindow(), message);
+        if (window->Parent()) {
+            window->WndProc(message);  // a native window's own: its focus came or went
+            return TDelivery::Used;
+        }
+        return root->RouteInput(message);
+    } catch (...) {
+        ReportCurrentException();
+    }
+    // A handler that raised had the input.
+    return TDelivery::Used;
 }
 
 void DeliverExpose(TWinControl* topLevel, const TRegion& region) {

@@ -146,6 +146,22 @@ inline constexpr uint16_t VK_OEM_5 = 220;       // \ |
 inline constexpr uint16_t VK_OEM_6 = 221;       // ] }
 inline constexpr uint16_t VK_OEM_7 = 222;       // ' "
 
+// The kinds of input message.
+inline bool IsKeyMessage(uint32_t msg) {
+    return msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN || msg == WM_KEYUP || msg == WM_SYSKEYUP || msg == WM_CHAR;
+}
+inline bool IsKeyDownMessage(uint32_t msg) { return msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN; }
+// A press, release or double click of one of the mouse's three buttons.
+inline bool IsMouseButtonMessage(uint32_t msg) { return msg >= WM_LBUTTONDOWN && msg <= WM_MBUTTONDBLCLK; }
+// A button message or a move of the mouse; the wheel is none.
+inline bool IsMouseMessage(uint32_t msg) { return msg == WM_MOUSEMOVE || IsMouseButtonMessage(msg); }
+
+inline bool IsDoubleClickMessage(uint32_t msg) {
+    return msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
+}
+// The press of the same button: each button's double click comes two codes after its press.
+inline uint32_t PressOfDoubleClick(uint32_t msg) { return msg - (WM_LBUTTONDBLCLK - WM_LBUTTONDOWN); }
+
 // Packing of client coordinates into a mouse message's LParam, 16 bits each, signed.
 inline intptr_t PointToLParam(int x, int y) {
     return intptr_t(uint32_t(uint16_t(int16_t(x))) | (uint32_t(uint16_t(int16_t(y))) << 16));

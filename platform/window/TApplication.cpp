@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Backend.h"
-#include "DeviceContexts.h"
+#include "TControlCanvas.h"
 #include "Dispatch.h"
 
 static TApplication gApplication;
@@ -22,7 +22,9 @@ const TClassInfo& TApplication::StaticClassInfo() {
     return info;
 }
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr) {
+    SetFailureReport([this](const std::exception& e) { HandleException(e); });
+}
 
 TApplication::~TApplication() {
     // Reached from an exit handler while the toolkit runs (it ended the program: its display
@@ -30,6 +32,7 @@ TApplication::~TApplication() {
     // process's end, as a toolkit program's are. Destroying them here would reach into what
     // the exit has torn down already.
     if (BackendInstalled()) AbandonComponents();
+    SetFailureReport(nullptr);
 }
 
 void TApplication::Shutdown() {
@@ -90,31 +93,6 @@ void TApplication::ShowException(const std::exception& e) {
         FreeDeviceContexts();
         Backend().ShowMessageBox(Title, text, TMessageBoxIcon::Stop);
     }
-}
-
-TDelivery TApplication::KeyMessage(TWinControl* target, TMessage& m) {
-    if ((m.Msg == WM_KEYDOWN || m.Msg == WM_SYSKEYDOWN) &&
-        target->TopWindow()->HandleDialogKey(target, uint16_t(m.WParam), KeyDataToShiftState(m.LParam))) {
-        m.WParam = 0;
-        return TDelivery::DialogKey;
-    }
-    const TLiveGuard life(target);
-    target->WndProc(m);
-    // A window that went with the key used it.
-    return !life.Alive() || KeyUsed(target, m) ? TDelivery::Used : TDelivery::NotUsed;
-}
-
-// A handler takes a key by setting its code to 0; a window also uses the keys it asks for with its
-// dialog code (arrows, Tab, all keys), whatever it does with them, and every printable character
-// it is typed. The others a hosting window passes on to the widgets around it.
-bool TApplication::KeyUsed(TWinControl* target, const TMessage& m) {
-    if (m.WParam == 0) return true;
-    if (m.Msg == WM_CHAR) return uint8_t(m.WParam) >= 32;
-    if (m.Msg != WM_KEYDOWN && m.Msg != WM_SYSKEYDOWN) return false;
-    const uint16_t key = uint16_t(m.WParam);
-    const intptr_t code = target->Perform(WM_GETDLGCODE);
-    const bool arrow = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
-    return (code & DLGC_WANTALLKEYS) || (arrow && (code & DLGC_WANTARROWS)) || (key == VK_TAB && (code & DLGC_WANTTAB));
 }
 
 void TApplication::Notification(TComponent* component, TOperation operation) {

@@ -44,8 +44,8 @@ public:
     TForm* MainForm() const { return FMainForm; }
     std::string Title;
 
-    // The default report: WM_CANCELMODE to the window holding the mouse capture, then OnException
-    // if assigned, else ShowException.
+    // The default report of every delivery that fails (Delivery.h): WM_CANCELMODE to the window
+    // holding the mouse capture, then OnException if assigned, else ShowException.
     void HandleException(const std::exception& e);
     // A modal box with the message followed by a period, a stop icon, OK, and Title as caption.
     void ShowException(const std::exception& e);
@@ -53,15 +53,9 @@ public:
     // Shows the box; tests put a recorder here instead of a blocking box.
     std::function<void(const std::string& caption, const std::string& text)> ExceptionPresenter;
 
-    // Key messages on their way to a control: its top-level window may take a key down as a
-    // dialog key first (Tab and the arrow keys that the control does not want move the focus).
-    TDelivery KeyMessage(TWinControl* target, TMessage& message);
-
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    static bool KeyUsed(TWinControl* target, const TMessage& m);
-
     TForm* FMainForm = nullptr;
     bool FInitialized = false;
     bool FTerminated = false;

@@ -8,11 +8,7 @@ static TControl* gCaptureControl = nullptr;
 TControl* GetCaptureControl() { return gCaptureControl; }
 void SetCaptureControl(TControl* control) { gCaptureControl = control; }
 
-bool HoldsCaptureWithin(const TControl* control) {
-    for (const TControl* c = gCaptureControl; c; c = c->Parent())
-        if (c == control) return true;
-    return false;
-}
+bool HoldsCaptureWithin(const TControl* control) { return gCaptureControl && gCaptureControl->LiesWithin(control); }
 
 void CancelCapture() {
     TControl* c = gCaptureControl;
@@ -95,6 +91,12 @@ bool TControl::Showing() const {
     for (const TControl* c = this; c; c = c->FParent)
         if (!c->FVisible) return false;
     return true;
+}
+
+bool TControl::LiesWithin(const TControl* ancestor) const {
+    for (const TControl* c = this; c; c = c->FParent)
+        if (c == ancestor) return true;
+    return false;
 }
 
 bool TControl::EnabledInTree() const {
@@ -239,16 +241,8 @@ intptr_t TControl::Perform(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
 void TControl::WndProc(TMessage& message) { Dispatch(message); }
 
 void TControl::Dispatch(TMessage& m) {
+    if (IsMouseButtonMessage(m.Msg)) return MouseButtonMessage(m);
     switch (m.Msg) {
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONUP:
-        case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP:
-        case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDOWN:
-        case WM_MBUTTONUP:
-        case WM_MBUTTONDBLCLK: MouseButtonMessage(m); break;
         case WM_MOUSEMOVE: {
             const TPoint p = LParamToPoint(m.LParam);
             HandleMouseMove(MouseKeysToShiftState(m.WParam), p.x, p.y);
@@ -312,7 +306,12 @@ bool TControl::OpensPopupMenu(int16_t x, int16_t y) {
     for (TControl* c = this; c; c = c->FParent) {
         if (c->FPopupMenu && c->FPopupMenu->AutoPopup()) {
             c->FPopupMenu->PopupComponent = this;
-            c->FPopupMenu->PopupAt(this, x, y);
+            // The point on the screen, where the window the control draws in exists.
+            const TWinControl* window = AsWindow() ? AsWindow() : FParent;
+            const TPoint at = AsWindow() ? TPoint{x, y} : TPoint{int16_t(x + FLeft), int16_t(y + FTop)};
+            std::optional<TPoint> screen;
+            if (window && window->HandleAllocated()) screen = window->ClientToScreen(at.x, at.y);
+            c->FPopupMenu->PopupAt(this, screen);
             return true;
         }
     }

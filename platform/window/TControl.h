@@ -69,6 +69,8 @@ public:
     virtual void SetEnabled(bool enabled);
     // Visible, and so are all its parents.
     bool Showing() const;
+    // The control is `ancestor` or lies inside it.
+    bool LiesWithin(const TControl* ancestor) const;
     // Enabled, and so are all its parents: only then does it take mouse input.
     bool EnabledInTree() const;
 

@@ -1,9 +1,10 @@
-#include "DeviceContexts.h"
+#include "TControlCanvas.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "Backend.h"
+#include "Delivery.h"
 #include "TWinControl.h"
 #include "TWindowRoot.h"
 
@@ -13,23 +14,20 @@ static std::vector<TControlCanvas*>& ActiveCanvases() {
     return *canvases;
 }
 
-static int gDeliveryDepth = 0;
 static bool gIdleFreePosted = false;
 
-void EnterDelivery() {
-    // A delivery inside another (routed on, or from a modal box's loop under a handler): what the
-    // outer one drew goes to the screen first.
-    if (gDeliveryDepth++ > 0) FreeDeviceContexts();
-}
+// A delivery inside another (routed on, or from a modal box's loop under a handler): what the
+// outer one drew goes to the screen first. As a delivery ends, so do the contexts taken in it.
+struct TDeliveryEdgesOfCanvases {
+    TDeliveryEdgesOfCanvases() { SetDeliveryEdges(FreeDeviceContexts, TControlCanvas::DeliveryEnded); }
+};
+static const TDeliveryEdgesOfCanvases gDeliveryEdges;
 
-void LeaveDelivery() {
-    --gDeliveryDepth;
+void TControlCanvas::DeliveryEnded(int depthLeft) {
     auto& canvases = ActiveCanvases();
     for (size_t i = canvases.size(); i-- > 0;)
-        if (i < canvases.size() && canvases[i]->FDeliveryDepth > gDeliveryDepth) canvases[i]->FreeHandle();
+        if (i < canvases.size() && canvases[i]->FDeliveryDepth > depthLeft) canvases[i]->FreeHandle();
 }
-
-bool InDelivery() { return gDeliveryDepth > 0; }
 
 void FreeDeviceContexts() {
     auto& canvases = ActiveCanvases();
@@ -45,26 +43,26 @@ void TControlCanvas::CreateHandle() {
     if (!window || !window->HandleAllocated()) return;
     TWindowRoot* root = window->Root();
     if (!root) return;
-    if (!root->BeginDraw()) {
-        root->EndDraw();
-        return;
-    }
-    TRegion clip = window->VisibleRegion(true);
+    TTopLevelPixels& pixels = root->Pixels();
+    TTopLevelPixels::THeld held = pixels.Hold();
+    if (held.expired()) return;
+    TRegion clip = root->VisibleRegion(*window, true);
     TPoint origin = window->ClientOrigin();
     if (graphic) {
         origin.x = int16_t(origin.x + FControl->Left());
         origin.y = int16_t(origin.y + FControl->Top());
         clip.Intersect(Rect(origin.x, origin.y, origin.x + FControl->Width(), origin.y + FControl->Height()));
     }
-    clip.Intersect(root->Drawable());
+    clip.Intersect(pixels.Drawable());
     FWindowDC = std::make_unique<TDeviceContext>();
-    FWindowDC->Surface = &root->Surface();
+    FWindowDC->Surface = &pixels.Surface();
     FWindowDC->OriginX = origin.x;
     FWindowDC->OriginY = origin.y;
     FWindowDC->SetClipRegion(clip);
-    FRoot = root;
+    FPixels = &pixels;
+    FHeld = std::move(held);
     FOwnsWindowDC = true;
-    FDeliveryDepth = int16_t(gDeliveryDepth);
+    FDeliveryDepth = int16_t(DeliveryDepth());
     SetHandle(FWindowDC.get());
     ActiveCanvases().push_back(this);
     if (!InDelivery() && !gIdleFreePosted && BackendInstalled()) {
@@ -76,16 +74,27 @@ void TControlCanvas::CreateHandle() {
     }
 }
 
-void TControlCanvas::FreeHandle() {
+void TControlCanvas::CheckHandle() {
+    if (FOwnsWindowDC && FHeld.expired()) DropHandle();
+}
+
+void TControlCanvas::DropHandle() {
     if (!FOwnsWindowDC) return;
     FOwnsWindowDC = false;
     SetHandle(nullptr);
     FWindowDC.reset();
     auto& canvases = ActiveCanvases();
     canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
-    TWindowRoot* root = FRoot;
-    FRoot = nullptr;
-    if (root) root->EndDraw();
+    FPixels = nullptr;
+}
+
+void TControlCanvas::FreeHandle() {
+    if (!FOwnsWindowDC) return;
+    // The pixels outlive the session only while it lasts.
+    TTopLevelPixels* pixels = FHeld.expired() ? nullptr : FPixels;
+    const TTopLevelPixels::THeld held = std::move(FHeld);
+    DropHandle();
+    if (pixels) pixels->Release(held);
 }
 
 void TControlCanvas::BindPaintContext(HDC dc) {

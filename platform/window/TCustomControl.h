@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "DeviceContexts.h"
+#include "TControlCanvas.h"
 #include "TWinControl.h"
 
 class TCustomControl : public TWinControl {

@@ -1,12 +1,13 @@
 #include "TForm.h"
 
 #include <cctype>
+#include <utility>
 
 #include "Backend.h"
-#include "Dispatch.h"
-#include "FirstException.h"
 #include "TApplication.h"
 #include "TReader.h"
+#include "TWindowRoot.h"
+#include "TabOrder.h"
 
 static const TNameList& FormBorderStyleNames() {
     static const TNameList names = {"bsNone", "bsSingle", "bsSizeable", "bsDialog"};
@@ -91,11 +92,28 @@ void TForm::ApplyStyle() {
     peer->SetStyle(style);
 }
 
-void TForm::PeerCreated() { ApplyStyle(); }
+void TForm::PeerCreated() {
+    ApplyStyle();
+    // The window root keeps the focus from now on, the control asked for before too.
+    TWinControl* asked = std::exchange(FActiveControl, nullptr);
+    if (asked && asked->LiesWithin(this)) Root()->Keyboard().Choose(asked);
+}
+
+TWinControl* TForm::ActiveControl() const {
+    const TWindowRoot* root = Root();
+    if (!root) return FActiveControl;
+    TWinControl* focus = root->Keyboard().Window();
+    return focus == this ? nullptr : focus;
+}
 
 void TForm::SetActiveControl(TWinControl* control) {
-    FActiveControl = control;
-    if (control && Visible() && HandleAllocated()) FocusControl(control);
+    TWindowRoot* root = Root();
+    if (!root) {
+        FActiveControl = control;
+        return;
+    }
+    root->Keyboard().Choose(control);
+    if (control && Visible()) control->FocusWindow();
 }
 
 void TForm::Show() {
@@ -119,9 +137,9 @@ void TForm::VisibleChanged() {
     if (!life.Alive() || !Visible() || !HandleAllocated()) return;
     static_cast<ITopLevelPeer*>(Peer())->Activate();
     if (!life.Alive() || !HandleAllocated()) return;
-    TWinControl* target = FActiveControl;
-    if (!target || !target->CanFocus()) target = FindNextControl(nullptr, true, true);
-    if (target) FocusControl(target);
+    TWinControl* target = ActiveControl();
+    if (!target || !target->CanFocus()) target = FindNextControl(*this, nullptr, true, true);
+    if (target) target->FocusWindow();
 }
 
 void TForm::Close() {
@@ -135,47 +153,9 @@ void TForm::Close() {
         Hide();
 }
 
-void TForm::FocusControl(TWinControl* control) {
-    FActiveControl = control;
-    if (!HandleAllocated()) return;
-    control->FocusWindow();
-}
+TWinControl* TForm::FirstControl(TFocusReason, TWinControl* last) { return last; }
 
-void TForm::ChildFocused(TWinControl* control) {
-    if (control == this) {
-        // The window itself got the focus: hand it on to the active control.
-        if (FActiveControl && FActiveControl != this && FActiveControl->CanFocus()) FocusControl(FActiveControl);
-        return;
-    }
-    if (control == FFocusedControl) return;
-    TWinControl* old = FFocusedControl;
-    // While the old control exits no control is the focused one: an exit handler that moves the
-    // focus on enters its own choice, and the control passed by is neither entered nor exited.
-    FFocusedControl = nullptr;
-    FActiveControl = control;
-    // The window focus has moved already: an exit that raises must not leave the new control
-    // focused but never entered.
-    const TLiveGuard life(this);
-    TFirstException failure;
-    if (old) failure.Run([old] { old->Perform(CM_EXIT); });
-    if (life.Alive() && !FFocusedControl && FActiveControl == control) {
-        FFocusedControl = control;
-        failure.Run([control] { control->Perform(CM_ENTER); });
-    }
-    failure.RaiseKept();
-}
-
-void TForm::ChildDefocused(TWinControl* control) {
-    const auto inside = [control](const TControl* c) {
-        for (; c; c = c->Parent())
-            if (c == control) return true;
-        return false;
-    };
-    if (inside(FActiveControl)) FActiveControl = nullptr;
-    if (inside(FFocusedControl)) FFocusedControl = nullptr;
-}
-
-bool TForm::HandleDialogKey(TWinControl* target, uint16_t key, TShiftState shift) {
+bool TForm::TakeDialogKey(TWinControl& target, uint16_t key, TShiftState shift, intptr_t dialogCode) {
     if (key == VK_F4 && (shift & ssAlt) && !(shift & ssCtrl)) {
         // Alt+F4 closes the window, with or without a window manager to ask.
         Close();
@@ -184,17 +164,23 @@ bool TForm::HandleDialogKey(TWinControl* target, uint16_t key, TShiftState shift
     const bool tab = key == VK_TAB && !(shift & (ssCtrl | ssAlt));
     const bool arrow = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
     if (!tab && !arrow) return false;
-    const intptr_t code = target->Perform(WM_GETDLGCODE);
-    if (code & DLGC_WANTALLKEYS) return false;
-    if (tab && !(code & DLGC_WANTTAB)) {
-        SelectNext(target, !(shift & ssShift), true);
+    if (dialogCode & DLGC_WANTALLKEYS) return false;
+    if (tab && !(dialogCode & DLGC_WANTTAB)) {
+        SelectNext(*this, &target, !(shift & ssShift), true);
         return true;
     }
-    if (arrow && !(code & DLGC_WANTARROWS)) {
-        SelectNext(target, key == VK_RIGHT || key == VK_DOWN, false);
+    if (arrow && !(dialogCode & DLGC_WANTARROWS)) {
+        SelectNext(*this, &target, key == VK_RIGHT || key == VK_DOWN, false);
         return true;
     }
     return false;
+}
+
+bool TForm::ExitsWhenFocusLeaves(TFocusReason) const { return false; }
+
+bool TForm::KeepsEarlyFocus(TWinControl& control) {
+    FActiveControl = &control;
+    return true;
 }
 
 TForm* GetParentForm(const TControl* control) {
@@ -207,7 +193,6 @@ void TForm::Notification(TComponent* component, TOperation operation) {
     TCustomControl::Notification(component, operation);
     if (operation != TOperation::opRemove) return;
     if (component == FActiveControl) FActiveControl = nullptr;
-    if (component == FFocusedControl) FFocusedControl = nullptr;
 }
 
 void TForm::HandlePaint() { Fire(OnPaint, this); }

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "TCustomControl.h"
+#include "TopLevelPolicy.h"
 
 enum TCloseAction : uint8_t { caNone, caHide, caFree };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
-class TForm : public TCustomControl {
+class TForm : public TCustomControl, private ITopLevelPolicy {
     TAVIK_CLASS(TForm)
 public:
     explicit TForm(TComponent* AOwner);
@@ -28,25 +29,13 @@ public:
     void SetClientWidthProperty(int16_t w) { SetClientWidth(w); }
     void SetClientHeightProperty(int16_t h) { SetClientHeight(h); }
 
-    TWinControl* ActiveControl() const { return FActiveControl; }
+    // The control that has the focus, or is to have it once the form has it.
+    TWinControl* ActiveControl() const;
     void SetActiveControl(TWinControl* control);
 
     void Show();
     void Hide() { SetVisible(false); }
     void Close();
-
-    // Gives a control the input focus (or remembers it until the window is shown).
-    void FocusControl(TWinControl* control) override;
-    // The window focus reached a control of this form: the old active control exits, the new
-    // one enters.
-    void ChildFocused(TWinControl* control) override;
-    // A control leaves the form, or can no longer take the focus: it, and any control inside
-    // it, stops being the active one.
-    void ChildDefocused(TWinControl* control) override;
-    TWinControl* EnteredControl() const override { return FFocusedControl; }
-    // Alt+F4 closes the form; Tab and the arrow keys that the control does not want move the
-    // focus.
-    bool HandleDialogKey(TWinControl* target, uint16_t key, TShiftState shift) override;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
@@ -61,6 +50,7 @@ protected:
     void ReadFormResource();
 
     void PeerCreated() override;
+    ITopLevelPolicy& TopLevelPolicy() override { return *this; }
     void HandlePaint() override;
     void Dispatch(TMessage& message) override;
     void VisibleChanged() override;
@@ -69,8 +59,15 @@ protected:
 private:
     void ApplyStyle();
 
-    TWinControl* FActiveControl = nullptr;
-    TWinControl* FFocusedControl = nullptr;
+    // The form's policy: the control focused last gets the focus back; Alt+F4 closes the form;
+    // Tab and the arrow keys that the control does not want move the focus; a control asked for
+    // before the form has its window gets the focus once the form is shown.
+    TWinControl* FirstControl(TFocusReason reason, TWinControl* last) override;
+    bool TakeDialogKey(TWinControl& target, uint16_t key, TShiftState shift, intptr_t dialogCode) override;
+    bool ExitsWhenFocusLeaves(TFocusReason reason) const override;
+    bool KeepsEarlyFocus(TWinControl& control) override;
+
+    TWinControl* FActiveControl = nullptr;  // asked for while the form has no window
     TFormBorderStyle FBorderStyle = fbsSizeable;
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
     TPosition FPosition = poDesigned;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "DeviceContexts.h"
+#include "TControlCanvas.h"
 #include "TControl.h"
 
 class TGraphicControl : public TControl {

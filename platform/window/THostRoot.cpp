@@ -2,19 +2,12 @@
 
 #include <algorithm>
 
-#include "Dispatch.h"
-#include "FirstException.h"
 #include "TWindowRoot.h"
+#include "TabOrder.h"
 
 namespace {
 
 bool TabReaches(const TWinControl* c) { return c->TabStop() && c->CanFocus(); }
-
-bool Inside(const TControl* c, const TControl* ancestor) {
-    for (; c; c = c->Parent())
-        if (c == ancestor) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -65,7 +58,7 @@ TLayoutHints THostRoot::SizeHints() const {
     return hints;
 }
 
-void THostRoot::TopLevelGeometryChanged() {
+void THostRoot::LayoutChanged() {
     const TWindowRoot* root = Root();
     if (!root || FHintsStale) return;
     FHintsStale = true;
@@ -83,17 +76,17 @@ void THostRoot::Dispatch(TMessage& m) {
 }
 
 TWinControl* THostRoot::EdgeControl(bool first) const {
-    for (TWinControl* c = FirstInTabOrder(first); c; c = NextInTabOrder(c, first))
+    for (TWinControl* c = FirstInTabOrder(*this, first); c; c = NextInTabOrder(*this, c, first))
         if (TabReaches(c)) return c;
     return nullptr;
 }
 
-bool THostRoot::HandleDialogKey(TWinControl* target, uint16_t key, TShiftState shift) {
+bool THostRoot::TakeDialogKey(TWinControl& target, uint16_t key, TShiftState shift, intptr_t dialogCode) {
     if (key != VK_TAB || (shift & (ssCtrl | ssAlt))) return false;
-    if (target->Perform(WM_GETDLGCODE) & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) return false;
+    if (dialogCode & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) return false;
     const bool forward = !(shift & ssShift);
-    if (target == this || !Inside(target, this)) return false;
-    for (TWinControl* next = NextInTabOrder(target, forward); next; next = NextInTabOrder(next, forward))
+    if (&target == this || !target.LiesWithin(this)) return false;
+    for (TWinControl* next = NextInTabOrder(*this, &target, forward); next; next = NextInTabOrder(*this, next, forward))
         if (TabReaches(next)) {
             next->SetFocus();
             return true;
@@ -102,46 +95,14 @@ bool THostRoot::HandleDialogKey(TWinControl* target, uint16_t key, TShiftState s
     return false;
 }
 
-TWinControl* THostRoot::FocusTarget(TFocusReason reason) {
-    TWinControl* target = nullptr;
-    if (reason == TFocusReason::Tab)
-        target = EdgeControl(true);
-    else if (reason == TFocusReason::Backtab)
-        target = EdgeControl(false);
-    else if (const TWindowRoot* root = Root(); root && root->Focus() != this && root->Focus()->CanFocus())
-        target = root->Focus();
-    else
-        target = EdgeControl(true);
-    return target ? target : this;
+TWinControl* THostRoot::FirstControl(TFocusReason reason, TWinControl* last) {
+    if (reason == TFocusReason::Tab) return EdgeControl(true);
+    if (reason == TFocusReason::Backtab) return EdgeControl(false);
+    if (last && last != this && last->CanFocus()) return last;
+    return EdgeControl(true);
 }
 
-void THostRoot::ChildFocused(TWinControl* control) {
-    if (control == this || control == FFocusedControl) return;
-    TWinControl* old = FFocusedControl;
-    // While the old control exits no control is the focused one: an exit handler that moves the
-    // focus on enters its own choice, and the control passed by is neither entered nor exited.
-    FFocusedControl = nullptr;
-    // The window focus has moved already: an exit that raises must not leave the new control
-    // focused but never entered.
-    const TLiveGuard life(this);
-    TFirstException failure;
-    if (old) failure.Run([old] { old->Perform(CM_EXIT); });
-    if (life.Alive() && !FFocusedControl && control->Focused()) {
-        FFocusedControl = control;
-        failure.Run([control] { control->Perform(CM_ENTER); });
-    }
-    failure.RaiseKept();
-}
+// A window that is merely deactivated keeps its control.
+bool THostRoot::ExitsWhenFocusLeaves(TFocusReason reason) const { return reason != TFocusReason::Deactivated; }
 
-void THostRoot::ChildDefocused(TWinControl* control) {
-    if (Inside(FFocusedControl, control)) FFocusedControl = nullptr;
-}
-
-void THostRoot::ToolkitFocusLost(TFocusReason reason) {
-    // Another widget of the program took the focus: the hosted control exits, as it would for
-    // another control of a form. A window that is merely deactivated keeps its control.
-    if (reason == TFocusReason::Deactivated || !FFocusedControl) return;
-    TWinControl* old = FFocusedControl;
-    FFocusedControl = nullptr;
-    old->Perform(CM_EXIT);
-}
+bool THostRoot::KeepsEarlyFocus(TWinControl&) { return false; }

@@ -9,8 +9,9 @@
 #include <memory>
 
 #include "TWinControl.h"
+#include "TopLevelPolicy.h"
 
-class THostRoot : public TWinControl {
+class THostRoot : public TWinControl, private ITopLevelPolicy {
     TAVIK_CLASS(THostRoot)
 public:
     // The toolkit's widget is the program's: the root only borrows it as its peer.
@@ -23,24 +24,26 @@ public:
     // say); a host with aligned controls can grow in the direction they fill.
     TLayoutHints SizeHints() const;
 
-    bool HandleDialogKey(TWinControl* target, uint16_t key, TShiftState shift) override;
-    TWinControl* FocusTarget(TFocusReason reason) override;
-    void ChildFocused(TWinControl* control) override;
-    void ChildDefocused(TWinControl* control) override;
-    TWinControl* EnteredControl() const override { return FFocusedControl; }
-    void ToolkitFocusLost(TFocusReason reason) override;
-    void TopLevelGeometryChanged() override;
-
 protected:
     std::unique_ptr<ITopLevelPeer> CreateTopLevelPeer() override;
+    ITopLevelPolicy& TopLevelPolicy() override { return *this; }
     void Dispatch(TMessage& message) override;
 
 private:
+    // The host's policy: Tab (Shift+Tab) from the program's widgets enters the first (last)
+    // hosted control that Tab reaches, and moves through them in tab order up to the last
+    // (first), after which the key is the toolkit's again; another widget taking the focus
+    // makes the hosted control exit; the size hints follow the controls.
+    TWinControl* FirstControl(TFocusReason reason, TWinControl* last) override;
+    bool TakeDialogKey(TWinControl& target, uint16_t key, TShiftState shift, intptr_t dialogCode) override;
+    bool ExitsWhenFocusLeaves(TFocusReason reason) const override;
+    bool KeepsEarlyFocus(TWinControl& control) override;
+    void LayoutChanged() override;
+
     // The first (or last) hosted control that Tab may reach, or null.
     TWinControl* EdgeControl(bool first) const;
 
     TPeerFactory FPeerFactory;
-    TWinControl* FFocusedControl = nullptr;
     TLayoutHints FHinted{-1, -1, false, false};
     bool FHintsStale = false;  // the toolkit was told, and has not asked yet
 };

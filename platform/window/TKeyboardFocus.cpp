@@ -1,164 +1,126 @@
-// The keyboard focus among the windows of a top-level window, and the tab order.
-#include <algorithm>
+#include "TKeyboardFocus.h"
 
-#include "Exceptions.h"
+#include "Accessibility.h"
+#include "Backend.h"
+#include "Delivery.h"
+#include "FirstException.h"
 #include "TWinControl.h"
-#include "TWindowRoot.h"
 
 namespace {
 
-bool IsNative(const TWinControl* w) { return w->Peer() && w->Parent(); }
-
-bool Inside(const TWinControl* w, const TWinControl* ancestor) {
-    for (; w; w = w->Parent())
-        if (w == ancestor) return true;
-    return false;
+// A handler takes a key by setting its code to 0; a window also uses the keys it asks for with
+// its dialog code (arrows, Tab, all keys), whatever it does with them, and every printable
+// character it is typed. The others go back to the toolkit, which passes them on (a hosting
+// window to the widgets around it).
+bool KeyUsed(const TMessage& m, intptr_t dialogCode) {
+    if (m.WParam == 0) return true;
+    if (m.Msg == WM_CHAR) return uint8_t(m.WParam) >= 32;
+    if (!IsKeyDownMessage(m.Msg)) return false;
+    const uint16_t key = uint16_t(m.WParam);
+    const bool arrow = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+    return (dialogCode & DLGC_WANTALLKEYS) || (arrow && (dialogCode & DLGC_WANTARROWS)) ||
+           (key == VK_TAB && (dialogCode & DLGC_WANTTAB));
 }
 
 }  // namespace
 
-bool TWinControl::Focused() const {
-    if (!FHandleAllocated) return false;
-    if (IsNative(this)) return FPeer->HasFocus();
-    const TWindowRoot* root = Root();
-    return root && root->Focus() == this && root->Peer().HasFocus();
+TKeyboardFocus::TKeyboardFocus(TWinControl& top, ITopLevelPeer& peer, ITopLevelPolicy& policy)
+    : FTop(top), FPeer(peer), FPolicy(policy), FWindow(&top) {}
+
+TWinControl& TKeyboardFocus::KeyWindow() const {
+    return FWindow && !FWindow->IsNativeWindow() && FWindow->HandleAllocated() ? *FWindow : FTop;
 }
 
-bool TWinControl::CanFocus() const {
-    for (const TControl* c = this; c; c = c->Parent())
-        if (!c->Visible() || !c->Enabled()) return false;
-    return true;
-}
+void TKeyboardFocus::Choose(TWinControl* window) { FWindow = window ? window : &FTop; }
 
-void TWinControl::SetFocus() {
-    if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
-    TopWindow()->FocusControl(this);
-}
-
-void TWinControl::FocusControl(TWinControl* control) { control->FocusWindow(); }
-
-void TWinControl::FocusWindow() {
-    HandleNeeded();
-    if (IsNative(this)) {
-        FPeer->SetFocus();  // the toolkit tells both windows
+void TKeyboardFocus::Give(TWinControl& window) {
+    TWinControl* old = FWindow;
+    FWindow = &window;
+    if (!FPeer.HasFocus()) {
+        // The toolkit's focus-in reaches the window named.
+        FPeer.SetFocus();
         return;
     }
-    TWindowRoot* root = Root();
-    if (!root) return;
-    TWinControl* old = root->Focus();
-    root->SetFocus(this);
-    if (!root->Peer().HasFocus()) {
-        // The toolkit's focus-in reaches the window that Focus() names.
-        root->Peer().SetFocus();
-        return;
-    }
-    if (old != this) root->MoveFocus(old);
-}
-
-TWinControl* TWinControl::FocusTarget(TFocusReason) {
-    const TWindowRoot* root = Root();
-    TWinControl* focus = root ? root->Focus() : nullptr;
-    return focus && focus->FHandleAllocated && focus->CanFocus() ? focus : this;
-}
-
-bool TWinControl::HandleDialogKey(TWinControl*, uint16_t, TShiftState) { return false; }
-
-int16_t TWinControl::TabOrder() const {
-    if (!Parent()) return -1;
-    return int16_t(Parent()->FTabList.IndexOf(this));
-}
-
-void TWinControl::SetTabOrder(int16_t order) {
-    if (IsLoading()) FStreamTabOrder = order;
-    if (!Parent()) return;
-    // Out of range, or negative: the last place.
-    TTabOrderList& list = Parent()->FTabList;
-    list.MoveTo(this, order < 0 ? list.Size() : size_t(order));
-}
-
-void TWinControl::Loaded() {
-    TControl::Loaded();
-    ApplyStreamTabOrders();
-}
-
-// A stream may list controls in any order; placed from the lowest order up, each lands on the
-// position it asked for.
-void TWinControl::ApplyStreamTabOrders() {
-    std::vector<TWinControl*> ordered;
-    for (TWinControl* c = FTabList.First(); c; c = FTabList.Next(c))
-        if (c->FStreamTabOrder >= 0) ordered.push_back(c);
-    std::stable_sort(ordered.begin(), ordered.end(), [](const TWinControl* a, const TWinControl* b) {
-        return a->FStreamTabOrder < b->FStreamTabOrder;
-    });
-    for (TWinControl* c : ordered) {
-        c->SetTabOrder(c->FStreamTabOrder);
-        c->FStreamTabOrder = -1;
-    }
-}
-
-void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
-    for (TWinControl* c = FTabList.First(); c; c = FTabList.Next(c)) {
-        list.push_back(c);
-        c->GetTabOrderList(list);
-    }
-}
-
-TWinControl* TWinControl::FirstInTabOrder(bool forward) const {
-    if (forward) return FTabList.First();
-    // The last window, and its last window, down to one with none.
-    TWinControl* last = FTabList.Last();
-    while (last && !last->FTabList.Empty()) last = last->FTabList.Last();
-    return last;
-}
-
-TWinControl* TWinControl::NextInTabOrder(const TWinControl* current, bool forward) const {
-    if (forward) {
-        if (!current->FTabList.Empty()) return current->FTabList.First();
-        for (const TWinControl* w = current; w != this && w->Parent(); w = w->Parent())
-            if (TWinControl* next = w->Parent()->FTabList.Next(w)) return next;
-        return nullptr;
-    }
-    TWinControl* parent = current->Parent();
-    if (!parent) return nullptr;
-    TWinControl* previous = parent->FTabList.Previous(current);
-    if (!previous) return parent == this ? nullptr : parent;
-    while (!previous->FTabList.Empty()) previous = previous->FTabList.Last();
-    return previous;
-}
-
-TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const {
-    // The windows after `current` in depth-first tab order, round to it again; all of them,
-    // from the first (or the last), when it is not one of them. Each step costs O(log n) at
-    // most, so that Tab costs no walk over every window.
-    const TWinControl* first = FirstInTabOrder(forward);
-    if (!first) return nullptr;
-    const bool among = current && current != this && Inside(current, this);
-    const auto after = [&](const TWinControl* w) {
-        TWinControl* next = NextInTabOrder(w, forward);
-        return next ? next : const_cast<TWinControl*>(first);
-    };
-    TWinControl* c = among ? after(current) : const_cast<TWinControl*>(first);
-    while (c != current) {
-        if ((!checkTabStop || c->TabStop()) && c->CanFocus()) return c;
-        c = after(c);
-        if (!among && c == first) break;
-    }
-    return nullptr;
-}
-
-void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabStop) {
-    if (TWinControl* next = FindNextControl(current, forward, checkTabStop)) next->SetFocus();
-}
-
-void TWindowRoot::MoveFocus(TWinControl* old) {
-    TWinControl* now = FFocus;
-    if (old && old != now && old->HandleAllocated()) Deliver(old, TMessage{WM_KILLFOCUS, 0, 0, 0});
+    if (old == &window) return;
+    const std::weak_ptr<const bool> life = FLife;
+    if (old && old->HandleAllocated()) Send(*old, WM_KILLFOCUS);
     // The window that now has the focus may have handed it on while the old one left.
-    if (FFocus == now && now) Deliver(now, TMessage{WM_SETFOCUS, 0, 0, 0});
+    if (!life.expired() && FWindow == &window) Send(window, WM_SETFOCUS);
 }
 
-void TWindowRoot::Forget(const TWinControl* window) {
-    if (Inside(FFocus, window) && window != &FTop) FFocus = &FTop;
-    if (Inside(FPressWindow, window)) FPressWindow = nullptr;
-    if (Inside(FLastPressWindow, window)) FLastPressWindow = nullptr;
+void TKeyboardFocus::Arrived(TWinControl& window) {
+    FWindow = &window;
+    window.NotifyAccessible(TAccessibleChange::Focus);
+    if (&window == &FTop || &window == FEntered) return;
+    TWinControl* old = FEntered;
+    // While the old control exits no control is the entered one: an exit handler that moves the
+    // focus on enters its own choice, and the control passed by is neither entered nor exited.
+    FEntered = nullptr;
+    // The window focus has moved already: an exit that raises must not leave the new control
+    // focused but never entered.
+    const std::weak_ptr<const bool> life = FLife;
+    TFirstException failure;
+    if (old) failure.Run([old] { old->Perform(CM_EXIT); });
+    if (!life.expired() && !FEntered && FWindow == &window) {
+        FEntered = &window;
+        failure.Run([&window] { window.Perform(CM_ENTER); });
+    }
+    failure.RaiseKept();
+}
+
+void TKeyboardFocus::ToolkitFocusChanged(bool gained, TFocusReason reason) {
+    TWinControl* entered = FEntered;
+    const TLiveGuard enteredLife(entered);
+    const std::weak_ptr<const bool> life = FLife;
+    if (gained) {
+        TWinControl* target = FPolicy.FirstControl(reason, FWindow);
+        if (!target || !target->HandleAllocated() || !target->CanFocus()) target = &FTop;
+        FWindow = target;
+        Send(*target, WM_SETFOCUS);
+    } else {
+        if (FWindow && !FWindow->IsNativeWindow()) Send(*FWindow, WM_KILLFOCUS);
+        // Another widget of the program took the focus: where the policy says so, the entered
+        // control exits, as it would for another control of a form.
+        if (!life.expired() && FEntered && FPolicy.ExitsWhenFocusLeaves(reason)) {
+            TWinControl* old = FEntered;
+            FEntered = nullptr;
+            old->Perform(CM_EXIT);
+        }
+    }
+    // Neither exited nor entered, the control still shows the focus it had.
+    if (entered && enteredLife.Alive() && !life.expired() && FEntered == entered) Send(*entered, CM_FOCUSSTATECHANGED);
+}
+
+void TKeyboardFocus::CannotFocus(TWinControl& window) {
+    TWinControl* exiting = FEntered && FEntered->LiesWithin(&window) ? FEntered : nullptr;
+    ForgetEntered(window);
+    Forget(window);
+    // The exit comes as a focus change's does, a delivery of its own, so a handler that raises is
+    // reported and the hiding or disabling goes on.
+    if (exiting) RunGuarded([exiting] { exiting->Perform(CM_EXIT); });
+}
+
+void TKeyboardFocus::Forget(const TWinControl& window) {
+    if (&window != &FTop && FWindow && FWindow->LiesWithin(&window)) FWindow = &FTop;
+}
+
+void TKeyboardFocus::ForgetEntered(const TWinControl& window) {
+    if (FEntered && FEntered->LiesWithin(&window)) FEntered = nullptr;
+}
+
+TDelivery TKeyboardFocus::RouteKey(TWinControl& target, TMessage& m) {
+    const bool down = IsKeyDownMessage(m.Msg);
+    const intptr_t dialogCode = down ? target.Perform(WM_GETDLGCODE) : 0;
+    if (down && FPolicy.TakeDialogKey(target, uint16_t(m.WParam), KeyDataToShiftState(m.LParam), dialogCode)) {
+        m.WParam = 0;
+        return TDelivery::DialogKey;
+    }
+    const TLiveGuard life(&target);
+    target.WndProc(m);
+    // A window that went with the key used it.
+    return !life.Alive() || KeyUsed(m, dialogCode) ? TDelivery::Used : TDelivery::NotUsed;
+}
+
+void TKeyboardFocus::Send(TWinControl& window, uint32_t msg) {
+    RunGuarded([&window, msg] { window.Perform(msg); });
 }

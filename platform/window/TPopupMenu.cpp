@@ -1,7 +1,6 @@
 #include "TPopupMenu.h"
 
 #include "Backend.h"
-#include "TWinControl.h"
 
 const TClassInfo& TPopupMenu::StaticClassInfo() {
     static const TClassInfo info = MakeClassInfo<TPopupMenu>("TPopupMenu", &TComponent::StaticClassInfo(), [](auto& c) {
@@ -12,22 +11,13 @@ const TClassInfo& TPopupMenu::StaticClassInfo() {
     return info;
 }
 
-void TPopupMenu::PopupAt(TControl* control, int16_t x, int16_t y) {
+void TPopupMenu::PopupAt(TComponent* control, std::optional<TPoint> screen) {
     const TLiveGuard life(this), controlLife(control);
     Fire(OnPopup, this);
-    if (!life.Alive() || !controlLife.Alive()) return;
-    TWinControl* window = control ? control->AsWindow() : nullptr;
-    int wx = x, wy = y;
-    if (!window && control) {
-        window = control->Parent();
-        wx += control->Left();
-        wy += control->Top();
-    }
-    if (!window || !window->HandleAllocated()) return;
+    if (!life.Alive() || !controlLife.Alive() || !screen) return;
     std::vector<std::string> captions;
     for (const TMenuItem& item : Items) captions.push_back(item.Caption);
-    const TPoint screen = window->ClientToScreen(wx, wy);
-    const int chosen = Backend().TrackPopupMenu(captions, screen.x, screen.y);
+    const int chosen = Backend().TrackPopupMenu(captions, screen->x, screen->y);
     if (!life.Alive()) return;  // the menu's loop let anything happen
     if (chosen >= 0 && chosen < int(Items.size())) Fire(Items[chosen].OnClick, this);
 }

@@ -1,11 +1,13 @@
 // A popup menu: a list of items that a right click on its control (or a child of it) opens.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Events.h"
 #include "TComponent.h"
+#include "Types.h"
 
 class TControl;
 
@@ -26,8 +28,10 @@ public:
     TControl* PopupComponent = nullptr;
     TNotifyEvent OnPopup;
 
-    // Shows the menu at a point of the control's client area and runs the chosen item.
-    void PopupAt(TControl* control, int16_t x, int16_t y);
+    // Fires OnPopup, then shows the menu for a control at a point of the screen (none while the
+    // control's window does not exist) and runs the chosen item; nothing more when a handler
+    // destroyed the menu or the control.
+    void PopupAt(TComponent* control, std::optional<TPoint> screen);
 
 private:
     bool FAutoPopup = true;

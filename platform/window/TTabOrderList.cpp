@@ -1,4 +1,4 @@
-#include "TabOrderList.h"
+#include "TTabOrderList.h"
 
 #include <algorithm>
 

@@ -1,12 +1,14 @@
-// The window itself: its children, its creation and destruction, its bounds and the alignment of
-// its children, and the messages every window handles.
+// A windowed control: its children, its creation and destruction, its bounds and the alignment of
+// its children, the messages every window handles, its place in the tab order and its side of
+// the focus, its paint cycle and what of it can be seen.
 #include "TWinControl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Accessibility.h"
-#include "DeviceContexts.h"
-#include "Dispatch.h"
+#include "Backend.h"
+#include "Delivery.h"
 #include "Exceptions.h"
 #include "TWindowRoot.h"
 
@@ -67,9 +69,7 @@ void TWinControl::RemoveControl(TControl* control) {
     const TRect was = leaving ? leaving->WhereSeen() : TRect{};
     FControls.erase(it);
     if (TWinControl* w = control->AsWindow()) {
-        TWinControl* top = TopWindow();
-        top->ChildDefocused(w);
-        if (TWindowRoot* root = top->Root()) root->Forget(w);
+        if (TWindowRoot* root = Root()) root->WindowLeft(*w);
         FTabList.Remove(w);
         w->DestroyHandle();
         if (TWindowRoot* root = Root()) root->Uncover(was);
@@ -142,7 +142,6 @@ void TWinControl::CreateWnd() {
     if (!Parent()) {
         std::unique_ptr<ITopLevelPeer> peer = CreateTopLevelPeer();
         FRoot = std::make_unique<TWindowRoot>(*this, *peer);
-        FRoot->SetFocus(this);
         FPeer = std::move(peer);
         FPeer->SetEnabled(Enabled());
         FRoot->ColorsChanged();
@@ -160,9 +159,11 @@ void TWinControl::DestroyWnd() {}
 void TWinControl::DestroyHandle() {
     if (!FHandleAllocated) return;
     for (TWinControl* child : FTabList.Windows()) child->DestroyHandle();
-    FreeDeviceContexts();
-    if (TWindowRoot* root = Root(); root && Parent()) root->Forget(this);
-    NotifyAccessible(*this, TAccessibleChange::Destroyed);
+    if (TWindowRoot* root = Root()) {
+        root->EndHeldDrawing();
+        if (Parent()) root->WindowGone(*this);
+    }
+    NotifyAccessible(TAccessibleChange::Destroyed);
     DestroyWnd();
     FPeer.reset();
     FRoot.reset();
@@ -219,11 +220,8 @@ void TWinControl::Uncover(const TRect& was) {
 void TWinControl::GeometryChanged() {
     TWindowRoot* root = Root();
     if (!root) return;
-    // Contexts taken before have clips and origins of the old geometry.
-    FreeDeviceContexts();
     root->GeometryChanged();
     PlaceDescendants();
-    root->Top().TopLevelGeometryChanged();
 }
 
 void TWinControl::PlaceDescendants() {
@@ -276,7 +274,7 @@ TPoint TWinControl::ClientToScreen(int x, int y) const {
 }
 
 TSurface& TWinControl::Surface() const {
-    if (TWindowRoot* root = Root()) return root->ShownPixels();
+    if (TWindowRoot* root = Root()) return root->Pixels().ShownPixels();
     static TSurface none;
     return none;
 }
@@ -309,27 +307,22 @@ void TWinControl::Realign() {
 }
 
 void TWinControl::WndProc(TMessage& m) {
-    if (m.Msg >= WM_MOUSEMOVE && m.Msg <= WM_MBUTTONDBLCLK) {  // the wheel goes to the window itself
-        bool handled = false;
-        RouteMouse(m, handled);
-        if (handled) return;
-    }
-    TControl::WndProc(m);
+    // The wheel goes to the window itself.
+    if (IsMouseMessage(m.Msg) && RouteToGraphicChild(m)) return;
+    Dispatch(m);
 }
 
 void TWinControl::Dispatch(TMessage& m) {
     switch (m.Msg) {
         case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: {
-            uint16_t key = uint16_t(m.WParam);
-            HandleKeyDown(key, KeyDataToShiftState(m.LParam));
-            m.WParam = key;
-            break;
-        }
+        case WM_SYSKEYDOWN:
         case WM_KEYUP:
         case WM_SYSKEYUP: {
             uint16_t key = uint16_t(m.WParam);
-            HandleKeyUp(key, KeyDataToShiftState(m.LParam));
+            if (IsKeyDownMessage(m.Msg))
+                HandleKeyDown(key, KeyDataToShiftState(m.LParam));
+            else
+                HandleKeyUp(key, KeyDataToShiftState(m.LParam));
             m.WParam = key;
             break;
         }
@@ -340,9 +333,7 @@ void TWinControl::Dispatch(TMessage& m) {
             break;
         }
         case WM_SETFOCUS:
-            if (TWindowRoot* root = Root()) root->SetFocus(this);
-            NotifyAccessible(*this, TAccessibleChange::Focus);
-            TopWindow()->ChildFocused(this);
+            if (TWindowRoot* root = Root()) root->Keyboard().Arrived(*this);
             break;
         case WM_KILLFOCUS: break;
         case CM_SYSCOLORCHANGE:
@@ -371,7 +362,9 @@ void TWinControl::Dispatch(TMessage& m) {
         case WM_GETDLGCODE: HandleGetDlgCode(m); break;
         case WM_ERASEBKGND: HandleEraseBackground(m); break;
         case WM_CANCELMODE: CancelMode(); break;
-        case WM_PAINT: PaintCycle(); break;
+        case WM_PAINT:
+            if (TWindowRoot* root = Root()) root->PaintCycle(*this);
+            break;
         default: TControl::Dispatch(m);
     }
 }
@@ -423,7 +416,7 @@ void TWinControl::VisibleChanged() {
             Invalidate();
         } else {
             Uncover(WhereSeen(true));
-            TopWindow()->ChildCannotFocus(this);
+            if (TWindowRoot* root = Root()) root->WindowCannotFocus(*this);
         }
     }
 }
@@ -431,21 +424,134 @@ void TWinControl::VisibleChanged() {
 void TWinControl::EnabledChanged() {
     if (FPeer && !Parent()) FPeer->SetEnabled(Enabled());
     PlaceDescendants();
-    if (!Enabled() && FHandleAllocated && Parent()) TopWindow()->ChildCannotFocus(this);
+    if (!Enabled() && FHandleAllocated && Parent())
+        if (TWindowRoot* root = Root()) root->WindowCannotFocus(*this);
     TControl::EnabledChanged();
-}
-
-void TWinControl::ChildCannotFocus(TWinControl* control) {
-    TWinControl* exiting = nullptr;
-    for (const TControl* c = EnteredControl(); c && !exiting; c = c->Parent())
-        if (c == control) exiting = EnteredControl();
-    ChildDefocused(control);
-    if (TWindowRoot* root = Root()) root->Forget(control);
-    // The exit comes as a focus change's does, a delivery of its own, so a handler that raises is
-    // reported and the hiding or disabling goes on.
-    if (exiting) RunGuarded([exiting] { exiting->Perform(CM_EXIT); });
 }
 
 void TWinControl::NotifyControls(uint32_t msg) {
     for (TControl* c : std::vector<TControl*>(FControls)) c->Perform(msg);
 }
+
+void TWinControl::NotifyAccessible(TAccessibleChange change) const {
+    if (FHandleAllocated && BackendInstalled()) Backend().AccessibleChanged(*this, change);
+}
+
+bool TWinControl::DescribeAccessible(TAccessibleDescription&) const { return false; }
+
+bool TWinControl::HasAccessibleDescription() const { return false; }
+
+bool TWinControl::SetAccessibleValue(double) { return false; }
+
+bool TWinControl::StepAccessible(bool) { return false; }
+
+bool TWinControl::SetAccessibleCaret(int) { return false; }
+
+bool TWinControl::Focused() const {
+    if (!FHandleAllocated) return false;
+    if (IsNativeWindow()) return FPeer->HasFocus();
+    const TWindowRoot* root = Root();
+    return root && root->Keyboard().Window() == this && root->Peer().HasFocus();
+}
+
+bool TWinControl::CanFocus() const {
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return true;
+}
+
+void TWinControl::SetFocus() {
+    if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    TWinControl* top = TopWindow();
+    if (!top->FHandleAllocated && top->TopLevelPolicy().KeepsEarlyFocus(*this)) return;
+    FocusWindow();
+}
+
+void TWinControl::FocusWindow() {
+    HandleNeeded();
+    if (IsNativeWindow()) {
+        FPeer->SetFocus();  // the toolkit tells both windows
+        return;
+    }
+    if (TWindowRoot* root = Root()) root->Keyboard().Give(*this);
+}
+
+ITopLevelPolicy& TWinControl::TopLevelPolicy() { return PlainTopLevelPolicy(); }
+
+int16_t TWinControl::TabOrder() const {
+    if (!Parent()) return -1;
+    return int16_t(Parent()->FTabList.IndexOf(this));
+}
+
+void TWinControl::SetTabOrder(int16_t order) {
+    if (IsLoading()) FStreamTabOrder = order;
+    if (!Parent()) return;
+    // Out of range, or negative: the last place.
+    TTabOrderList& list = Parent()->FTabList;
+    list.MoveTo(this, order < 0 ? list.Size() : size_t(order));
+}
+
+void TWinControl::Loaded() {
+    TControl::Loaded();
+    ApplyStreamTabOrders();
+}
+
+// A stream may list controls in any order; placed from the lowest order up, each lands on the
+// position it asked for.
+void TWinControl::ApplyStreamTabOrders() {
+    std::vector<TWinControl*> ordered;
+    for (TWinControl* c = FTabList.First(); c; c = FTabList.Next(c))
+        if (c->FStreamTabOrder >= 0) ordered.push_back(c);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const TWinControl* a, const TWinControl* b) {
+        return a->FStreamTabOrder < b->FStreamTabOrder;
+    });
+    for (TWinControl* c : ordered) {
+        c->SetTabOrder(c->FStreamTabOrder);
+        c->FStreamTabOrder = -1;
+    }
+}
+
+bool TWinControl::RouteToGraphicChild(TMessage& m) {
+    TControl* capture = GetCaptureControl();
+    const TPoint p = LParamToPoint(m.LParam);
+    TControl* target = nullptr;
+    // While the window itself holds the capture, its messages stay with it rather than going to
+    // the graphic child under the pointer: else its release would miss it, and the capture
+    // would outlive the press.
+    if (capture && capture != this && capture->Parent() == this && !capture->AsWindow())
+        target = capture;
+    else if (!capture)
+        target = ControlAtPos(p.x, p.y);
+    if (target) {
+        TMessage child = m;
+        child.LParam = PointToLParam(p.x - target->Left(), p.y - target->Top());
+        if (IsDoubleClickMessage(child.Msg) && !(target->ControlStyle() & csDoubleClicks))
+            child.Msg = PressOfDoubleClick(child.Msg);
+        target->WndProc(child);
+        m.Result = child.Result;
+        return true;
+    }
+    // Without the double-clicks style, the second press of a double click is a plain press.
+    if (IsDoubleClickMessage(m.Msg) && !(ControlStyle() & csDoubleClicks)) m.Msg = PressOfDoubleClick(m.Msg);
+    return false;
+}
+
+void TWinControl::Invalidate() { InvalidateRect(ClientRect(), !(ControlStyle() & csOpaque)); }
+
+void TWinControl::InvalidateRect(const TRect& rect, bool erase) {
+    if (!FHandleAllocated || IsNativeWindow()) return;
+    const TRect r = IntersectRect(rect, ClientRect());
+    if (r.IsEmpty()) return;
+    FInvalid = UnionRect(FInvalid, r);
+    FEraseNeeded = FEraseNeeded || erase;
+    FPaintPending = true;
+    if (TWindowRoot* root = Root()) root->RequestPaint(OffsetRect(r, ClientOrigin()));
+}
+
+void TWinControl::Update() {
+    // What windows that went uncovered owe is due first.
+    if (TWindowRoot* root = Root()) root->InvalidateUncovered();
+    if (FPaintPending) Perform(WM_PAINT);
+}
+
+void TWinControl::PaintWindow(HDC) {}

@@ -1,12 +1,14 @@
-// A windowed control: a window that may or may not exist yet, with children, the input focus,
-// the keyboard and the paint cycle. Its window is created after the control has been loaded,
-// and re-created when its style changes.
+// A windowed control: a window that may or may not exist yet, with children, its keys and focus
+// messages, its invalid region and its painting. Its window is created after the control has
+// been loaded, and re-created when its style changes.
 //
 // Only a window without a parent (a form, or the root that hosts controls in a program of the
 // toolkit) is a window of the toolkit. Every window inside it is the library's own: it has
 // bounds and a clip in z-order, takes the mouse input routed to it and the focus handed to it,
-// and draws straight into its top-level window's pixels (TWindowRoot). A window may instead be
-// one of the toolkit's own native windows (the memo's text field), behind the same interface.
+// and draws straight into its top-level window's pixels. Its top level's window root
+// (TWindowRoot) composes them: what of each can be seen, their paint cycles, and where the input
+// and the focus go. A window may instead be one of the toolkit's own native windows (the memo's
+// text field), behind the same interface.
 #pragma once
 
 #include <memory>
@@ -16,9 +18,11 @@
 #include "Gdi.h"
 #include "Region.h"
 #include "TControl.h"
-#include "TabOrderList.h"
+#include "TTabOrderList.h"
 
 struct TAccessibleDescription;
+enum class TAccessibleChange : uint8_t;
+class ITopLevelPolicy;
 class TWindowRoot;
 
 struct TCreateParams {
@@ -26,9 +30,6 @@ struct TCreateParams {
     uint32_t ExStyle = 0;
     int16_t X = 0, Y = 0, Width = 0, Height = 0;
 };
-
-// Why the toolkit gave a top-level window the focus.
-enum class TFocusReason : uint8_t { Other, Tab, Backtab, Deactivated };
 
 class TWinControl : public TControl {
     TAVIK_CLASS(TWinControl)
@@ -55,6 +56,8 @@ public:
     void DestroyHandle();
     // The toolkit's window of a top-level or native window; null for a window of the library.
     IWindowPeer* Peer() const { return FPeer.get(); }
+    // One of the toolkit's own windows inside a top-level window (the memo's text field).
+    bool IsNativeWindow() const { return FPeer && Parent(); }
 
     // The window without a parent that this one lies in (itself, for a top-level window).
     TWinControl* TopWindow();
@@ -82,13 +85,6 @@ public:
     // window; this window lies at WindowOrigin()).
     TSurface& Surface() const;
 
-    // What of the window can be seen and drawn: its client area (or, with the border, its
-    // whole window) in top-level client coordinates, less what its parents cut off and the
-    // windows above it cover, and less its own windowed children.
-    TRegion VisibleRegion(bool clientOnly = true) const;
-    // The same, of what lies within a rectangle of the top level's client area.
-    TRegion VisibleRegion(bool clientOnly, const TRect& within) const;
-
     bool Focused() const;
     bool CanFocus() const;
     virtual void SetFocus();
@@ -96,20 +92,11 @@ public:
     void SetTabOrder(int16_t order);
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool value) { FTabStop = value; }
-    // The windowed descendants in tab order, depth first.
-    void GetTabOrderList(std::vector<TWinControl*>& list) const;
-    // The windowed descendant after (or before) one of them in that order; null past the end.
-    TWinControl* NextInTabOrder(const TWinControl* current, bool forward) const;
-    // The first (or last) windowed descendant in that order; null when there is none.
-    TWinControl* FirstInTabOrder(bool forward) const;
-    TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
-    void SelectNext(TWinControl* current, bool forward, bool checkTabStop);
+    // The windowed children in tab order (TabOrder.h walks them depth first).
+    const TTabOrderList& TabList() const { return FTabList; }
     // Gives the window the keyboard focus now, as the toolkit would: the old focused window of
     // the same top-level window gets WM_KILLFOCUS, this one WM_SETFOCUS.
     void FocusWindow();
-    // A top-level window gives one of its windows the focus (SetFocus comes here); forms keep
-    // it as their active control.
-    virtual void FocusControl(TWinControl* control);
 
     void Invalidate() override;
     // Adds a client rectangle to the invalid region; the paint cycle follows when idle.
@@ -118,9 +105,6 @@ public:
     void Update() override;
     bool PaintPending() const { return FPaintPending; }
     int PaintCycleCount() const { return FPaintCycles; }
-    // Runs the paint cycle of every window of this top-level window that has one pending,
-    // parents before children. The toolkit's exposures end here.
-    void PaintPendingWindows();
 
     // What assistive technology is told about the window (Accessibility.h); false when the
     // window has nothing of its own to tell and the toolkit describes it as it sees it.
@@ -134,6 +118,9 @@ public:
     virtual bool SetAccessibleValue(double value);
     virtual bool StepAccessible(bool up);
     virtual bool SetAccessibleCaret(int index);
+    // Tells assistive technology that part of the window's description changed; nothing while
+    // the window does not exist.
+    void NotifyAccessible(TAccessibleChange change) const;
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
@@ -143,27 +130,6 @@ public:
 
     void WndProc(TMessage& message) override;
     void Loaded() override;
-
-    // A key on its way to `target`, a window of this top-level window: true when it was taken
-    // for moving the focus or closing the window. Only top-level windows take keys so.
-    virtual bool HandleDialogKey(TWinControl* target, uint16_t key, TShiftState shift);
-    // The toolkit gave this top-level window the focus: the window of it that takes it.
-    virtual TWinControl* FocusTarget(TFocusReason reason);
-    // A window of this top-level window received the focus (WM_SETFOCUS): the focus
-    // bookkeeping of forms hangs here.
-    virtual void ChildFocused(TWinControl* control) { (void)control; }
-    // A window of this top-level window is going away or can no longer take the focus.
-    virtual void ChildDefocused(TWinControl* control) { (void)control; }
-    // A window of this top-level window was hidden or disabled: the focus leaves it, and the
-    // entered control, when it lies inside, exits: it has stopped being the active one.
-    void ChildCannotFocus(TWinControl* control);
-    // The control of this top-level window that entered last and has not exited: forms and
-    // hosts keep it; other windows keep none.
-    virtual TWinControl* EnteredControl() const { return nullptr; }
-    // The toolkit took the focus away from this top-level window.
-    virtual void ToolkitFocusLost(TFocusReason reason) { (void)reason; }
-    // A window of this top-level window moved, appeared or went.
-    virtual void TopLevelGeometryChanged() {}
 
 protected:
     void Dispatch(TMessage& message) override;
@@ -175,6 +141,9 @@ protected:
     virtual void DestroyWnd();
     // A top-level window's toolkit window. Hosting roots supply their own.
     virtual std::unique_ptr<ITopLevelPeer> CreateTopLevelPeer();
+    // What a top-level window decides for itself about its input and focus (TopLevelPolicy.h);
+    // forms and hosts supply their own.
+    virtual ITopLevelPolicy& TopLevelPolicy();
     // Called once the window exists, before the children's windows are made.
     virtual void PeerCreated() {}
     // A window that is one of the toolkit's own inside the top-level window (the toolkit then
@@ -184,10 +153,9 @@ protected:
         return nullptr;
     }
 
-    // The paint cycle's steps: the control's own painting, then its graphic children and the
-    // frames of framed children, on the same device context.
+    // The control's own painting in its paint cycle (TWindowRoot::PaintCycle), before its graphic
+    // children and the frames of its framed children on the same device context.
     virtual void PaintWindow(HDC dc);
-    void PaintControls(HDC dc);
 
     virtual void HandleKeyDown(uint16_t& Key, TShiftState Shift);
     virtual void HandleKeyPress(char& Key);
@@ -221,10 +189,10 @@ private:
     // The window went from there: the windows beneath it paint what it covered.
     void Uncover(const TRect& was);
     void CreateHandle();
-    void PaintCycle();
-    void DrawBorder(TWindowRoot& root);
     void CancelMode();
-    void RouteMouse(TMessage& m, bool& handled);
+    // A mouse message over the window goes on to the graphic child under the pointer (or the one
+    // that holds the capture): false when there is none, and the window has it itself.
+    bool RouteToGraphicChild(TMessage& m);
     void ApplyStreamTabOrders();
     // The window, its windowed descendants, and native windows among them, moved or changed
     // visibility.
@@ -232,10 +200,6 @@ private:
     // A native window takes the place, visibility and enabled state its window has in the tree.
     void PlacementChanged();
     void PlaceDescendants();
-
-    // Whether any two of the windowed children overlap, worked out once per geometry of the top
-    // level: where none do, a child's clip needs no look at its siblings.
-    bool ChildrenOverlap() const;
 
     std::unique_ptr<IWindowPeer> FPeer;
     std::unique_ptr<TWindowRoot> FRoot;  // a top-level window's composition
@@ -250,6 +214,7 @@ private:
     bool FHasBorder = false;
     bool FTabStop = false;
     int16_t FStreamTabOrder = -1;  // the TabOrder a stream gave, applied once all siblings are read
+    // Whether any two windowed children overlap, as the root worked it out for a geometry.
     mutable bool FOverlapKnown = false;
     mutable bool FChildrenOverlap = false;
     mutable unsigned FOverlapGeneration = 0;

@@ -1,16 +1,11 @@
-// Invalidation and the paint cycle: every window of a top level draws straight into the top
-// level's pixels, clipped to what of it can be seen, and its graphic children and the frames of
-// its framed children follow on the same device context.
+#include "TWindowRoot.h"
+
 #include <algorithm>
 #include <utility>
 
-#include "DeviceContexts.h"
 #include "TWinControl.h"
-#include "TWindowRoot.h"
 
 namespace {
-
-bool IsNative(const TWinControl* w) { return w->Peer() && w->Parent(); }
 
 // The windowed controls that cover part of a window: shown, with a window.
 bool Covers(const TControl* c) {
@@ -25,39 +20,75 @@ TRegion ClipRegionOf(const TDeviceContext& dc, const TRect& within) {
     return r;
 }
 
-TRect Offset(const TRect& r, TPoint by) {
-    return SaturatedRect(r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y);
-}
-
 }  // namespace
 
-bool TWinControl::ChildrenOverlap() const {
-    const TWindowRoot* root = Root();
-    const unsigned generation = root ? root->Generation() : 0;
-    if (FOverlapKnown && FOverlapGeneration == generation) return FChildrenOverlap;
+TWindowRoot::TWindowRoot(TWinControl& top, ITopLevelPeer& peer)
+    : FTop(top),
+      FPeer(peer),
+      FPolicy(top.TopLevelPolicy()),
+      FPixels(peer),
+      FKeyboard(top, peer, FPolicy),
+      FMouse(top) {}
+
+TDelivery TWindowRoot::RouteInput(TMessage& m) {
+    if (IsMouseMessage(m.Msg)) return FMouse.RouteMouse(m);
+    switch (m.Msg) {
+        case WM_MOUSEWHEEL: return FMouse.RouteWheel(m);
+        case WM_CANCELMODE: FMouse.CancelPress(); return TDelivery::Used;
+        case CM_TOPLEVELFOCUS:
+            FKeyboard.ToolkitFocusChanged(m.WParam != 0, TFocusReason(m.LParam));
+            return TDelivery::Used;
+        default: FTop.WndProc(m); return TDelivery::Used;
+    }
+}
+
+void TWindowRoot::WindowGone(const TWinControl& window) {
+    FKeyboard.Forget(window);
+    FMouse.Forget(window);
+}
+
+void TWindowRoot::WindowLeft(const TWinControl& window) {
+    FKeyboard.ForgetEntered(window);
+    WindowGone(window);
+}
+
+void TWindowRoot::WindowCannotFocus(TWinControl& window) {
+    FMouse.Forget(window);
+    FKeyboard.CannotFocus(window);
+}
+
+void TWindowRoot::GeometryChanged() {
+    // Contexts taken before have clips and origins of the old geometry.
+    FPixels.EndHeldSessions();
+    ++FGeneration;
+    FPolicy.LayoutChanged();
+}
+
+bool TWindowRoot::ChildrenOverlap(const TWinControl& window) const {
+    if (window.FOverlapKnown && window.FOverlapGeneration == FGeneration) return window.FChildrenOverlap;
     // Sorted by their left edges, a window can only overlap those that start before it ends.
     std::vector<TRect> bounds;
-    for (const TControl* c : FControls)
+    for (const TControl* c : window.FControls)
         if (Covers(c)) bounds.push_back(c->BoundsRect());
     std::sort(bounds.begin(), bounds.end(), [](const TRect& a, const TRect& b) { return a.left < b.left; });
     bool overlap = false;
     for (size_t i = 0; i < bounds.size() && !overlap; ++i)
         for (size_t j = i + 1; j < bounds.size() && bounds[j].left < bounds[i].right && !overlap; ++j)
             overlap = !IntersectRect(bounds[i], bounds[j]).IsEmpty();
-    FChildrenOverlap = overlap;
-    FOverlapGeneration = generation;
-    FOverlapKnown = true;
+    window.FChildrenOverlap = overlap;
+    window.FOverlapGeneration = FGeneration;
+    window.FOverlapKnown = true;
     return overlap;
 }
 
-TRegion TWinControl::VisibleRegion(bool clientOnly) const {
-    return VisibleRegion(clientOnly, clientOnly ? SurfaceClientRect() : SurfaceWindowRect());
+TRegion TWindowRoot::VisibleRegion(const TWinControl& window, bool clientOnly) const {
+    return VisibleRegion(window, clientOnly, clientOnly ? window.SurfaceClientRect() : window.SurfaceWindowRect());
 }
 
-TRegion TWinControl::VisibleRegion(bool clientOnly, const TRect& within) const {
-    if (!FHandleAllocated || !Showing()) return TRegion{};
+TRegion TWindowRoot::VisibleRegion(const TWinControl& window, bool clientOnly, const TRect& within) const {
+    if (!window.HandleAllocated() || !window.Showing()) return TRegion{};
     // Only the windows near what is asked for cut holes in it.
-    TRegion region(IntersectRect(clientOnly ? SurfaceClientRect() : SurfaceWindowRect(), within));
+    TRegion region(IntersectRect(clientOnly ? window.SurfaceClientRect() : window.SurfaceWindowRect(), within));
     std::vector<TRect> holes;
     // The covering windows among `controls` (from `first` on) near the region, whose bounds are
     // in the client coordinates of a window whose client origin is `origin`.
@@ -66,110 +97,83 @@ TRegion TWinControl::VisibleRegion(bool clientOnly, const TRect& within) const {
         const TRect near = Rect(b.left - origin.x, b.top - origin.y, b.right - origin.x, b.bottom - origin.y);
         for (size_t i = first; i < controls.size(); ++i)
             if (Covers(controls[i]) && !IntersectRect(controls[i]->BoundsRect(), near).IsEmpty())
-                holes.push_back(Offset(controls[i]->BoundsRect(), origin));
+                holes.push_back(OffsetRect(controls[i]->BoundsRect(), origin));
     };
-    for (const TWinControl* w = this; w->Parent() && !region.Empty(); w = w->Parent()) {
+    for (const TWinControl* w = &window; w->Parent() && !region.Empty(); w = w->Parent()) {
         const TWinControl* p = w->Parent();
         region.Intersect(p->SurfaceClientRect());
         // The windows above w among its siblings, where any of them overlap at all.
-        if (!p->ChildrenOverlap()) continue;
+        if (!ChildrenOverlap(*p)) continue;
         const auto& siblings = p->FControls;
         const size_t at = size_t(std::find(siblings.begin(), siblings.end(), w) - siblings.begin());
         collect(siblings, at + 1, p->ClientOrigin());
     }
-    if (clientOnly && !region.Empty()) collect(FControls, 0, ClientOrigin());
+    if (clientOnly && !region.Empty()) collect(window.FControls, 0, window.ClientOrigin());
     region.Subtract(holes);
     return region;
 }
 
-void TWinControl::Invalidate() { InvalidateRect(ClientRect(), !(ControlStyle() & csOpaque)); }
-
-void TWinControl::InvalidateRect(const TRect& rect, bool erase) {
-    if (!FHandleAllocated || IsNative(this)) return;
-    const TRect r = IntersectRect(rect, ClientRect());
-    if (r.IsEmpty()) return;
-    FInvalid = UnionRect(FInvalid, r);
-    FEraseNeeded = FEraseNeeded || erase;
-    FPaintPending = true;
-    if (TWindowRoot* root = Root()) root->RequestPaint(Offset(r, ClientOrigin()));
-}
-
-void TWinControl::Update() {
-    // What windows that went uncovered owe is due first.
-    if (TWindowRoot* root = Root()) root->InvalidateUncovered();
-    if (FPaintPending) Perform(WM_PAINT);
-}
-
-void TWinControl::PaintCycle() {
-    if (!FHandleAllocated || !FPaintPending) return;
-    const TRect invalid = FInvalid;
-    const bool erase = FEraseNeeded;
-    FInvalid = TRect{};
-    FEraseNeeded = false;
-    FPaintPending = false;
-    if (IsNative(this)) return;  // the toolkit paints its own windows
-    TWindowRoot* root = Root();
-    if (!root) return;
-    if (!root->BeginDraw()) {
+void TWindowRoot::PaintCycle(TWinControl& window) {
+    if (!window.HandleAllocated() || !window.FPaintPending) return;
+    const TRect invalid = window.FInvalid;
+    const bool erase = window.FEraseNeeded;
+    window.FInvalid = TRect{};
+    window.FEraseNeeded = false;
+    window.FPaintPending = false;
+    if (window.IsNativeWindow()) return;  // the toolkit paints its own windows
+    if (!FPixels.BeginDraw()) {
         // Nothing can be drawn before the top level is first shown: the window stays due to
         // paint, or the show would leave its pixels undrawn.
-        root->EndDraw();
-        FInvalid = invalid;
-        FEraseNeeded = erase;
-        FPaintPending = true;
+        FPixels.EndDraw();
+        window.FInvalid = invalid;
+        window.FEraseNeeded = erase;
+        window.FPaintPending = true;
         return;
     }
-    ++FPaintCycles;
-    DrawBorder(*root);
-    const TPoint o = ClientOrigin();
+    ++window.FPaintCycles;
+    DrawBorder(window);
+    const TPoint o = window.ClientOrigin();
     // Without pixels to draw into there is nothing to clip to (and no clip of every window to
     // work out while a top level is made).
-    TRegion clip = root->Drawable().Empty() ? TRegion{} : VisibleRegion(true, Offset(invalid, o));
-    clip.Intersect(root->Drawable());
+    TRegion clip = FPixels.Drawable().Empty() ? TRegion{} : VisibleRegion(window, true, OffsetRect(invalid, o));
+    clip.Intersect(FPixels.Drawable());
     TDeviceContext dc;
-    dc.Surface = &root->Surface();
+    dc.Surface = &FPixels.Surface();
     dc.OriginX = o.x;
     dc.OriginY = o.y;
     dc.SetClipRegion(clip);
     if (erase) {
         TMessage m{WM_ERASEBKGND, uintptr_t(&dc), 0, 0};
-        WndProc(m);
+        window.WndProc(m);
     }
     const TDeviceContext saved = dc;  // the children start from the state the cycle began with
-    PaintWindow(&dc);
+    window.PaintWindow(&dc);
     dc = saved;
-    PaintControls(&dc);
-    root->EndDraw();
+    PaintControls(window, &dc);
+    FPixels.EndDraw();
 }
 
-void TWinControl::PaintPendingWindows() {
-    if (FPaintPending) PaintCycle();
-    for (TControl* c : std::vector<TControl*>(FControls))
-        if (TWinControl* w = c->AsWindow(); w && w->FHandleAllocated) w->PaintPendingWindows();
-}
-
-void TWinControl::DrawBorder(TWindowRoot& root) {
-    if (!FHasBorder || root.Drawable().Empty()) return;
-    TRegion clip = VisibleRegion(false);
-    clip.Intersect(root.Drawable());
+void TWindowRoot::DrawBorder(TWinControl& window) {
+    if (!window.HasBorder() || FPixels.Drawable().Empty()) return;
+    TRegion clip = VisibleRegion(window, false);
+    clip.Intersect(FPixels.Drawable());
     if (clip.Empty()) return;
     TDeviceContext dc;
-    dc.Surface = &root.Surface();
-    const TPoint o = WindowOrigin();
+    dc.Surface = &FPixels.Surface();
+    const TPoint o = window.WindowOrigin();
     dc.OriginX = o.x;
     dc.OriginY = o.y;
     dc.SetClipRegion(clip);
+    const int w = window.Width(), h = window.Height();
     const TGdiBrush frame{false, ColorToRGB(clWindowFrame)};
-    FillRect(&dc, Rect(0, 0, FWidth, 1), frame);
-    FillRect(&dc, Rect(0, FHeight - 1, FWidth, FHeight), frame);
-    FillRect(&dc, Rect(0, 0, 1, FHeight), frame);
-    FillRect(&dc, Rect(FWidth - 1, 0, FWidth, FHeight), frame);
+    FillRect(&dc, Rect(0, 0, w, 1), frame);
+    FillRect(&dc, Rect(0, h - 1, w, h), frame);
+    FillRect(&dc, Rect(0, 0, 1, h), frame);
+    FillRect(&dc, Rect(w - 1, 0, w, h), frame);
 }
 
-void TWinControl::PaintWindow(HDC) {}
-
-void TWinControl::PaintControls(HDC dc) {
-    for (TControl* c : FControls) {
+void TWindowRoot::PaintControls(TWinControl& window, HDC dc) {
+    for (TControl* c : window.FControls) {
         if (!c->Visible()) continue;
         if (TWinControl* w = c->AsWindow()) {
             if ((w->ControlStyle() & csFramed) && w->Ctl3D()) {
@@ -188,7 +192,7 @@ void TWinControl::PaintControls(HDC dc) {
             continue;
         }
         const TRect bounds = c->BoundsRect();
-        const TRegion clip = ClipRegionOf(*dc, Offset(bounds, TPoint{int16_t(dc->OriginX), int16_t(dc->OriginY)}));
+        const TRegion clip = ClipRegionOf(*dc, OffsetRect(bounds, TPoint{int16_t(dc->OriginX), int16_t(dc->OriginY)}));
         if (clip.Empty()) continue;
         TDeviceContext child = *dc;  // saved state: the child draws on a copy
         child.OriginX += bounds.left;
@@ -198,42 +202,14 @@ void TWinControl::PaintControls(HDC dc) {
     }
 }
 
-bool TWindowRoot::BeginDraw() {
-    if (FDepth++ == 0) {
-        FOuterScheme = SetCurrentColorScheme(&FScheme);
-        TRegion drawable;
-        drawable_ok_ = FPeer.BeginDraw(FSurface, drawable);
-        if (!drawable_ok_) {
-            FSurface.Detach();
-            drawable = TRegion{};
-        }
-        drawable.Intersect(Rect(0, 0, FSurface.Width(), FSurface.Height()));
-        FDrawable = TRectIndex(drawable.Rects());
-    }
-    return drawable_ok_;
-}
-
-void TWindowRoot::EndDraw() {
-    if (FDepth == 0 || --FDepth > 0) return;
-    const TRect drawn = FSurface.TakeDirty();
-    if (drawable_ok_) FPeer.EndDraw(drawn);
-    SetCurrentColorScheme(FOuterScheme);
-    FSurface.Detach();
-    FDrawable = TRectIndex{};
-    drawable_ok_ = false;
-}
-
-TSurface& TWindowRoot::ShownPixels() {
-    if (FDepth > 0) return FSurface;
-    FPeer.ReadPixels(FShown);
-    return FShown;
+void TWindowRoot::PaintPendingWindows(TWinControl& window) {
+    if (window.FPaintPending) PaintCycle(window);
+    for (TControl* c : std::vector<TControl*>(window.FControls))
+        if (TWinControl* w = c->AsWindow(); w && w->HandleAllocated()) PaintPendingWindows(*w);
 }
 
 void TWindowRoot::ColorsChanged() {
-    TColorScheme scheme = ClassicColorScheme();
-    if (!FPeer.ReadColorScheme(scheme)) scheme = ClassicColorScheme();
-    if (scheme == FScheme) return;
-    FScheme = scheme;
+    if (!FPixels.ReadColorScheme()) return;
     // Every window repaints in the new colours; a native one restyles itself.
     std::vector<TWinControl*> stack{&FTop};
     while (!stack.empty()) {
@@ -242,13 +218,12 @@ void TWindowRoot::ColorsChanged() {
         if (!w->HandleAllocated()) continue;
         if (w != &FTop) w->Perform(CM_SYSCOLORCHANGE);
         w->InvalidateRect(w->ClientRect(), true);
-        w->FPaintPending = w->FPaintPending || !IsNative(w);
+        w->FPaintPending = w->FPaintPending || !w->IsNativeWindow();
         for (TControl* c : w->FControls)
             if (TWinControl* child = c->AsWindow()) stack.push_back(child);
     }
     RequestPaint(Rect(0, 0, FTop.Width(), FTop.Height()));
 }
-
 void TWindowRoot::RequestPaint(const TRect& rect) {
     if (!FExposing) FPeer.RequestPaint(rect);
 }
@@ -263,8 +238,8 @@ void TWindowRoot::Expose(const TRegion& region) {
     InvalidateOver(TRectIndex(std::move(over)));
     FExposing = exposing;
     // The toolkit's pixels may have been replaced under any context taken before.
-    FreeDeviceContexts();
-    FTop.PaintPendingWindows();
+    FPixels.EndHeldSessions();
+    PaintPendingWindows(FTop);
 }
 
 void TWindowRoot::Uncover(const TRect& rect) {
@@ -297,7 +272,7 @@ void TWindowRoot::InvalidateOver(const TRectIndex& over) {
     while (!stack.empty()) {
         TWinControl* w = stack.back();
         stack.pop_back();
-        if (!w->HandleAllocated() || IsNative(w) || !w->Showing()) continue;
+        if (!w->HandleAllocated() || w->IsNativeWindow() || !w->Showing()) continue;
         // Children are seen only within their parents: a window the rectangles miss hides none
         // of them in its windows.
         const TRect bounds = w->SurfaceWindowRect();
@@ -308,16 +283,16 @@ void TWindowRoot::InvalidateOver(const TRectIndex& over) {
         // windowed children cover, which paint it themselves.
         const TRect near = IntersectRect(bounds, over.Bounds());
         TRect reached;
-        const TRegion seen = w->VisibleRegion(true, near);
+        const TRegion seen = VisibleRegion(*w, true, near);
         for (const TRect& r : seen.Rects()) reached = UnionRect(reached, over.BoundsWithin(r));
         bool border = false;
         if (w->HasBorder()) {
-            TRegion frame = w->VisibleRegion(false, near);
+            TRegion frame = VisibleRegion(*w, false, near);
             frame.Subtract(w->SurfaceClientRect());
             for (const TRect& r : frame.Rects()) border = border || over.Meets(r);
         }
         const TPoint o = w->ClientOrigin();
-        const TRect client = Offset(reached, TPoint{int16_t(-o.x), int16_t(-o.y)});
+        const TRect client = OffsetRect(reached, TPoint{int16_t(-o.x), int16_t(-o.y)});
         // A window due to paint all of it already paints it as it was asked to, with its
         // background erased or (an opaque one) not.
         if (!reached.IsEmpty() && !(w->FPaintPending && UnionRect(w->FInvalid, client) == w->FInvalid))

@@ -1,58 +1,69 @@
-// The composition of one top-level window: its toolkit window, the pixels every window inside it
-// draws into, which of its windows has the focus, and where the mouse input goes. Only the
-// top-level TWinControl has one.
+// The composition of one top-level window, which only the top-level TWinControl has: its
+// toolkit window and its pixels, what of each window inside it can be seen, which of them are
+// due to paint and their paint cycles, and its input and focus, of which it is the one owner:
+// the top level gives only its policy (TopLevelPolicy.h).
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "Backend.h"
+#include "Gdi.h"
 #include "Messages.h"
 #include "Region.h"
-#include "Surface.h"
-#include "TColor.h"
+#include "TKeyboardFocus.h"
+#include "TMouseRouting.h"
+#include "TTopLevelPixels.h"
 
 class TWinControl;
 
 class TWindowRoot {
 public:
-    TWindowRoot(TWinControl& top, ITopLevelPeer& peer) : FTop(top), FPeer(peer) {}
+    TWindowRoot(TWinControl& top, ITopLevelPeer& peer);
 
     TWinControl& Top() const { return FTop; }
     ITopLevelPeer& Peer() const { return FPeer; }
+    TTopLevelPixels& Pixels() { return FPixels; }
+    const TTopLevelPixels& Pixels() const { return FPixels; }
+    TKeyboardFocus& Keyboard() { return FKeyboard; }
+    const TKeyboardFocus& Keyboard() const { return FKeyboard; }
 
-    // Drawing sessions: the first begin points the surface at the toolkit's pixels, the last end
-    // hands what was drawn to the screen. Sessions nest; Begin is false when there are no pixels.
-    bool BeginDraw();
-    void EndDraw();
-    bool Drawing() const { return FDepth > 0; }
-    TSurface& Surface() { return FSurface; }
-    // The part of the client area that may be drawn in this session.
-    const TRectIndex& Drawable() const { return FDrawable; }
-    // The pixels as shown, for reading.
-    TSurface& ShownPixels();
-
-    // The system colours of this top level: while it draws they are the current scheme.
-    const TColorScheme& ColorScheme() const { return FScheme; }
-    // Reads them from the toolkit again; when they changed, every window repaints.
-    void ColorsChanged();
-
-    // Geometry: bumped whenever a window of this top level moves, shows, hides or goes, so that
-    // clips worked out before are worked out again.
-    unsigned Generation() const { return FGeneration; }
-    void GeometryChanged() { ++FGeneration; }
-
-    // The window of this top level that has (or, while the top level has not, will have) the
-    // keyboard focus; the top-level window itself when none of its children has.
-    TWinControl* Focus() const { return FFocus; }
-    void SetFocus(TWinControl* window) { FFocus = window; }
-    // The focus goes from old to the window now in Focus(): WM_KILLFOCUS, then WM_SETFOCUS.
-    void MoveFocus(TWinControl* old);
-    // A window goes away or can no longer take the focus: nothing of this root refers to it.
-    void Forget(const TWinControl* window);
-
-    // Input that the toolkit received for the top-level window, in its client coordinates.
+    // Input that the toolkit received for the top-level window, in its client coordinates: the
+    // mouse and the wheel, a press cancelled, the top level's focus coming or going, and what
+    // the top-level window handles itself. Keys go to Keyboard().
     TDelivery RouteInput(TMessage& m);
+
+    // A window's handle goes: neither the focus nor a press refers to it any more.
+    void WindowGone(const TWinControl& window);
+    // A window leaves the top level: nor is it the entered control.
+    void WindowLeft(const TWinControl& window);
+    // A window was hidden or disabled: its press ends, the focus leaves it, and the entered
+    // control inside it exits.
+    void WindowCannotFocus(TWinControl& window);
+
+    // Reads the system colours from the toolkit again; when they changed, every window repaints.
+    void ColorsChanged();
+    const TColorScheme& ColorScheme() const { return FPixels.ColorScheme(); }
+
+    // Bumped whenever a window of this top level moves, shows, hides or goes, so that clips
+    // worked out before are worked out again; the sessions held outside a paint cycle end.
+    unsigned Generation() const { return FGeneration; }
+    void GeometryChanged();
+    // Ends the drawing sessions held outside a paint cycle.
+    void EndHeldDrawing() { FPixels.EndHeldSessions(); }
+
+    // What of a window can be seen and drawn: its client area (or, with the border, its whole
+    // window) in top-level client coordinates, less what its parents cut off and the windows
+    // above it cover, and less its own windowed children; of all of it, or of what lies within a
+    // rectangle of the top level's client area.
+    TRegion VisibleRegion(const TWinControl& window, bool clientOnly = true) const;
+    TRegion VisibleRegion(const TWinControl& window, bool clientOnly, const TRect& within) const;
+
+    // The paint cycle of a window with a paint pending: its border, its background unless it is
+    // opaque, its own painting, then its graphic children and the frames of its framed children
+    // on the same device context.
+    void PaintCycle(TWinControl& window);
+
     // The toolkit asks for these client pixels to be painted: every window over them paints.
     void Expose(const TRegion& region);
     // A window went from these client pixels (hidden, moved, taken out): every window over them
@@ -65,33 +76,25 @@ public:
 private:
     // Every window over these client pixels is due to paint them.
     void InvalidateOver(const TRectIndex& over);
-    // The toolkit took the mouse away, or a press's release went elsewhere: a held press ends,
-    // as a cancelled one where a control holds the capture.
-    void CancelPress();
-    TDelivery RouteMouse(TMessage& m);
-    TDelivery RouteWheel(TMessage& m);
-    TDelivery RouteKey(TMessage& m);
-    TWinControl* WindowAt(int x, int y) const;
-    TDelivery Deliver(TWinControl* window, TMessage m);
+    // Every window of the top level that has a paint pending paints, parents before children.
+    void PaintPendingWindows(TWinControl& window);
+    void DrawBorder(TWinControl& window);
+    void PaintControls(TWinControl& window, HDC dc);
+    // Whether any two of a window's windowed children overlap, worked out once per geometry of
+    // the top level: where none do, a child's clip needs no look at its siblings.
+    bool ChildrenOverlap(const TWinControl& window) const;
 
     TWinControl& FTop;
     ITopLevelPeer& FPeer;
-    TColorScheme FScheme = ClassicColorScheme();
-    const TColorScheme* FOuterScheme = nullptr;  // the current scheme before this one drew
-    TSurface FSurface;
-    TSurface FShown;
-    TRectIndex FDrawable;
+    ITopLevelPolicy& FPolicy;
+    TTopLevelPixels FPixels;
+    TKeyboardFocus FKeyboard;
+    TMouseRouting FMouse;
     // Uncovered, not yet invalidated; beyond so many, their bounds.
     static constexpr size_t kUncoveredHeld = 4096;
     std::vector<TRect> FUncovered;
-    int FDepth = 0;
-    bool drawable_ok_ = false;
     bool FExposing = false;
     unsigned FGeneration = 0;
-    TWinControl* FFocus = nullptr;
-    TWinControl* FPressWindow = nullptr;      // the window a held mouse button was pressed on
-    TWinControl* FLastPressWindow = nullptr;  // the window of the last press, for double clicks
-    uintptr_t FButtonsHeld = 0;
 };
 
 // Resolves system colours with a window's scheme while it lives (outside drawing, as when the

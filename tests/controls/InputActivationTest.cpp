@@ -78,7 +78,7 @@ TEST_F(InputActivation, ABoxOpenedByAHandlerShowsTheUnderlineWhileItIsUp) {
             focused = E->Focused();
             box = ShowsBox();
             underline = ShowsUnderline();
-            drawing = E->Root()->Drawing();
+            drawing = E->Root()->Pixels().Drawing();
             message.close();
         });
         message.exec();
