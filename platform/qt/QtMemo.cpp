@@ -13,6 +13,7 @@
 #include "QtInput.h"
 #include "QtMemo.h"
 #include "QtText.h"
+#include "QtWidgetPeer.h"
 
 namespace {
 
@@ -55,9 +56,9 @@ private:
     TWinControl* FControl;
 };
 
-class TQtMemoPeer : public IMemoPeer {
+class TQtMemoPeer : public TQtWidgetPeer<IMemoPeer, TQtMemoWidget> {
 public:
-    TQtMemoPeer(TWinControl* control, QWidget* parent) : FWidget(new TQtMemoWidget(control, parent)) {}
+    TQtMemoPeer(TWinControl* control, QWidget* parent) : TQtWidgetPeer(new TQtMemoWidget(control, parent)) {}
 
     ~TQtMemoPeer() override {
         if (!FWidget) return;
@@ -66,20 +67,12 @@ public:
         FWidget->deleteLater();
     }
 
-    void* NativeHandle() const override { return FWidget.data(); }
     void SetBounds(int left, int top, int width, int height) override {
         if (FWidget) FWidget->setGeometry(left, top, width, height);
     }
     void SetVisible(bool visible) override {
         if (FWidget) FWidget->setVisible(visible);
     }
-    void SetEnabled(bool enabled) override {
-        if (FWidget) FWidget->setEnabled(enabled);
-    }
-    void SetFocus() override {
-        if (FWidget) FWidget->setFocus(Qt::OtherFocusReason);
-    }
-    bool HasFocus() const override { return FWidget && FWidget->hasFocus(); }
 
     void SetStyle(const TMemoStyle& style) override {
         if (!FWidget) return;
@@ -111,9 +104,6 @@ public:
     }
 
     std::string Text() const override { return FWidget ? FromQString(FWidget->toPlainText()) : std::string(); }
-
-private:
-    QPointer<TQtMemoWidget> FWidget;
 };
 
 }  // namespace
