@@ -209,12 +209,20 @@ void TTavikSpinEdit::SetValue(double v) {
 void TTavikSpinEdit::TellChange() {
     if (!FSpinning || FTrackSpin) {
         const TLiveGuard life(this);
-        Fire(OnChange, this);
+        FireOnChange();
         // The change that typing owed is told with this one.
         if (life.Alive()) FChangePending = FTypedChangePending = false;
     } else {
         FChangePending = true;
     }
+}
+
+void TTavikSpinEdit::FireOnChange() {
+    if (!OnChange) return;
+    // What the change drew goes to the screen first: a handler may paint, or open a box, with
+    // the toolkit's pixels its own again.
+    FreeDeviceContexts();
+    OnChange(this);
 }
 
 void TTavikSpinEdit::SetDecimals(int16_t d) {
@@ -333,7 +341,7 @@ void TTavikSpinEdit::EndSpin() {
     FSpinning = FButtonSpin = false;
     if (!FTrackSpin && FChangePending) {
         const TLiveGuard life(this);
-        Fire(OnChange, this);
+        FireOnChange();
         if (life.Alive()) FChangePending = false;
     }
 }

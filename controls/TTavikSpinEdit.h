@@ -238,6 +238,7 @@ private:
     void SpinButtonClick(int direction);
     // Fires OnChange, or owes it while a spin holds it back.
     void TellChange();
+    void FireOnChange();
     // The value of the display text with `digit` at the active position (placeholders right of
     // it zero, separators dropped); false, beeping and firing OnDigitRefused, when under the
     // toolkit rules the text is no number (else TextToNumber raises).
