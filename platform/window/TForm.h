@@ -32,6 +32,7 @@ public:
     // The control that has the focus, or is to have it once the form has it.
     TWinControl* ActiveControl() const;
     void SetActiveControl(TWinControl* control);
+    ITopLevelPolicy& TopLevelPolicy() override { return *this; }
 
     void Show();
     void Hide() { SetVisible(false); }
@@ -50,7 +51,6 @@ protected:
     void ReadFormResource();
 
     void PeerCreated() override;
-    ITopLevelPolicy& TopLevelPolicy() override { return *this; }
     void HandlePaint() override;
     void Dispatch(TMessage& message) override;
     void VisibleChanged() override;

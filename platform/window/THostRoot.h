@@ -23,10 +23,10 @@ public:
     // Aligned controls count only by the size they keep themselves (an alTop control's height,
     // say); a host with aligned controls can grow in the direction they fill.
     TLayoutHints SizeHints() const;
+    ITopLevelPolicy& TopLevelPolicy() override { return *this; }
 
 protected:
     std::unique_ptr<ITopLevelPeer> CreateTopLevelPeer() override;
-    ITopLevelPolicy& TopLevelPolicy() override { return *this; }
     void Dispatch(TMessage& message) override;
 
 private:

@@ -24,8 +24,9 @@ bool KeyUsed(const TMessage& m, intptr_t dialogCode) {
 
 }  // namespace
 
-TKeyboardFocus::TKeyboardFocus(TWinControl& top, ITopLevelPeer& peer, ITopLevelPolicy& policy)
-    : FTop(top), FPeer(peer), FPolicy(policy), FWindow(&top) {}
+TKeyboardFocus::TKeyboardFocus(TWinControl& top, ITopLevelPeer& peer) : FTop(top), FPeer(peer), FWindow(&top) {}
+
+ITopLevelPolicy& TKeyboardFocus::Policy() const { return FTop.TopLevelPolicy(); }
 
 TWinControl& TKeyboardFocus::KeyWindow() const {
     return FWindow && !FWindow->IsNativeWindow() && FWindow->HandleAllocated() ? *FWindow : FTop;
@@ -73,7 +74,7 @@ void TKeyboardFocus::ToolkitFocusChanged(bool gained, TFocusReason reason) {
     const TLiveGuard enteredLife(entered);
     const std::weak_ptr<const bool> life = FLife;
     if (gained) {
-        TWinControl* target = FPolicy.FirstControl(reason, FWindow);
+        TWinControl* target = Policy().FirstControl(reason, FWindow);
         if (!target || !target->HandleAllocated() || !target->CanFocus()) target = &FTop;
         FWindow = target;
         Send(*target, WM_SETFOCUS);
@@ -81,7 +82,7 @@ void TKeyboardFocus::ToolkitFocusChanged(bool gained, TFocusReason reason) {
         if (FWindow && !FWindow->IsNativeWindow()) Send(*FWindow, WM_KILLFOCUS);
         // Another widget of the program took the focus: where the policy says so, the entered
         // control exits, as it would for another control of a form.
-        if (!life.expired() && FEntered && FPolicy.ExitsWhenFocusLeaves(reason)) {
+        if (!life.expired() && FEntered && Policy().ExitsWhenFocusLeaves(reason)) {
             TWinControl* old = FEntered;
             FEntered = nullptr;
             old->Perform(CM_EXIT);
@@ -111,7 +112,7 @@ void TKeyboardFocus::ForgetEntered(const TWinControl& window) {
 TDelivery TKeyboardFocus::RouteKey(TWinControl& target, TMessage& m) {
     const bool down = IsKeyDownMessage(m.Msg);
     const intptr_t dialogCode = down ? target.Perform(WM_GETDLGCODE) : 0;
-    if (down && FPolicy.TakeDialogKey(target, uint16_t(m.WParam), KeyDataToShiftState(m.LParam), dialogCode)) {
+    if (down && Policy().TakeDialogKey(target, uint16_t(m.WParam), KeyDataToShiftState(m.LParam), dialogCode)) {
         m.WParam = 0;
         return TDelivery::DialogKey;
     }

@@ -14,7 +14,7 @@ class TWinControl;
 
 class TKeyboardFocus {
 public:
-    TKeyboardFocus(TWinControl& top, ITopLevelPeer& peer, ITopLevelPolicy& policy);
+    TKeyboardFocus(TWinControl& top, ITopLevelPeer& peer);
 
     // The window that has the focus, or will have it once the top level has the toolkit's; the
     // top-level window itself when none of its windows has.
@@ -50,12 +50,13 @@ public:
     TDelivery RouteKey(TWinControl& target, TMessage& message);
 
 private:
+    // Asked anew each time: while the top level is destroyed, its own policy has gone already.
+    ITopLevelPolicy& Policy() const;
     // A focus message, as a delivery of its own.
     void Send(TWinControl& window, uint32_t msg);
 
     TWinControl& FTop;
     ITopLevelPeer& FPeer;
-    ITopLevelPolicy& FPolicy;
     TWinControl* FWindow;
     TWinControl* FEntered = nullptr;
     // Handlers run inside: they may destroy the top level's window, and this with it.

@@ -97,6 +97,9 @@ public:
     // Gives the window the keyboard focus now, as the toolkit would: the old focused window of
     // the same top-level window gets WM_KILLFOCUS, this one WM_SETFOCUS.
     void FocusWindow();
+    // What a top-level window decides for itself about its input and focus (TopLevelPolicy.h);
+    // forms and hosts supply their own.
+    virtual ITopLevelPolicy& TopLevelPolicy();
 
     void Invalidate() override;
     // Adds a client rectangle to the invalid region; the paint cycle follows when idle.
@@ -141,9 +144,6 @@ protected:
     virtual void DestroyWnd();
     // A top-level window's toolkit window. Hosting roots supply their own.
     virtual std::unique_ptr<ITopLevelPeer> CreateTopLevelPeer();
-    // What a top-level window decides for itself about its input and focus (TopLevelPolicy.h);
-    // forms and hosts supply their own.
-    virtual ITopLevelPolicy& TopLevelPolicy();
     // Called once the window exists, before the children's windows are made.
     virtual void PeerCreated() {}
     // A window that is one of the toolkit's own inside the top-level window (the toolkit then

@@ -23,12 +23,7 @@ TRegion ClipRegionOf(const TDeviceContext& dc, const TRect& within) {
 }  // namespace
 
 TWindowRoot::TWindowRoot(TWinControl& top, ITopLevelPeer& peer)
-    : FTop(top),
-      FPeer(peer),
-      FPolicy(top.TopLevelPolicy()),
-      FPixels(peer),
-      FKeyboard(top, peer, FPolicy),
-      FMouse(top) {}
+    : FTop(top), FPeer(peer), FPixels(peer), FKeyboard(top, peer), FMouse(top) {}
 
 TDelivery TWindowRoot::RouteInput(TMessage& m) {
     if (IsMouseMessage(m.Msg)) return FMouse.RouteMouse(m);
@@ -61,7 +56,8 @@ void TWindowRoot::GeometryChanged() {
     // Contexts taken before have clips and origins of the old geometry.
     FPixels.EndHeldSessions();
     ++FGeneration;
-    FPolicy.LayoutChanged();
+    // Asked anew: while the top level is destroyed, its own policy has gone already.
+    FTop.TopLevelPolicy().LayoutChanged();
 }
 
 bool TWindowRoot::ChildrenOverlap(const TWinControl& window) const {

@@ -86,7 +86,6 @@ private:
 
     TWinControl& FTop;
     ITopLevelPeer& FPeer;
-    ITopLevelPolicy& FPolicy;
     TTopLevelPixels FPixels;
     TKeyboardFocus FKeyboard;
     TMouseRouting FMouse;
