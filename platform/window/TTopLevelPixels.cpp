@@ -1,7 +1,5 @@
 #include "TTopLevelPixels.h"
 
-#include <algorithm>
-
 bool TTopLevelPixels::BeginDraw() {
     if (FDepth++ == 0) {
         FOuterScheme = SetCurrentColorScheme(&FScheme);
@@ -38,22 +36,23 @@ TTopLevelPixels::THeld TTopLevelPixels::Hold() {
         EndDraw();
         return {};
     }
-    FHeld.push_back(std::make_shared<const bool>(true));
-    return FHeld.back();
+    ++FHeld;
+    return FHeldToken;
 }
 
 void TTopLevelPixels::Release(const THeld& held) {
-    const std::shared_ptr<const bool> token = held.lock();
-    const auto it = std::find(FHeld.begin(), FHeld.end(), token);
-    if (!token || it == FHeld.end()) return;
-    FHeld.erase(it);
+    // Only the sessions of now hold a token that lives.
+    if (held.expired()) return;
+    --FHeld;
     EndDraw();
 }
 
 void TTopLevelPixels::EndHeldSessions() {
-    const size_t held = FHeld.size();
-    FHeld.clear();
-    for (size_t i = 0; i < held; ++i) EndDraw();
+    if (FHeld == 0) return;
+    const int held = FHeld;
+    FHeld = 0;
+    FHeldToken = std::make_shared<const bool>(true);
+    for (int i = 0; i < held; ++i) EndDraw();
 }
 
 bool TTopLevelPixels::ReadColorScheme() {

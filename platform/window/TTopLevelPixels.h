@@ -5,7 +5,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "Backend.h"
 #include "Region.h"
@@ -47,7 +46,10 @@ private:
     TSurface FSurface;
     TSurface FShown;
     TRectIndex FDrawable;
-    std::vector<std::shared_ptr<const bool>> FHeld;
+    // The token of the sessions held now: replaced when they all end, so that the tokens handed
+    // out before expire.
+    std::shared_ptr<const bool> FHeldToken = std::make_shared<const bool>(true);
+    int FHeld = 0;
     int FDepth = 0;
     bool FHasPixels = false;
 };
