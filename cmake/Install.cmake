@@ -65,10 +65,13 @@ if(TARGET tavik_spinbox_designer)
   set_target_properties(tavik_spinbox_designer PROPERTIES INSTALL_RPATH "$ORIGIN/../../..")
   install(TARGETS tavik_spinbox_designer LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/qt6/plugins/designer)
 endif()
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/ ${PROJECT_SOURCE_DIR}/controls/
+# The layers' folders of the class library go into one: its headers include each other by their
+# bare names, and a program includes them so ("TApplication.h").
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/rtl/ ${PROJECT_SOURCE_DIR}/platform/streams/
+                  ${PROJECT_SOURCE_DIR}/platform/graphics/ ${PROJECT_SOURCE_DIR}/platform/window/
+                  ${PROJECT_SOURCE_DIR}/controls/
         DESTINATION ${TAVIK_INSTALL_INCLUDEDIR}
-        FILES_MATCHING PATTERN "*.h" PATTERN "qt" EXCLUDE PATTERN "x11" EXCLUDE
-        PATTERN "*Probes.h" EXCLUDE)
+        FILES_MATCHING PATTERN "*.h" PATTERN "*Probes.h" EXCLUDE)
 # Of the toolkit layer only the host widget is public, with the headers its own includes.
 install(FILES ${PROJECT_SOURCE_DIR}/platform/qt/TControlHost.h ${PROJECT_SOURCE_DIR}/platform/qt/QtRootWidget.h
               ${PROJECT_SOURCE_DIR}/platform/qt/QtGrabWatch.h DESTINATION ${TAVIK_INSTALL_INCLUDEDIR}/qt)

@@ -1,4 +1,4 @@
-# Embedding of files as named resources (see platform/Resources.h).
+# Embedding of files as named resources (see platform/rtl/Resources.h).
 #
 #   tavik_embed_resources(<target>
 #       [RCDATA <name> <file>]...

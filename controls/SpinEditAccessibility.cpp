@@ -149,9 +149,9 @@ void TTavikSpinEdit::AnnounceAccessibleChanges() {
     FAnnouncedExponent = FActiveExponent;
     // In this order a reader speaks the new value, then finds the caret where it already is, and
     // speaks a moved digit's place ("hundredths, 4") last, after the character the caret reached.
-    if (valueChanged) NotifyAccessible(*this, TAccessibleChange::Value);
-    if (caretMoved) NotifyAccessible(*this, TAccessibleChange::Caret);
-    if (digitMoved) NotifyAccessible(*this, TAccessibleChange::Description);
+    if (valueChanged) NotifyAccessible(TAccessibleChange::Value);
+    if (caretMoved) NotifyAccessible(TAccessibleChange::Caret);
+    if (digitMoved) NotifyAccessible(TAccessibleChange::Description);
 }
 
 bool TTavikSpinEdit::SetAccessibleValue(double value) {

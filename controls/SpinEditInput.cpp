@@ -35,13 +35,6 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// The display text without the placeholder digits (and their separators) at its left.
-std::string_view WithoutPadding(std::string_view text, char separator) {
-    while (!text.empty() && (text.front() == PlaceholderDigit || (separator != 0 && text.front() == separator)))
-        text.remove_prefix(1);
-    return text;
-}
-
 }  // namespace
 
 bool TTavikSpinEdit::RoomLeftOf(int left) const {
@@ -295,10 +288,12 @@ bool TTavikSpinEdit::ToolkitWheel(TShiftState Shift, int Delta) {
 
 std::string TTavikSpinEdit::ShownText() const {
     if (SpecialValueShown()) return FSpecialValueText;
-    return FPrefix + std::string(WithoutPadding(Text(), FThousandSeparator)) + FSuffix;
+    return FPrefix + std::string(TSpinEditLayout::WithoutPadding(Text(), FThousandSeparator)) + FSuffix;
 }
 
-std::string TTavikSpinEdit::CleanText() const { return std::string(WithoutPadding(Text(), FThousandSeparator)); }
+std::string TTavikSpinEdit::CleanText() const {
+    return std::string(TSpinEditLayout::WithoutPadding(Text(), FThousandSeparator));
+}
 
 void TTavikSpinEdit::CopyToClipboard() const {
     if (BackendInstalled()) Backend().SetClipboardText(ShownText());

@@ -105,10 +105,13 @@ int TSpinEditLayout::ActiveIndexFor(int exponent, int textLength, const TDigitFo
     return index;
 }
 
+std::string_view TSpinEditLayout::WithoutPadding(std::string_view text, char separator) {
+    while (!text.empty() && IsPadding(text.front(), separator)) text.remove_prefix(1);
+    return text;
+}
+
 int16_t TSpinEditLayout::FittingExponent(std::string_view text, int16_t wanted, const TDigitFormat& format) {
-    size_t padding = 0;
-    while (padding < text.size() && IsPadding(text[padding], format.ThousandSeparator)) ++padding;
-    const int bare = int(text.size() - padding);
+    const int bare = int(WithoutPadding(text, format.ThousandSeparator).size());
     // Each step left adds a digit position, and now and then a separator; an exponent that
     // fits needs no step back at all.
     int exponent = wanted;

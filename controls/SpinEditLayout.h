@@ -94,6 +94,8 @@ public:
     static int ActiveIndexFor(int exponent, int textLength, const TDigitFormat& format);
     // The highest exponent, at most `wanted`, whose padded text still fits in MaxTextLength.
     static int16_t FittingExponent(std::string_view text, int16_t wanted, const TDigitFormat& format);
+    // The display text without the placeholder digits (and their separators) at its left.
+    static std::string_view WithoutPadding(std::string_view text, char separator);
 
     int16_t DigitWidth() const { return FDigitWidth; }
     int16_t DigitHeight() const { return FDigitHeight; }

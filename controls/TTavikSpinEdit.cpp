@@ -153,6 +153,7 @@ void TTavikSpinEdit::SetActiveExponent(int16_t n) {
     const auto layOut = [this] {
         UpdateLayout();
         if (FLayout.Valid()) PaintDigits();
+        AnnounceAccessibleChanges();
     };
     const TLiveGuard life(this);
     try {
@@ -178,6 +179,7 @@ void TTavikSpinEdit::SetIncrement(double v) {
     FActiveExponent = int16_t(n);
     UpdateLayout();
     if (FLayout.Valid()) PaintDigits();
+    AnnounceAccessibleChanges();
     FIncrement = v;
     Fire(OnSetIncrement, this);
 }
@@ -199,6 +201,7 @@ void TTavikSpinEdit::SetValue(double v) {
     FormatText();
     UpdateLayout();
     if (FLayout.Valid()) PaintDigits();
+    AnnounceAccessibleChanges();
     if (typed && !FKeyboardTracking) {
         FTypedChangePending = true;
         return;
@@ -209,12 +212,20 @@ void TTavikSpinEdit::SetValue(double v) {
 void TTavikSpinEdit::TellChange() {
     if (!FSpinning || FTrackSpin) {
         const TLiveGuard life(this);
-        Fire(OnChange, this);
+        FireOnChange();
         // The change that typing owed is told with this one.
         if (life.Alive()) FChangePending = FTypedChangePending = false;
     } else {
         FChangePending = true;
     }
+}
+
+void TTavikSpinEdit::FireOnChange() {
+    if (!OnChange) return;
+    // What the change drew goes to the screen first: a handler may paint, or open a box, with
+    // the toolkit's pixels its own again.
+    FreeDeviceContexts();
+    OnChange(this);
 }
 
 void TTavikSpinEdit::SetDecimals(int16_t d) {
@@ -227,6 +238,7 @@ void TTavikSpinEdit::SetDecimals(int16_t d) {
     FormatText();
     SetAutoSize(FAutoSize);
     UpdateLayout();
+    AnnounceAccessibleChanges();
     Invalidate();
     // Rounded to the new decimals, into the rounded limits.
     if (FToolkitRules) SetValue(FValue);
@@ -281,6 +293,7 @@ void TTavikSpinEdit::SetThousandSeparator(char c) {
     FormatText();
     UpdateLayout();
     if (HandleAllocated()) PaintDigits();
+    AnnounceAccessibleChanges();
 }
 
 void TTavikSpinEdit::SetDecimalPoint(char c) {
@@ -291,6 +304,7 @@ void TTavikSpinEdit::SetDecimalPoint(char c) {
     FormatText();
     UpdateLayout();
     if (HandleAllocated()) PaintDigits();
+    AnnounceAccessibleChanges();
 }
 
 void TTavikSpinEdit::SetBorderStyle(TBorderStyle b) {
@@ -333,7 +347,7 @@ void TTavikSpinEdit::EndSpin() {
     FSpinning = FButtonSpin = false;
     if (!FTrackSpin && FChangePending) {
         const TLiveGuard life(this);
-        Fire(OnChange, this);
+        FireOnChange();
         if (life.Alive()) FChangePending = false;
     }
 }
@@ -371,7 +385,6 @@ void TTavikSpinEdit::UpdateLayout() {
     WorkText = Text();
     const bool changed = FLayout.PadText(WorkText, FActiveExponent, Format());
     if (changed) ShowDisplayText(WorkText);
-    AnnounceAccessibleChanges();
     if (!HandleAllocated()) {
         FLayout.Invalidate();
         return;
@@ -388,6 +401,8 @@ void TTavikSpinEdit::SetBounds(int16_t ALeft, int16_t ATop, int16_t AWidth, int1
     FUpButton->SetBounds(up.Left, up.Top, up.Width, up.Height);
     FDownButton->SetBounds(down.Left, down.Top, down.Width, down.Height);
     UpdateLayout();
+    // The prefix and the suffix come to the text through the layout.
+    AnnounceAccessibleChanges();
     Invalidate();
 }
 

@@ -261,6 +261,7 @@ private:
     void SpinButtonClick(int direction);
     // Fires OnChange, or owes it while a spin holds it back.
     void TellChange();
+    void FireOnChange();
     // The value of the display text with `digit` at the active position (placeholders right of
     // it zero, separators dropped); false, beeping and firing OnDigitRefused, when under the
     // toolkit rules the text is no number (else TextToNumber raises).
@@ -294,7 +295,8 @@ private:
     TDigitFormat Format() const;
     // Stores the display text; the control's own writes of its text all come here.
     void ShowDisplayText(const std::string& text) { TCustomControl::SetText(text); }
-    // Announces a change of the value shown or a move of the active digit; the layout calls it.
+    // Announces a change of the value shown or a move of the active digit; the setters that make
+    // one call it once the change is laid out.
     void AnnounceAccessibleChanges();
     // Where the active digit stands among the digits shown (CleanText()), counted from 0.
     int ActiveIndexInDigits() const;

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QStyle>
 
-#include "DeviceContexts.h"
+#include "TControlCanvas.h"
 #include "Dispatch.h"
 #include "InputMethod.h"
 #include "LocaleCharacters.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "../TApplication.h"
+#include "TApplication.h"
 #include "QtText.h"
 
 namespace {

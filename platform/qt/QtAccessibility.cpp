@@ -13,10 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "../Accessibility.h"
-#include "../Dispatch.h"
-#include "../TWinControl.h"
-#include "../WindowRoot.h"
+#include "Accessibility.h"
+#include "Dispatch.h"
+#include "TWinControl.h"
+#include "TWindowRoot.h"
+#include "TabOrder.h"
 #include "QtAtSpi.h"
 #include "QtRootWidget.h"
 #include "QtText.h"
@@ -65,7 +66,7 @@ TQtRootWidget* RootWidgetOf(const TWinControl* control) {
 // The windows inside a top level that describe themselves, in tab order.
 std::vector<TWinControl*> AccessibleWindows(TWinControl* top) {
     std::vector<TWinControl*> all, found;
-    top->GetTabOrderList(all);
+    GetTabOrderList(*top, all);
     for (TWinControl* w : all)
         if (w->HandleAllocated() && !w->Peer() && w->HasAccessibleDescription()) found.push_back(w);
     return found;

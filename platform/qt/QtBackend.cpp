@@ -15,10 +15,10 @@
 #include <QTimerEvent>
 #include <cerrno>
 
-#include "../Backend.h"
-#include "../Dispatch.h"
-#include "../Exceptions.h"
-#include "../TApplication.h"
+#include "Backend.h"
+#include "Dispatch.h"
+#include "Exceptions.h"
+#include "TApplication.h"
 #include "QtAccessibility.h"
 #include "QtFonts.h"
 #include "QtGuiThread.h"

@@ -4,7 +4,7 @@
 
 #include <QPalette>
 
-#include "../TColor.h"
+#include "TColor.h"
 
 // The scheme of one colour group of the palette (the disabled group for a disabled window).
 TColorScheme ColorSchemeOf(const QPalette& palette, QPalette::ColorGroup group);

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <utility>
 
-#include "../AnsiText.h"
+#include "AnsiText.h"
 #include "QtGlyphRaster.h"
 
 namespace {

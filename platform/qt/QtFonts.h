@@ -5,7 +5,7 @@
 #include <QFont>
 #include <memory>
 
-#include "../FontFace.h"
+#include "FontFace.h"
 
 QFont MakeQFont(const TFontRequest& request);
 std::unique_ptr<IFontPeer> CreateQtFont(const TFontRequest& request, TFontMetrics& metrics);

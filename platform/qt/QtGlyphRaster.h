@@ -5,7 +5,7 @@
 #include <QRawFont>
 #include <cstddef>
 
-#include "../FontFace.h"
+#include "FontFace.h"
 
 // The ink placed from the pen's position at the top-left corner of the character cell, which
 // lies `ascent` above the baseline; no mask for a character without ink.

@@ -2,9 +2,10 @@
 
 #include <QGuiApplication>
 
-#include "../AnsiText.h"
-#include "../Dispatch.h"
-#include "../TWinControl.h"
+#include "AnsiText.h"
+#include "Dispatch.h"
+#include "TWinControl.h"
+#include "TopLevelPolicy.h"
 
 namespace {
 

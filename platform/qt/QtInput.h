@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "../Messages.h"
+#include "Messages.h"
 
 class TWinControl;
 enum class TFocusReason : uint8_t;

@@ -1,6 +1,6 @@
 // The keyboard auto-repeat of the X display named by DISPLAY.
 // Before the X headers: their macros (None, Status, ...) must not reach the library's names.
-#include "../Backend.h"
+#include "Backend.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>

@@ -3,6 +3,6 @@
 
 #include <memory>
 
-#include "../Backend.h"
+#include "Backend.h"
 
 std::unique_ptr<IMemoPeer> CreateQtMemo(TWinControl* control, ITopLevelPeer& topLevel);

@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "../Dispatch.h"
-#include "../TWinControl.h"
+#include "Dispatch.h"
+#include "TWinControl.h"
 #include "QtColorScheme.h"
 #include "QtGuiThread.h"
 #include "QtGeometryWatch.h"

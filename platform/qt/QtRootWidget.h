@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "../Region.h"
-#include "../Surface.h"
-#include "../TColor.h"
+#include "Region.h"
+#include "Surface.h"
+#include "TColor.h"
 #include "QtGrabWatch.h"
 
 class TWinControl;

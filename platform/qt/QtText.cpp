@@ -1,6 +1,6 @@
 #include "QtText.h"
 
-#include "../AnsiText.h"
+#include "AnsiText.h"
 
 QString ToQString(const std::string& ansi) {
     QString s;

@@ -3,16 +3,17 @@
 #include <QGuiApplication>
 #include <QPointer>
 
-#include "../TWinControl.h"
+#include "TWinControl.h"
 #include "QtRootWidget.h"
 #include "QtText.h"
+#include "QtWidgetPeer.h"
 
 namespace {
 
-class TQtTopLevelPeer : public ITopLevelPeer {
+class TQtTopLevelPeer : public TQtWidgetPeer<ITopLevelPeer, TQtRootWidget> {
 public:
     TQtTopLevelPeer(TQtRootWidget* widget, TWinControl* root, bool ownsWidget)
-        : FWidget(widget), FOwnsWidget(ownsWidget) {
+        : TQtWidgetPeer(widget), FOwnsWidget(ownsWidget) {
         widget->Attach(root);
     }
 
@@ -21,8 +22,6 @@ public:
         FWidget->Attach(nullptr);
         if (FOwnsWidget) FWidget->Dispose();
     }
-
-    void* NativeHandle() const override { return FWidget.data(); }
 
     void SetBounds(int left, int top, int width, int height) override {
         // A hosting widget is placed by its layout; only a window of its own moves and sizes.
@@ -35,16 +34,6 @@ public:
     void SetVisible(bool visible) override {
         if (FWidget && FWidget->isWindow()) FWidget->setVisible(visible);
     }
-
-    void SetEnabled(bool enabled) override {
-        if (FWidget) FWidget->setEnabled(enabled);
-    }
-
-    void SetFocus() override {
-        if (FWidget) FWidget->setFocus(Qt::OtherFocusReason);
-    }
-
-    bool HasFocus() const override { return FWidget && FWidget->hasFocus(); }
 
     void SetStyle(const TTopLevelStyle& style) override {
         if (!FWidget || !FWidget->isWindow()) return;
@@ -103,7 +92,6 @@ public:
     }
 
 private:
-    QPointer<TQtRootWidget> FWidget;
     bool FOwnsWidget;
     bool FFixed = false;
 };

@@ -4,11 +4,11 @@
 #include <QFontInfo>
 #include <algorithm>
 
-#include "../Dispatch.h"
-#include "../FontFace.h"
-#include "../TApplication.h"
-#include "../GraphicsObjects.h"
-#include "../THostRoot.h"
+#include "Dispatch.h"
+#include "FontFace.h"
+#include "TApplication.h"
+#include "GraphicsObjects.h"
+#include "THostRoot.h"
 #include "QtGuiThread.h"
 #include "QtText.h"
 #include "QtTopLevel.h"

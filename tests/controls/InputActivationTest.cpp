@@ -12,7 +12,7 @@
 #include "ShowActive.h"
 #include "SpinEditFormFixture.h"
 #include "TTavikSpinEditProbes.h"
-#include "WindowRoot.h"
+#include "TWindowRoot.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST_F(InputActivation, ABoxOpenedByAHandlerShowsTheUnderlineWhileItIsUp) {
             focused = E->Focused();
             box = ShowsBox();
             underline = ShowsUnderline();
-            drawing = E->Root()->Drawing();
+            drawing = E->Root()->Pixels().Drawing();
             message.close();
         });
         message.exec();

@@ -14,7 +14,7 @@ protected:
         SpinButtonTest::SetUp();
         edit->SetFace(TSpinEditFace{false, taRightJustify, true});
         edit->OnSpinButtonChange = [this](TObject*) { ++buttonChanges; };
-        form->PaintPendingWindows();
+        edit->Update();
     }
     int buttonChanges = 0;
 };
@@ -34,7 +34,7 @@ TEST_F(SpinEditFace, HidesItsButtonsAndDrawsToTheRightEdge) {
     EXPECT_EQ(ClientPixel(*edit, edit->ClientWidth() - 1, 1), 0xFFFFFFu) << "the field to the edge";
     // Back to the class library's layout: the buttons are drawn again.
     edit->SetFace(TSpinEditFace{});
-    form->PaintPendingWindows();
+    edit->Update();
     EXPECT_TRUE(up->Visible());
     EXPECT_EQ(ClientPixel(*edit, up->Left() + 2, 3), 0xC0C0C0u) << "a face again";
     EXPECT_EQ(Probe(edit).Layout().AreaRight(), up->Left());

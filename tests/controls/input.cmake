@@ -8,4 +8,5 @@ tavik_add_unit_test(input_tests
   ${CMAKE_CURRENT_LIST_DIR}/InputActivationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputDisabledTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputToolkitRulesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputHandlersOutsideDrawingTest.cpp
 )

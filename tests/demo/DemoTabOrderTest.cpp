@@ -1,6 +1,7 @@
 // Tab moves the focus through the six spin edits and then the memo; labels take no focus.
 #include "DemoFormFixture.h"
 #include "Dispatch.h"
+#include "TabOrder.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ TEST_F(DemoTabOrder, RunsThroughTheSpinEditsThenTheMemo) {
                                   form->TavikSpinEdit4, form->TavikSpinEdit5, form->TavikSpinEdit6,
                                   form->Memo1};
     std::vector<TWinControl*> list;
-    form->GetTabOrderList(list);
+    GetTabOrderList(*form, list);
     // The spin buttons and labels have no window: only the seven are in the list.
     EXPECT_EQ(list, std::vector<TWinControl*>(std::begin(order), std::end(order)));
 

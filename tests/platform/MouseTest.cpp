@@ -8,6 +8,7 @@
 #include "RowName.h"
 #include "TApplication.h"
 #include "TestSupport.h"
+#include "WindowInput.h"
 
 namespace {
 
@@ -189,6 +190,21 @@ TEST_F(Mouse, CancelModeWithoutACaptureDoesNothing) {
     TMessage cancel{WM_CANCELMODE, 0, 0, 0};
     DeliverMessage(form.get(), cancel);
     EXPECT_THAT(ProbeLog(), IsEmpty());
+}
+
+// A wheel handler that destroys its window and leaves the turn unused: the turn goes no further
+// (the window it would go on from is gone), and nothing touches the destroyed window (the
+// sanitizer build checks).
+TEST_F(Mouse, AWheelHandlerThatDestroysItsWindowEndsTheTurn) {
+    TWinControl* w = Window("W");
+    const TLiveGuard life(w);
+    int turnsOfTheForm = 0;
+    w->OnMouseWheel = [w](TObject*, TShiftState, int, int16_t, int16_t, bool&) { delete w; };
+    form->OnMouseWheel = [&turnsOfTheForm](TObject*, TShiftState, int, int16_t, int16_t, bool&) { ++turnsOfTheForm; };
+    WheelAt(TopLevelWindowOf(*w), WindowPointOf(*w, 5, 5), -120);
+    EXPECT_FALSE(life.Alive());
+    EXPECT_EQ(turnsOfTheForm, 0);
+    EXPECT_TRUE(Reports().empty());
 }
 
 }  // namespace

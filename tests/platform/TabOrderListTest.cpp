@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TWinControl.h"
-#include "TabOrderList.h"
+#include "TTabOrderList.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "Dispatch.h"
+#include "TabOrder.h"
 #include "Probes.h"
 #include "RowName.h"
 #include "TApplication.h"
@@ -170,7 +171,7 @@ TEST_F(WindowComposition, ADoubleClickIsOneOnlyOnTheWindowOfTheClickBefore) {
 
 TEST_F(WindowComposition, TabRunsDepthFirstThroughNestedWindowsAndOneWindowHoldsTheFocus) {
     std::vector<TWinControl*> order;
-    form->GetTabOrderList(order);
+    GetTabOrderList(*form, order);
     EXPECT_EQ(order, (std::vector<TWinControl*>{W("Low"), W("High"), W("Panel"), W("Inner"), W("Lower")}));
     ASSERT_TRUE(W("Low")->Focused());
     for (const char* next : {"High", "Panel", "Inner", "Lower", "Low"}) {

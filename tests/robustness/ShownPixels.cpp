@@ -6,6 +6,7 @@
 
 #include "Region.h"
 #include "TWinControl.h"
+#include "TWindowRoot.h"
 #include "TestSupport.h"
 
 namespace {
@@ -25,7 +26,8 @@ void SubtractNativeWindows(const TWinControl& window, const TWinControl& skip, T
 // and client area less what its parents cut off, the windows above it and its own windowed
 // children cover, and the toolkit's windows over it.
 TRegion SeenRegion(const TWinControl& window) {
-    TRegion seen = window.VisibleRegion(false);
+    const TWindowRoot* root = window.Root();
+    TRegion seen = root ? root->VisibleRegion(window, false) : TRegion{};
     SubtractNativeWindows(*window.TopWindow(), window, seen);
     return seen;
 }
