@@ -31,15 +31,28 @@ inline int16_t ClampToInt16(int64_t v) { return int16_t(std::clamp<int64_t>(v, I
 inline TRect Rect(int l, int t, int r, int b) { return TRect{int16_t(l), int16_t(t), int16_t(r), int16_t(b)}; }
 // The same, each coordinate held to the 16-bit range instead of wrapped: for areas worked out
 // from bounds, whose far edge may lie past what 16 bits hold.
-TRect SaturatedRect(int l, int t, int r, int b);
+inline TRect SaturatedRect(int l, int t, int r, int b) {
+    const auto held = [](int v) { return std::clamp(v, int(INT16_MIN), int(INT16_MAX)); };
+    return Rect(held(l), held(t), held(r), held(b));
+}
 
 // The rectangle moved by a point's coordinates, held to the 16-bit range.
 inline TRect OffsetRect(const TRect& r, TPoint by) {
     return SaturatedRect(r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y);
 }
 
-TRect UnionRect(const TRect& a, const TRect& b);
-TRect IntersectRect(const TRect& a, const TRect& b);
+// Inline: the window core calls these for every invalidation, clip and fill.
+inline TRect UnionRect(const TRect& a, const TRect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return Rect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom));
+}
+inline TRect IntersectRect(const TRect& a, const TRect& b) {
+    const TRect r = Rect(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                         std::min(a.bottom, b.bottom));
+    return r.IsEmpty() ? TRect{} : r;
+}
 
 // Set of modifier keys, mouse buttons and the double-click flag, one bit each.
 using TShiftState = uint8_t;

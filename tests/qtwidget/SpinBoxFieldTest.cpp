@@ -57,17 +57,22 @@ TEST_P(SpinBoxAlignment, PlacesTheDigitsInTheField) {
     const auto [left, right] = InkColumns(image, field, image.pixel(field.center().x(), field.top() + 1));
     ASSERT_GE(left, 0) << "no digits";
     const int leftGap = left - field.left(), rightGap = field.right() - right;
-    if (row.side < 0) EXPECT_LE(leftGap, 4) << "against the left end";
-    if (row.side > 0) EXPECT_LE(rightGap, 4) << "against the right end";
-    if (row.side == 0) EXPECT_LE(std::abs(leftGap - rightGap), 2) << "centred";
+    if (row.side < 0) {
+        EXPECT_LE(leftGap, 4) << "against the left end";
+    } else if (row.side > 0) {
+        EXPECT_LE(rightGap, 4) << "against the right end";
+    } else {
+        EXPECT_LE(std::abs(leftGap - rightGap), 2) << "centred";
+    }
     // The buttons where the style puts them: right of the field, or left of it right to left.
     QStyleOptionSpinBox option;
     shown.box->initStyleOption(&option);
     const QRect up = shown.box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, shown.box);
-    if (row.direction == Qt::RightToLeft)
+    if (row.direction == Qt::RightToLeft) {
         EXPECT_LT(up.right(), field.left());
-    else
+    } else {
         EXPECT_GT(up.left(), field.right());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
