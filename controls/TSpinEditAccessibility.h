@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "Accessibility.h"
-#include "SpinEditLayout.h"
+#include "TSpinEditLayout.h"
 
 // What changed since assistive technology was last told.
 struct TAccessibleChanges {

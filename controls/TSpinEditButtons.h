@@ -6,7 +6,7 @@
 // and presses to its own handlers.
 #pragma once
 
-#include "SpinEditLayout.h"
+#include "TSpinEditLayout.h"
 #include "Types.h"
 
 class TTimerSpdBtn;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "SpinEditLayout.h"
+#include "TSpinEditLayout.h"
 #include "Types.h"
 
 enum class TClipboardKey : uint8_t { None, Copy, Paste };

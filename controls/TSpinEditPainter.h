@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "SpinEditLayout.h"
 #include "TColor.h"
+#include "TSpinEditLayout.h"
 
 class TCanvas;
 class TFont;

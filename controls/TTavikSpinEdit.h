@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string>
 
-#include "SpinEditLayout.h"
 #include "TCustomControl.h"
 #include "TSpinEditAccessibility.h"
 #include "TSpinEditButtons.h"
 #include "TSpinEditInput.h"
+#include "TSpinEditLayout.h"
 #include "TSpinEditPainter.h"
 #include "TSpinEditToolkitRules.h"
 
