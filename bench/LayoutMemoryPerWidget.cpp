@@ -3,26 +3,11 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QWidget>
-#include <malloc.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <fstream>
 
 #include "BenchPlatform.h"
 #include "LayoutGrid.h"
-
-namespace {
-
-long ResidentBytes() {
-    malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-}  // namespace
+#include "ResidentMemory.h"
 
 int MeasureLayoutMemoryPerWidget(int argc, char** argv, bool ours, int count) {
     QApplication app(argc, argv);

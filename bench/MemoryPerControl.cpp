@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "BenchForm.h"
@@ -15,6 +13,7 @@
 #include "GridSpinBox.h"
 #include "GridSpinEdit.h"
 #include "PeerSpinBox.h"
+#include "ResidentMemory.h"
 #include "TApplication.h"
 #include "TTavikSpinEdit.h"
 
@@ -26,11 +25,8 @@ struct TMemoryReading {
 };
 
 TMemoryReading ReadMemory() {
-    malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return TMemoryReading{resident * sysconf(_SC_PAGESIZE), long(mallinfo2().uordblks)};
+    const long resident = ResidentBytes();
+    return TMemoryReading{resident, long(mallinfo2().uordblks)};
 }
 
 void Report(const char* subject, const TMemoryReading& before, const TMemoryReading& after, int count) {

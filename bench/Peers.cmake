@@ -36,6 +36,10 @@ target_link_libraries(step_bench PRIVATE tavik_bench_support tavik_bench_peer fr
 # them.
 add_library(tavik_bench_first_paint OBJECT ${TAVIK_BENCH_DIR}/FirstPaintProbe.cpp)
 target_link_libraries(tavik_bench_first_paint PUBLIC Qt6::Widgets)
+# The frame of the probes whose window is a Qt widget.
+add_library(tavik_bench_qt_startup OBJECT ${TAVIK_BENCH_DIR}/QtStartupProbe.cpp)
+target_include_directories(tavik_bench_qt_startup PUBLIC ${TAVIK_BENCH_DIR})
+target_link_libraries(tavik_bench_qt_startup PUBLIC tavik_bench_first_paint)
 add_executable(startup_ours ${TAVIK_BENCH_DIR}/StartupOurs.cpp)
 target_link_libraries(startup_ours PRIVATE tavik_bench_first_paint frmdemo)
 target_include_directories(startup_ours PRIVATE ${TAVIK_BENCH_DIR})
@@ -44,17 +48,18 @@ target_link_libraries(startup_peer PRIVATE tavik_bench_first_paint tavik_bench_p
 add_executable(startup_grid_ours ${TAVIK_BENCH_DIR}/StartupGridOurs.cpp)
 target_link_libraries(startup_grid_ours PRIVATE tavik_bench_first_paint tavik_bench_grid_ours)
 add_executable(startup_grid_peer ${TAVIK_BENCH_DIR}/StartupGridPeer.cpp)
-target_link_libraries(startup_grid_peer PRIVATE tavik_bench_first_paint tavik_bench_peer)
+target_link_libraries(startup_grid_peer PRIVATE tavik_bench_qt_startup tavik_bench_first_paint tavik_bench_peer)
 # N spin edits in a TControlHost (against the peer's N QDoubleSpinBoxes on one window), and N
 # widgets in a grid layout, Tavik::SpinBox against QDoubleSpinBox.
 add_executable(startup_host_ours ${TAVIK_BENCH_DIR}/StartupHostOurs.cpp)
-target_link_libraries(startup_host_ours PRIVATE tavik_bench_first_paint tavik_bench_peer kelvor)
+target_link_libraries(startup_host_ours PRIVATE tavik_bench_qt_startup tavik_bench_first_paint tavik_bench_peer kelvor)
 add_library(tavik_bench_layout_grid OBJECT ${TAVIK_BENCH_DIR}/LayoutGrid.cpp)
 target_include_directories(tavik_bench_layout_grid PUBLIC ${TAVIK_BENCH_DIR})
 target_link_libraries(tavik_bench_layout_grid PUBLIC tavik_spinbox Qt6::Widgets)
 foreach(side ours peer)
   add_executable(startup_layout_${side} ${TAVIK_BENCH_DIR}/StartupLayout.cpp)
-  target_link_libraries(startup_layout_${side} PRIVATE tavik_bench_first_paint tavik_bench_layout_grid tavik_bench_peer)
+  target_link_libraries(startup_layout_${side} PRIVATE tavik_bench_qt_startup tavik_bench_first_paint tavik_bench_layout_grid
+                        tavik_bench_peer)
 endforeach()
 target_compile_definitions(startup_layout_ours PRIVATE TAVIK_LAYOUT_OURS=1)
 target_compile_definitions(startup_layout_peer PRIVATE TAVIK_LAYOUT_OURS=0)
@@ -79,6 +84,7 @@ add_executable(bench_probe
   ${TAVIK_BENCH_DIR}/IdleTimerEvents.cpp
   ${TAVIK_BENCH_DIR}/LayoutMemoryPerWidget.cpp
   ${TAVIK_BENCH_DIR}/MemoryPerControl.cpp
+  ${TAVIK_BENCH_DIR}/ResidentMemory.cpp
   ${TAVIK_BENCH_DIR}/StepInstructions.cpp
 )
 target_link_libraries(bench_probe PRIVATE tavik_bench_support tavik_bench_peer tavik_bench_grid_ours

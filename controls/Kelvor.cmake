@@ -1,12 +1,12 @@
 # kelvor: the control module (the spin edit and its spin buttons) over the class library.
 add_library(kelvor
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardRepeat.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SpinEditAccessibility.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SpinEditAffixes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SpinEditFace.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SpinEditInput.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SpinEditLayout.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SpinEditToolkitRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TSpinEditAccessibility.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TSpinEditButtons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TSpinEditInput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TSpinEditLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TSpinEditPainter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TSpinEditToolkitRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TTavikSpinEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TTimerSpdBtn.cpp
 )

@@ -9,8 +9,13 @@
 #include <cstdint>
 #include <string>
 
-#include "SpinEditLayout.h"
 #include "TCustomControl.h"
+#include "TSpinEditAccessibility.h"
+#include "TSpinEditButtons.h"
+#include "TSpinEditInput.h"
+#include "TSpinEditLayout.h"
+#include "TSpinEditPainter.h"
+#include "TSpinEditToolkitRules.h"
 
 class TTimerSpdBtn;
 
@@ -19,11 +24,6 @@ using TPasteRefusedEvent = TEvent<void(TObject* Sender, const std::string& Text)
 // A typed digit that would make the text no number (a digit left of the minus sign).
 using TDigitRefusedEvent = TEvent<void(TObject* Sender, char Digit)>;
 
-// The ways a step can go: up, down, both or none.
-using TStepDirections = uint8_t;
-inline constexpr TStepDirections sdNone = 0;
-inline constexpr TStepDirections sdUp = 1;
-inline constexpr TStepDirections sdDown = 2;
 // A face whose toolkit lets a subclass take over the steps (a virtual stepBy and stepEnabled)
 // has the input's steps come through these.
 using TStepByEvent = TEvent<void(TObject* Sender, int Steps)>;
@@ -84,44 +84,44 @@ public:
     // - the input's steps go through OnStepsEnabled and OnStepBy where they are assigned;
     // - a typed digit that would make the text no number beeps and fires OnDigitRefused,
     //   instead of raising EConvertError.
-    bool ToolkitRules() const { return FToolkitRules; }
+    bool ToolkitRules() const { return FRules.On(); }
     void SetToolkitRules(bool on);
     // ssCtrl, ssShift, ssAlt, or 0 for none.
-    TShiftState StepModifier() const { return FStepModifier; }
-    void SetStepModifier(TShiftState modifier) { FStepModifier = modifier; }
+    TShiftState StepModifier() const { return FRules.StepModifier(); }
+    void SetStepModifier(TShiftState modifier) { FRules.SetStepModifier(modifier); }
     TStepByEvent OnStepBy;
     TStepsEnabledEvent OnStepsEnabled;
     TDigitRefusedEvent OnDigitRefused;
 
     // Off by default, as the class library's control has it.
     // A step past a limit goes to the other limit, once the value stands at the limit.
-    bool Wrapping() const { return FWrapping; }
-    void SetWrapping(bool wrapping) { FWrapping = wrapping; }
+    bool Wrapping() const { return FRules.Wrapping(); }
+    void SetWrapping(bool wrapping) { FRules.SetWrapping(wrapping); }
     // Nothing the user does changes the value (keys, buttons, the wheel, typing, pasting, Ctrl+0,
     // double clicks); the active digit still moves and the value can be copied.
-    bool ReadOnly() const { return FReadOnly; }
-    void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
+    bool ReadOnly() const { return FRules.ReadOnly(); }
+    void SetReadOnly(bool readOnly) { FRules.SetReadOnly(readOnly); }
     // False: the value that typing (digits, signs, Delete, a paste) makes is told by OnChange
     // once, when the typing ends (EndTyping: Return, the focus leaving, a step), if it differs
     // from the value before.
-    bool KeyboardTracking() const { return FKeyboardTracking; }
-    void SetKeyboardTracking(bool tracking) { FKeyboardTracking = tracking; }
+    bool KeyboardTracking() const { return FRules.KeyboardTracking(); }
+    void SetKeyboardTracking(bool tracking) { FRules.SetKeyboardTracking(tracking); }
     // Texts in the code page shown left and right of the digits, never digits themselves; a
     // click on the prefix chooses the leftmost digit, one on the suffix the last decimal. Each is
     // held within MaxTextLength characters.
-    const std::string& Prefix() const { return FPrefix; }
+    const std::string& Prefix() const { return FRules.Prefix(); }
     void SetPrefix(const std::string& prefix);
-    const std::string& Suffix() const { return FSuffix; }
+    const std::string& Suffix() const { return FRules.Suffix(); }
     void SetSuffix(const std::string& suffix);
     // Shown instead of the digits (and the prefix and suffix) while the value stands at
     // MinValue with limits, except while the user types; a step away shows the digits again.
-    const std::string& SpecialValueText() const { return FSpecialValueText; }
+    const std::string& SpecialValueText() const { return FRules.SpecialValueText(); }
     void SetSpecialValueText(const std::string& text);
     bool SpecialValueShown() const;
     // A group separator that a pasted number may hold besides ThousandSeparator (a locale's,
     // which the display need not show); 0 for none.
-    char PastedSeparator() const { return FPastedSeparator; }
-    void SetPastedSeparator(char separator) { FPastedSeparator = separator; }
+    char PastedSeparator() const { return FRules.PastedSeparator(); }
+    void SetPastedSeparator(char separator) { FRules.SetPastedSeparator(separator); }
 
     // The steps of input (keys, wheel, buttons) as a toolkit's spin box takes them: `steps` up
     // (down when negative), ten times as many with the step modifier when `modifiable`; nothing
@@ -159,12 +159,12 @@ public:
 
     // The active digit's box and the digit in it while focused: blue and white, or any colour,
     // such as the system's highlight (clHighlight, clHighlightText) inside a Qt program.
-    TColor ActiveDigitColor() const { return FActiveDigitColor; }
-    TColor ActiveDigitTextColor() const { return FActiveDigitTextColor; }
+    TColor ActiveDigitColor() const { return FPainter.ActiveDigitColor(); }
+    TColor ActiveDigitTextColor() const { return FPainter.ActiveDigitTextColor(); }
     void SetActiveDigitColors(TColor box, TColor digit);
     // The placeholder boxes' outlines and the underline: the canvas pen's black, or any colour,
     // such as the window text colour (clWindowText) inside a Qt program.
-    TColor MarkColor() const { return FMarkColor; }
+    TColor MarkColor() const { return FPainter.MarkColor(); }
     void SetMarkColor(TColor color);
 
     // The value model. The active digit's power of ten: 0 = units, -2 = hundredths, 3 = thousands.
@@ -257,7 +257,8 @@ protected:
     bool HandleMouseWheel(TShiftState Shift, int Delta, int16_t X, int16_t Y) override;
 
 private:
-    TTimerSpdBtn* CreateSpinButton(const char* glyph, int direction);
+    // Hands a spin button's click and presses to the control's handlers.
+    void WireSpinButton(TTimerSpdBtn* button, int direction);
     void SpinButtonClick(int direction);
     // Fires OnChange, or owes it while a spin holds it back.
     void TellChange();
@@ -274,17 +275,10 @@ private:
     bool HandleToolkitChar(char Key);
     // The wheel under the toolkit rules: focused or not, and used only where a step can go.
     bool ToolkitWheel(TShiftState Shift, int Delta);
-    bool Editable() const { return FEditorEnabled && !FReadOnly; }
-    // The exponent of the number's leading digit, as shown.
-    int16_t LeadingDigitExponent() const;
-    double RoundedIfRuled(double v) const;
-    // A limit as the rules keep it: rounded (toolkit rules) or held within the display's range.
-    double LimitOf(double given) const;
+    // The ways the input's steps may go: the face's (OnStepsEnabled) where it takes them over.
+    TStepDirections InputStepsEnabled();
+    bool Editable() const { return FEditorEnabled && !FRules.ReadOnly(); }
     int AffixWidth(const std::string& text) const;
-    // The button that holds the mouse capture of a face's press, or null.
-    TTimerSpdBtn* CapturingSpinButton() const;
-    // A cell fits left of `left` for the active digit to move to (always, keeping it in view).
-    bool RoomLeftOf(int left) const;
     void RefreshAffixes();
     // Takes the focus before a step, if the control lacks it and can have it; false when a
     // handler of the focus change destroyed the control.
@@ -298,10 +292,6 @@ private:
     // Announces a change of the value shown or a move of the active digit; the setters that make
     // one call it once the change is laid out.
     void AnnounceAccessibleChanges();
-    // Where the active digit stands among the digits shown (CleanText()), counted from 0.
-    int ActiveIndexInDigits() const;
-    // The number that the shown decimals make of v, as a typed or pasted value is set.
-    double TypedValue(double v) const;
 
     double FMinValue = 0;
     double FMaxValue = 0;
@@ -316,39 +306,17 @@ private:
     TBorderStyle FBorderStyle = bsNone;
     char FThousandSeparator = 0;
     char FDecimalPoint = '.';
-    TTimerSpdBtn* FUpButton = nullptr;
-    TTimerSpdBtn* FDownButton = nullptr;
+    // The limits as they were given, before rounding to the decimals.
+    double FGivenMinValue = 0;
+    double FGivenMaxValue = 0;
     TSpinEditLayout FLayout;
+    TSpinEditButtons FButtons;
     bool FSpinning = false;
     // The spin is a spin button's: it ends at the button's release (or cancellation), not when
     // the focus moves, because that release still comes to the button.
     bool FButtonSpin = false;
-    // The part of a wheel turn not yet taken as a step (120 a notch).
-    int FWheelDelta = 0;
-    bool FToolkitRules = false;
-    bool FWrapping = false;
-    bool FReadOnly = false;
-    bool FKeyboardTracking = true;
-    TShiftState FStepModifier = 0;
-    TShiftState FButtonShift = 0;  // held when the spin button went down
-    std::string FPrefix;
-    std::string FSuffix;
-    std::string FSpecialValueText;
-    char FPastedSeparator = 0;
-    // The limits as they were given, before rounding to the decimals.
-    double FGivenMinValue = 0;
-    double FGivenMaxValue = 0;
-    // Typing under way: from the first typed key to Return, the focus leaving or a step.
-    bool FTyping = false;
-    bool FTypedInput = false;  // a typed value is being set
-    bool FTypedChangePending = false;
-    double FValueBeforeTyping = 0;
-    TColor FMarkColor = clBlack;
-    TColor FActiveDigitColor = clBlue;
-    TColor FActiveDigitTextColor = clWhite;
-    // What assistive technology was last told: the text shown, the caret in it and the active
-    // digit's exponent.
-    std::string FAnnouncedText;
-    int FAnnouncedCaret = -1;
-    int16_t FAnnouncedExponent = 0;
+    TSpinEditInput FInput;
+    TSpinEditToolkitRules FRules;
+    TSpinEditAccessibility FAccessibility;
+    TSpinEditPainter FPainter;
 };

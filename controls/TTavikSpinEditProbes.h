@@ -19,8 +19,8 @@ struct TSpinEditProbe {
     // The active character's cell; right and bottom are inclusive.
     const TRect& ActiveRect() const { return Edit.FLayout.ActiveRect(); }
     bool LayoutValid() const { return Edit.FLayout.Valid(); }
-    TTimerSpdBtn* UpButton() const { return Edit.FUpButton; }
-    TTimerSpdBtn* DownButton() const { return Edit.FDownButton; }
+    TTimerSpdBtn* UpButton() const { return Edit.FButtons.Up(); }
+    TTimerSpdBtn* DownButton() const { return Edit.FButtons.Down(); }
     bool Spinning() const { return Edit.FSpinning; }
     bool ChangePending() const { return Edit.FChangePending; }
 };

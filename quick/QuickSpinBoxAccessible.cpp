@@ -2,9 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
-#include <algorithm>
-#include <cmath>
-#include <functional>
 #include <QMetaType>
 #include <QPointer>
 #include <QQuickItem>
@@ -14,10 +11,10 @@
 #include <QtQml/qqml.h>
 
 #include "Accessibility.h"
-#include "Dispatch.h"
 #include "QuickSpinBox.h"
 #include "TTavikSpinEdit.h"
 #include "qt/QtAccessibility.h"
+#include "qt/QtAccessibleSpinParts.h"
 #include "qt/QtText.h"
 
 namespace {
@@ -29,22 +26,16 @@ QObject* AccessibleAttached(QObject* item, bool create) {
     return qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(item, type), create);
 }
 
-// Assistive technology calls in at any time: nothing may be thrown back at it.
-bool Describe(const TQuickSpinBox* item, TAccessibleDescription& description) {
-    const TTavikSpinEdit* control = item ? item->Control() : nullptr;
-    try {
-        return control && control->DescribeAccessible(description);
-    } catch (...) {
-        return false;
-    }
-}
-
+// The value, the text and the steps are the library's windows' own (assistive technology acts as
+// the user does: a value set as a typed one, refused while the item is not editable, steps as the
+// buttons make, the caret put on a digit making it the active one); the rest is the item's.
 class TQuickSpinBoxAccessible : public QAccessibleObject,
-                                public QAccessibleValueInterface,
-                                public QAccessibleTextInterface,
+                                public TQtAccessibleSpinParts,
                                 public QAccessibleActionInterface {
 public:
     explicit TQuickSpinBoxAccessible(TQuickSpinBox* item) : QAccessibleObject(item) {}
+    // Both the interface's texts and the text interface's ranges.
+    using TQtAccessibleSpinParts::text;
 
     TQuickSpinBox* Item() const { return static_cast<TQuickSpinBox*>(object()); }
 
@@ -69,7 +60,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         TAccessibleDescription d;
-        const bool described = Describe(Item(), d);
+        const bool described = DescribeAccessibleWindow(DescribedWindow(), d);
         switch (t) {
             case QAccessible::Name: {
                 const QObject* attached = AccessibleAttached(Item(), false);
@@ -113,79 +104,14 @@ public:
         return QAccessibleObject::interface_cast(type);
     }
 
-    QVariant currentValue() const override { return Field(&TAccessibleDescription::CurrentValue); }
-    QVariant maximumValue() const override { return Field(&TAccessibleDescription::MaximumValue); }
-    QVariant minimumValue() const override { return Field(&TAccessibleDescription::MinimumValue); }
-    QVariant minimumStepSize() const override { return Field(&TAccessibleDescription::Step); }
-    // Assistive technology acts as the user does: the control takes a value as a typed one (refused
-    // while the item is not editable) and steps as its buttons do.
-    void setCurrentValue(const QVariant& value) override {
-        bool number = false;
-        const double v = value.toDouble(&number);
-        if (number && std::isfinite(v)) OnControl([&](TTavikSpinEdit& c) { c.SetAccessibleValue(v); });
-    }
-
-    QStringList actionNames() const override { return {increaseAction(), decreaseAction(), setFocusAction()}; }
+    QStringList actionNames() const override { return StepActionNames() << setFocusAction(); }
     void doAction(const QString& name) override {
-        if (name == increaseAction() || name == decreaseAction()) {
-            const bool up = name == increaseAction();
-            OnControl([&](TTavikSpinEdit& c) { c.StepAccessible(up); });
-        } else if (name == setFocusAction()) {
-            Item()->forceActiveFocus(Qt::OtherFocusReason);
-        }
+        if (!DoStepAction(name) && name == setFocusAction()) Item()->forceActiveFocus(Qt::OtherFocusReason);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    // The text as shown, the caret at the active digit; no selection of its own.
-    QString text(int startOffset, int endOffset) const override {
-        int caret = -1;
-        const QString shown = Shown(caret);
-        const int from = std::clamp(startOffset, 0, int(shown.size()));
-        const int to = endOffset < 0 ? int(shown.size()) : std::clamp(endOffset, from, int(shown.size()));
-        return shown.mid(from, to - from);
-    }
-    int characterCount() const override {
-        int caret = -1;
-        return int(Shown(caret).size());
-    }
-    int cursorPosition() const override {
-        int caret = -1;
-        Shown(caret);
-        return std::max(caret, 0);
-    }
-    // The caret put on a digit (a braille display's routing key) makes it the active one.
-    void setCursorPosition(int position) override {
-        OnControl([&](TTavikSpinEdit& c) { c.SetAccessibleCaret(position); });
-    }
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return QString();
-    }
-
-private:
-    QString Shown(int& caret) const {
-        TAccessibleDescription d;
-        caret = -1;
-        if (!Describe(Item(), d)) return QString();
-        caret = d.Caret;
-        return ToQString(d.Value);
-    }
-    void OnControl(const std::function<void(TTavikSpinEdit&)>& f) const {
-        if (TTavikSpinEdit* control = Item()->Control()) RunGuarded([&] { f(*control); });
-    }
-    QVariant Field(double TAccessibleDescription::*field) const {
-        TAccessibleDescription d;
-        return Describe(Item(), d) ? QVariant(d.*field) : QVariant();
-    }
+protected:
+    TWinControl* DescribedWindow() const override { return Item() ? Item()->Control() : nullptr; }
 };
 
 QAccessibleInterface* CreateQuickSpinBoxAccessible(const QString&, QObject* object) {

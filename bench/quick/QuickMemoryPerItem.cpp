@@ -1,25 +1,10 @@
 #include "QuickMemoryPerItem.h"
 
 #include <QCoreApplication>
-#include <malloc.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <fstream>
 
 #include "QuickScenes.h"
-
-namespace {
-
-long ResidentBytes() {
-    malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-}  // namespace
+#include "ResidentMemory.h"
 
 int MeasureQuickMemoryPerItem(bool ours, int count) {
     const std::unique_ptr<TQuickScene> scene = MakeQuickScene(ours, 1);

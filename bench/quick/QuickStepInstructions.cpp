@@ -5,15 +5,8 @@
 #include <QQuickWindow>
 #include <cstdio>
 
+#include "CallgrindSteps.h"
 #include "QuickScenes.h"
-
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#define CALLGRIND_TOGGLE_COLLECT
-#endif
 
 namespace {
 
@@ -29,14 +22,7 @@ int RunMeasuredQuickSteps(bool ours, int count) {
     QQuickItem* subject = scene ? scene->Subject(0) : nullptr;
     if (!subject) return 1;
     subject->forceActiveFocus();
-    // Glyphs rasterised, caches filled: the state of a spin box that has been used.
-    for (int i = 0; i < 20; ++i) Step(*scene, subject);
-    CALLGRIND_START_INSTRUMENTATION;
-    for (int i = 0; i < 4; ++i) Step(*scene, subject);
-    CALLGRIND_TOGGLE_COLLECT;
-    for (int i = 0; i < count; ++i) Step(*scene, subject);
-    CALLGRIND_TOGGLE_COLLECT;
-    CALLGRIND_STOP_INSTRUMENTATION;
+    RunCollectedSteps(count, [&] { Step(*scene, subject); });
     std::printf("%s: %d steps, shown %s\n", ours ? "ours" : "peer", count,
                 qPrintable(subject->property("displayText").toString()));
     return 0;

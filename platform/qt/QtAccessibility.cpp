@@ -8,8 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -18,20 +16,12 @@
 #include "TWinControl.h"
 #include "TWindowRoot.h"
 #include "TabOrder.h"
+#include "QtAccessibleSpinParts.h"
 #include "QtAtSpi.h"
 #include "QtRootWidget.h"
 #include "QtText.h"
 
 namespace {
-
-// Assistive technology calls in from Qt at any time: nothing may be thrown back at it.
-bool Describe(const TWinControl* control, TAccessibleDescription& description) {
-    try {
-        return control && control->HasAccessibleDescription() && control->DescribeAccessible(description);
-    } catch (...) {
-        return false;
-    }
-}
 
 // The description in the program's language: its parts go through Qt's translation.
 QString TranslatedDescription(const TAccessibleDescription& d) {
@@ -74,101 +64,6 @@ std::vector<TWinControl*> AccessibleWindows(TWinControl* top) {
 
 QAccessibleInterface* InterfaceOf(TWinControl* control);
 
-// What a spin box answers beside its name and role: its value, range and step, its text as shown
-// with the caret at the active position, and the steps. Asked afresh each time, of the face
-// where there is one, else of the window.
-class TQtAccessibleSpinParts : public QAccessibleValueInterface, public QAccessibleTextInterface {
-public:
-    QVariant currentValue() const override { return Field(&TAccessibleDescription::CurrentValue); }
-    QVariant maximumValue() const override { return Field(&TAccessibleDescription::MaximumValue); }
-    QVariant minimumValue() const override { return Field(&TAccessibleDescription::MinimumValue); }
-    QVariant minimumStepSize() const override { return Field(&TAccessibleDescription::Step); }
-    void setCurrentValue(const QVariant& value) override {
-        bool number = false;
-        const double v = value.toDouble(&number);
-        if (!number || !std::isfinite(v)) return;
-        if (IQtAccessibleFace* face = Face()) {
-            face->SetAccessibleValue(v);
-        } else if (TWinControl* window = DescribedWindow()) {
-            RunGuarded([&] { window->SetAccessibleValue(v); });
-        }
-    }
-
-    // The text has no selection of its own: the active digit is the caret.
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override {
-        int caret = -1;
-        Shown(caret);
-        return std::max(caret, 0);
-    }
-    // The caret put on a digit makes it the active one; elsewhere it stays where it was.
-    void setCursorPosition(int position) override {
-        if (IQtAccessibleFace* face = Face()) {
-            face->SetAccessibleCaret(position);
-        } else if (TWinControl* window = DescribedWindow()) {
-            RunGuarded([&] { window->SetAccessibleCaret(position); });
-        }
-    }
-    QString text(int startOffset, int endOffset) const override {
-        int caret = -1;
-        const QString shown = Shown(caret);
-        const int from = std::clamp(startOffset, 0, int(shown.size()));
-        const int to = endOffset < 0 ? int(shown.size()) : std::clamp(endOffset, from, int(shown.size()));
-        return shown.mid(from, to - from);
-    }
-    int characterCount() const override {
-        int caret = -1;
-        return int(Shown(caret).size());
-    }
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return QString();
-    }
-
-    // The text as shown, with the caret in it.
-    QString Shown(int& caret) const {
-        if (const IQtAccessibleFace* face = Face()) return face->AccessibleText(caret);
-        TAccessibleDescription d;
-        caret = -1;
-        if (!Describe(DescribedWindow(), d)) return QString();
-        caret = d.Caret;
-        return ToQString(d.Value);
-    }
-
-protected:
-    virtual TWinControl* DescribedWindow() const = 0;
-    virtual IQtAccessibleFace* Face() const { return nullptr; }
-
-    static QStringList StepActionNames() {
-        return {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()};
-    }
-    // Increase and Decrease step by the increment, as the spin buttons do; false for other actions.
-    bool DoStepAction(const QString& name) {
-        const bool up = name == QAccessibleActionInterface::increaseAction();
-        if (!up && name != QAccessibleActionInterface::decreaseAction()) return false;
-        if (IQtAccessibleFace* face = Face()) {
-            face->StepAccessible(up);
-        } else if (TWinControl* window = DescribedWindow()) {
-            RunGuarded([&] { window->StepAccessible(up); });
-        }
-        return true;
-    }
-
-private:
-    QVariant Field(double TAccessibleDescription::*field) const {
-        TAccessibleDescription d;
-        return Describe(DescribedWindow(), d) ? QVariant(d.*field) : QVariant();
-    }
-};
-
 // A window of the library: no widget of its own, so it is an interface of its own, a child of
 // its top level's widget. It asks afresh on every query, so it never holds stale text.
 class TQtAccessibleWindow : public QAccessibleInterface,
@@ -195,12 +90,12 @@ public:
 
     QAccessible::Role role() const override {
         TAccessibleDescription d;
-        return Describe(FControl, d) ? RoleOf(d.Role) : QAccessible::Client;
+        return DescribeAccessibleWindow(FControl, d) ? RoleOf(d.Role) : QAccessible::Client;
     }
 
     QString text(QAccessible::Text t) const override {
         TAccessibleDescription d;
-        if (!Describe(FControl, d)) return QString();
+        if (!DescribeAccessibleWindow(FControl, d)) return QString();
         switch (t) {
             case QAccessible::Name: return ToQString(d.Name);
             case QAccessible::Value: return ToQString(d.Value);
@@ -378,12 +273,12 @@ public:
 
     QAccessible::Role role() const override {
         TAccessibleDescription d;
-        return Describe(Window(), d) ? RoleOf(d.Role) : QAccessibleWidget::role();
+        return DescribeAccessibleWindow(Window(), d) ? RoleOf(d.Role) : QAccessibleWidget::role();
     }
 
     QString text(QAccessible::Text t) const override {
         TAccessibleDescription d;
-        const bool described = Describe(Window(), d);
+        const bool described = DescribeAccessibleWindow(Window(), d);
         switch (t) {
             case QAccessible::Name: {
                 QString name = widget()->accessibleName();
@@ -454,7 +349,7 @@ void Announce(QAccessibleInterface* iface, const TWinControl& control, TAccessib
         case TAccessibleChange::Value: {
             // The text first, as a line edit tells it, then the value, which a reader speaks.
             TAccessibleDescription d;
-            if (!Describe(&control, d)) return;
+            if (!DescribeAccessibleWindow(&control, d)) return;
             QAccessibleTextUpdateEvent edit(iface, 0, before, text);
             QAccessible::updateAccessibility(&edit);
             QAccessibleValueChangeEvent event(iface, d.CurrentValue);

@@ -10,7 +10,7 @@
 #include "DisplayText.h"
 #include "LayoutFixture.h"
 #include "RowName.h"
-#include "SpinEditLayout.h"
+#include "TSpinEditLayout.h"
 
 namespace {
 

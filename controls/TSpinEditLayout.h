@@ -76,6 +76,10 @@ public:
     // Where a text `width` wide starts that stands in place of the prefix, text and suffix (the
     // special value text), aligned as they are.
     int16_t AlignedLeft(int width) const;
+    // A cell fits left of one starting at `left` for the active digit to move to: a digit's, with
+    // at most a pixel cut off at the control's left edge (always, with a face that keeps the
+    // active digit in view: the text shifts to show it).
+    bool RoomLeftOf(int left) const { return FFace.KeepActiveInView || left > FDigitWidth - 2; }
     // The control lost its window, or never had one: TextLeft and ActiveRect are stale.
     void Invalidate() { FValid = false; }
 

@@ -1,15 +1,11 @@
-// What a screen reader learns of the spin edit: a spin box named after the label above it, its
-// value as shown (its text, with the caret at the active digit), its range and step, and the
-// active digit by weight and value ("hundredths, 4"); a change of the value shown, a move of the
-// caret and a move of the active digit are announced. A reader may set the value and step it.
+#include "TSpinEditAccessibility.h"
+
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstdlib>
 #include <utility>
 
-#include "Accessibility.h"
 #include "DisplayText.h"
-#include "TTavikSpinEdit.h"
 
 namespace {
 
@@ -71,63 +67,48 @@ const char* DigitWeightName(int exponent) {
 
 }  // namespace
 
-bool TTavikSpinEdit::DescribeAccessible(TAccessibleDescription& d) const {
-    d.Role = TAccessibleRole::SpinBox;
-    d.Name = CaptionAbove(*this);
-    if (d.Name.empty()) d.Name = Name();
-    d.Value = ShownText();
-    d.Caret = ShownActiveIndex();
-    const std::string& text = Text();
+void TSpinEditAccessibility::DescribeActiveDigit(TAccessibleDescription& d, std::string_view text, int index,
+                                                 int16_t exponent) {
     d.DigitValue = TAVIK_TR_NOOP("Tavik", "not shown");  // an increment below the last decimal
-    const int index = FLayout.ActiveIndex();
     if (index >= 1 && index <= int(text.size())) {
         const char ch = text[size_t(index - 1)];
         d.DigitValue = ch == PlaceholderDigit ? TAVIK_TR_NOOP("Tavik", "blank")
                        : ch == '-'            ? TAVIK_TR_NOOP("Tavik", "minus")
                                               : std::string(1, ch);
     }
-    d.DigitPower = FActiveExponent;
-    const char* weight = DigitWeightName(FActiveExponent);
+    d.DigitPower = exponent;
+    const char* weight = DigitWeightName(exponent);
     d.DigitWeight = weight ? weight : TAVIK_TR_NOOP("Tavik", "ten to the power of %1");
     std::string named = d.DigitWeight;
-    if (!weight) named.replace(named.find("%1"), 2, std::to_string(FActiveExponent));
+    if (!weight) named.replace(named.find("%1"), 2, std::to_string(exponent));
     d.Description = named + ", " + d.DigitValue;
-    d.CurrentValue = FValue;
-    if (FMinValue != FMaxValue) {
-        d.MinimumValue = std::min(FMinValue, FMaxValue);
-        d.MaximumValue = std::max(FMinValue, FMaxValue);
+}
+
+void TSpinEditAccessibility::DescribeRange(TAccessibleDescription& d, double value, double minValue, double maxValue,
+                                           double step) {
+    d.CurrentValue = value;
+    if (minValue != maxValue) {
+        d.MinimumValue = std::min(minValue, maxValue);
+        d.MaximumValue = std::max(minValue, maxValue);
     } else {
         d.MinimumValue = -MaxDisplayMagnitude();
         d.MaximumValue = MaxDisplayMagnitude();
     }
-    d.Step = FIncrement;
-    return true;
+    d.Step = step;
 }
 
-int TTavikSpinEdit::ShownActiveIndex() const {
-    // The special value text stands for the number as a whole: its start is the caret's place.
-    if (SpecialValueShown()) return 0;
-    return int(FPrefix.size()) + ActiveIndexInDigits();
-}
-
-int TTavikSpinEdit::ActiveIndexInDigits() const {
+int TSpinEditAccessibility::IndexInDigits(int displayLength, int shownLength, int activeIndex) {
     // The placeholders (and their separators) that the shown text leaves out lie at the left.
-    const int shown = int(CleanText().size());
-    const int index = FLayout.ActiveIndex() - 1 - (int(Text().size()) - shown);
-    return std::clamp(index, 0, shown);
+    return std::clamp(activeIndex - 1 - (displayLength - shownLength), 0, shownLength);
 }
 
-bool TTavikSpinEdit::ShownIndexExponent(int index, int16_t& exponent) const {
-    if (SpecialValueShown()) return false;
-    // The prefix stands before the digits, the suffix after them: neither holds a digit.
-    index -= int(FPrefix.size());
-    const int shown = int(CleanText().size());
-    if (index < 0 || index >= shown) return false;
+bool TSpinEditAccessibility::ExponentInDigits(int index, int displayLength, int shownLength, const TDigitFormat& format,
+                                              int16_t& exponent) {
+    if (index < 0 || index >= shownLength) return false;
     // The digits' places count from the right of the display text, its placeholders too.
-    const int length = int(Text().size());
-    const int wanted = length - shown + index + 1;
-    for (int e = -FDecimals; e <= length; ++e) {
-        const int at = TSpinEditLayout::ActiveIndexFor(e, length, Format());
+    const int wanted = displayLength - shownLength + index + 1;
+    for (int e = -format.Decimals; e <= displayLength; ++e) {
+        const int at = TSpinEditLayout::ActiveIndexFor(e, displayLength, format);
         if (at == wanted) {
             exponent = int16_t(e);
             return true;
@@ -137,38 +118,13 @@ bool TTavikSpinEdit::ShownIndexExponent(int index, int16_t& exponent) const {
     return false;
 }
 
-void TTavikSpinEdit::AnnounceAccessibleChanges() {
-    std::string shown = ShownText();
-    const int caret = ShownActiveIndex();
-    const bool valueChanged = shown != FAnnouncedText;
-    const bool caretMoved = caret != FAnnouncedCaret;
-    const bool digitMoved = FActiveExponent != FAnnouncedExponent;
-    if (!valueChanged && !caretMoved && !digitMoved) return;
+TAccessibleChanges TSpinEditAccessibility::Changes(std::string shown, int caret, int16_t exponent) {
+    TAccessibleChanges changes;
+    changes.Value = shown != FAnnouncedText;
+    changes.Caret = caret != FAnnouncedCaret;
+    changes.Digit = exponent != FAnnouncedExponent;
     FAnnouncedText = std::move(shown);
     FAnnouncedCaret = caret;
-    FAnnouncedExponent = FActiveExponent;
-    // In this order a reader speaks the new value, then finds the caret where it already is, and
-    // speaks a moved digit's place ("hundredths, 4") last, after the character the caret reached.
-    if (valueChanged) NotifyAccessible(TAccessibleChange::Value);
-    if (caretMoved) NotifyAccessible(TAccessibleChange::Caret);
-    if (digitMoved) NotifyAccessible(TAccessibleChange::Description);
-}
-
-bool TTavikSpinEdit::SetAccessibleValue(double value) {
-    // Refused as a paste is while typing is off: the arrows and the spin buttons still step.
-    if (!std::isfinite(value) || !FEditorEnabled) return false;
-    SetValue(TypedValue(value));
-    return true;
-}
-
-bool TTavikSpinEdit::StepAccessible(bool up) {
-    SetValue(up ? FValue + FIncrement : FValue - FIncrement);
-    return true;
-}
-
-bool TTavikSpinEdit::SetAccessibleCaret(int index) {
-    int16_t exponent = 0;
-    if (!ShownIndexExponent(index, exponent)) return false;
-    SetActiveExponent(exponent);
-    return true;
+    FAnnouncedExponent = exponent;
+    return changes;
 }

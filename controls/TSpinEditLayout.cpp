@@ -1,4 +1,4 @@
-#include "SpinEditLayout.h"
+#include "TSpinEditLayout.h"
 
 #include <algorithm>
 #include <charconv>
