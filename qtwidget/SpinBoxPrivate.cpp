@@ -38,7 +38,7 @@ TShiftState ShiftOf(int modifier) {
 }  // namespace
 
 SpinBoxPrivate::SpinBoxPrivate(SpinBox* box)
-    : FBox(static_cast<SpinBox*>(InGuiThread(box, "Tavik::SpinBox"))), FLook(box, *this), FButtons(box, *this) {
+    : FBox(static_cast<SpinBox*>(InGuiThread(box, "Tavik::SpinBox"))), FLook(FBox, *this), FButtons(FBox, *this) {
     JoinLibrary(*this);
     FHost = new TSpinBoxHost(box);
     RunGuarded([this] {

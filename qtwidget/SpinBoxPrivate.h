@@ -28,7 +28,7 @@ class TTavikSpinEdit;
 namespace Tavik {
 
 class SpinBoxPrivate : public TLibraryUser, public IQtAccessibleFace {
-    // First: the parts below are made on the GUI thread only.
+    // Declared first: the thread is checked before the parts below are made.
     SpinBox* FBox;
 
 public:
