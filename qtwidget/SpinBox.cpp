@@ -1,13 +1,20 @@
 #include "Tavik/spinbox.h"
 
+#include <QContextMenuEvent>
 #include <QDebug>
 #include <QEvent>
+#include <QHoverEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QWheelEvent>
 #include <optional>
 
-#include "SpinBoxHost.h"
+#include "InputMethod.h"
+#include "SpinBoxContextMenu.h"
 #include "SpinBoxPrivate.h"
 #include "TTavikSpinEdit.h"
+#include "qt/QtInput.h"
 
 namespace Tavik {
 
@@ -19,7 +26,7 @@ SpinBox::SpinBox(QWidget* parent) : QWidget(parent), d(std::make_unique<SpinBoxP
     setAttribute(Qt::WA_InputMethodEnabled);
     // The style draws the hovered button, as it does a QAbstractSpinBox's.
     setAttribute(Qt::WA_Hover);
-    d->ApplyLook();
+    d->FLook.Apply();
 }
 
 SpinBox::~SpinBox() {
@@ -61,8 +68,8 @@ void SpinBox::setRange(double minimum, double maximum) {
     d->TellText();
     if (self && this->minimum() != oldMinimum) emit minimumChanged(this->minimum());
     if (self && this->maximum() != oldMaximum) emit maximumChanged(this->maximum());
-    if (self) d->FollowStepsEnabled();
-    if (self) d->HintMayHaveChanged();
+    if (self) d->FLook.FollowStepsEnabled();
+    if (self) d->FLook.HintMayHaveChanged();
 }
 
 void SpinBox::setDecimals(int decimals) {
@@ -74,7 +81,7 @@ void SpinBox::setDecimals(int decimals) {
     // The limits are rounded to the decimals too.
     if (self && minimum() != oldMinimum) emit minimumChanged(minimum());
     if (self && maximum() != oldMaximum) emit maximumChanged(maximum());
-    if (self) d->HintMayHaveChanged();
+    if (self) d->FLook.HintMayHaveChanged();
 }
 
 void SpinBox::setIncrement(double increment) { d->FModel.SetIncrement(increment); }
@@ -124,56 +131,203 @@ void SpinBox::setTrackSpin(bool track) {
     if (d->FModel.SetTrackSpin(track)) emit trackSpinChanged(track);
 }
 
+// QAbstractSpinBox's API that the control's own properties do not name: wrapping, read-only,
+// keyboard tracking, prefix, suffix and special value text, and the steps that a subclass may
+// take over.
+
+bool SpinBox::wrapping() const { return d->FModel.Wrapping(); }
+
+void SpinBox::setWrapping(bool wrapping) {
+    if (!d->FModel.SetWrapping(wrapping)) return;
+    d->FLook.FollowStepsEnabled();
+    emit wrappingChanged(wrapping);
+}
+
+bool SpinBox::isReadOnly() const { return d->FModel.ReadOnly(); }
+
+void SpinBox::setReadOnly(bool readOnly) {
+    if (!d->FModel.SetReadOnly(readOnly)) return;
+    // No button can step now, and a style sheet's :read-only rules may apply.
+    d->FLook.UpdateFrame();
+    emit readOnlyChanged(readOnly);
+}
+
+bool SpinBox::keyboardTracking() const { return d->FModel.KeyboardTracking(); }
+
+void SpinBox::setKeyboardTracking(bool tracking) {
+    if (d->FModel.SetKeyboardTracking(tracking)) emit keyboardTrackingChanged(tracking);
+}
+
+QString SpinBox::prefix() const { return d->FModel.Prefix(); }
+
+void SpinBox::setPrefix(const QString& prefix) {
+    const QPointer<SpinBox> self(this);
+    if (!d->FModel.SetPrefix(prefix) || !self) return;
+    d->TellText();
+    if (!self) return;
+    emit prefixChanged(prefix);
+    if (self) d->FLook.HintMayHaveChanged();
+}
+
+QString SpinBox::suffix() const { return d->FModel.Suffix(); }
+
+void SpinBox::setSuffix(const QString& suffix) {
+    const QPointer<SpinBox> self(this);
+    if (!d->FModel.SetSuffix(suffix) || !self) return;
+    d->TellText();
+    if (!self) return;
+    emit suffixChanged(suffix);
+    if (self) d->FLook.HintMayHaveChanged();
+}
+
+QString SpinBox::specialValueText() const { return d->FModel.SpecialValueText(); }
+
+void SpinBox::setSpecialValueText(const QString& text) {
+    const QPointer<SpinBox> self(this);
+    if (!d->FModel.SetSpecialValueText(text) || !self) return;
+    d->TellText();
+    if (!self) return;
+    emit specialValueTextChanged(text);
+    if (self) d->FLook.HintMayHaveChanged();
+}
+
+void SpinBox::stepBy(int steps) {
+    // A step is the value of now: a value that a form asked for before is given up.
+    d->FModel.Step(steps);
+}
+
+SpinBox::StepEnabled SpinBox::stepEnabled() const {
+    if (!d->FSpin) return StepNone;
+    const TStepDirections enabled = d->FSpin->StepsEnabled();
+    return StepEnabled((enabled & sdUp ? StepUpEnabled : StepNone) | (enabled & sdDown ? StepDownEnabled : StepNone));
+}
+
+bool SpinBox::classicLook() const { return d->FLook.Classic(); }
+
+void SpinBox::setClassicLook(bool classic) {
+    if (classic == d->FLook.Classic()) return;
+    // A press on the buttons of the look that goes ends as one off them would.
+    const QPointer<SpinBox> self(this);
+    d->Deliver([](TTavikSpinEdit& s) { s.CancelSpinButton(); });
+    if (!self) return;
+    d->FLook.SetClassic(classic);
+    emit classicLookChanged(classic);
+    if (self) emit classicColorsChanged(classic);
+}
+
+bool SpinBox::classicColors() const { return classicLook(); }
+
+void SpinBox::setClassicColors(bool classic) { setClassicLook(classic); }
+
+bool SpinBox::hasFrame() const { return d->FLook.Frame(); }
+
+void SpinBox::setFrame(bool frame) {
+    if (frame == d->FLook.Frame()) return;
+    d->FLook.SetFrame(frame);
+    emit frameChanged(frame);
+}
+
+Qt::Alignment SpinBox::alignment() const { return d->FLook.Alignment(); }
+
+void SpinBox::setAlignment(Qt::Alignment alignment) {
+    if (alignment == d->FLook.Alignment()) return;
+    d->FLook.SetAlignment(alignment);
+    emit alignmentChanged(alignment);
+}
+
+void SpinBox::initStyleOption(QStyleOptionSpinBox* option) const {
+    if (option) d->FLook.FillStyleOption(*option);
+}
+
+QSize SpinBox::sizeHint() const { return d->FLook.SizeHint(); }
+
+QSize SpinBox::minimumSizeHint() const { return sizeHint(); }
+
+bool SpinBox::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            if (d->FSpin && SpinEditUsesKey(static_cast<QKeyEvent*>(event))) {
+                event->accept();
+                return true;
+            }
+            break;
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+        case QEvent::HoverMove: d->FLook.FollowHoverEvent(*static_cast<QHoverEvent*>(event)); break;
+        case QEvent::LayoutDirectionChange:
+        case QEvent::ApplicationLayoutDirectionChange: d->FLook.Apply(); break;
+        case QEvent::Polish: {
+            const bool result = QWidget::event(event);
+            // A style sheet may have moved the edit field, and paint it anew.
+            d->FLook.Repolished();
+            return result;
+        }
+        default: break;
+    }
+    return QWidget::event(event);
+}
+
+void SpinBox::paintEvent(QPaintEvent*) { d->FLook.Paint(); }
+
+void SpinBox::mousePressEvent(QMouseEvent* event) { d->FButtons.Press(event); }
+
+void SpinBox::mouseMoveEvent(QMouseEvent* event) { d->FButtons.Move(event); }
+
+void SpinBox::mouseReleaseEvent(QMouseEvent* event) { d->FButtons.Release(event); }
+
+void SpinBox::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    TSpinBoxContextMenu(this, *d).Open(*event);
+}
+
+void SpinBox::keyPressEvent(QKeyEvent* event) {
+    if (!d->FSpin) return QWidget::keyPressEvent(event);
+    d->KeyPress(event);
+}
+
+void SpinBox::keyReleaseEvent(QKeyEvent* event) {
+    if (!d->FSpin) return QWidget::keyReleaseEvent(event);
+    event->setAccepted(d->DeliverKey(event, false) == TDelivery::Used);
+}
+
+void SpinBox::wheelEvent(QWheelEvent* event) {
+    // Accepted when used: where no step can go, a scroll area around scrolls on.
+    event->setAccepted(d->DeliverWheel(event));
+}
+
+void SpinBox::inputMethodEvent(QInputMethodEvent* event) {
+    // What an input method commits is typed, character by character.
+    d->DeliverTyped(event->commitString());
+    event->accept();
+}
+
+QVariant SpinBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const QVariant answer = InputMethodAnswer(query, isEnabled() && !isReadOnly(), rect());
+    return answer.isValid() ? answer : QWidget::inputMethodQuery(query);
+}
+
+void SpinBox::focusInEvent(QFocusEvent* event) { d->FocusIn(event); }
+
+void SpinBox::focusOutEvent(QFocusEvent* event) { d->FocusOut(event); }
+
 void SpinBox::showEvent(QShowEvent* event) {
     // The form is built: from now on a value is set as it is asked, into the range as it is.
     d->FModel.Complete();
     QWidget::showEvent(event);
 }
 
+void SpinBox::hideEvent(QHideEvent* event) {
+    d->FButtons.Hidden();
+    QWidget::hideEvent(event);
+}
+
 void SpinBox::resizeEvent(QResizeEvent* event) {
-    d->PlaceHost();
+    d->FLook.PlaceHost();
     QWidget::resizeEvent(event);
 }
 
 void SpinBox::changeEvent(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::EnabledChange: {
-            const bool enabled = isEnabled();
-            d->Run([=](TTavikSpinEdit& s) { s.SetEnabled(enabled); });
-            break;
-        }
-        case QEvent::LocaleChange: {
-            const QLocale locale = this->locale();
-            d->ChangeNumberForm([&](TSpinBoxFaceModel& m) {
-                m.SetLocale(locale);
-                return true;
-            });
-            break;
-        }
-        case QEvent::StyleChange:
-            d->ApplyStepModifier();
-            // A new style or style sheet may paint the field anew.
-            d->FFieldKey = {};
-            d->PlaceHost();
-            d->HintMayHaveChanged();
-            break;
-        case QEvent::FontChange:
-            // A style sheet's font is the widget's alone: the host draws in it too.
-            if (d->FHost && d->FHost->font() != font()) d->FHost->setFont(font());
-            d->HintMayHaveChanged();
-            break;
-        case QEvent::PaletteChange:
-            d->FFieldKey = {};
-            // The host's colours are the widget's, which a style sheet may set on it alone.
-            if (d->FHost) d->FHost->ColoursChanged();
-            break;
-        case QEvent::LayoutDirectionChange: d->ApplyLook(); break;
-        case QEvent::ActivationChange:
-            // As a QAbstractSpinBox's: a held button lets go when the window is left.
-            if (!isActiveWindow()) d->Deliver([](TTavikSpinEdit& s) { s.CancelSpinButton(); });
-            break;
-        default: break;
-    }
+    d->FollowChange(*event);
     QWidget::changeEvent(event);
 }
 

@@ -1,10 +1,8 @@
-// How the widget looks: as its style draws a spin box (CC_SpinBox with the option a
-// QAbstractSpinBox in the same state fills), with the control on the style's edit field, or in
-// the class library's classic look; its size hints, which the style makes from the font and the
-// longer limit as it makes Qt's spin boxes'; its frame and the alignment of its digits.
+#include "SpinBoxLook.h"
+
+#include <QHoverEvent>
 #include <QImage>
 #include <QPainter>
-#include <QPointer>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSpinBox>
 #include <QStylePainter>
@@ -57,161 +55,181 @@ TColor ColourOf(QRgb rgb) { return TColor(qRed(rgb) | qGreen(rgb) << 8 | qBlue(r
 
 }  // namespace
 
-void SpinBox::initStyleOption(QStyleOptionSpinBox* option) const {
-    if (!option) return;
-    option->initFrom(this);
-    option->activeSubControls = QStyle::SC_None;
-    option->buttonSymbols = QAbstractSpinBox::UpDownArrows;
-    option->subControls = QStyle::SC_SpinBoxEditField;
-    if (style()->styleHint(QStyle::SH_SpinBox_ButtonsInsideFrame, nullptr, this))
-        option->subControls |= QStyle::SC_SpinBoxFrame;
-    option->subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-    const int pressed = d->FSpin ? d->FSpin->PressedSpinButton() : 0;
-    if (pressed != 0) {
-        option->activeSubControls = pressed > 0 ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
-        option->state |= QStyle::State_Sunken;
-    } else {
-        option->activeSubControls = d->FHover;
-    }
-    const StepEnabled enabled = stepEnabled();
-    option->stepEnabled = style()->styleHint(QStyle::SH_SpinControls_DisableOnBounds, nullptr, this)
-                              ? QAbstractSpinBox::StepEnabled(int(enabled))
-                              : QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    option->frame = d->FFrame;
+TSpinBoxLook::TSpinBoxLook(SpinBox* box, SpinBoxPrivate& behind) : FBox(box), FBehind(behind) {}
+
+void TSpinBoxLook::SetClassic(bool classic) {
+    FClassic = classic;
+    Apply();
 }
 
-void SpinBox::paintEvent(QPaintEvent*) {
+void TSpinBoxLook::SetFrame(bool frame) {
+    FFrame = frame;
+    PlaceHost();
+    FBox->update();
+    HintMayHaveChanged();
+}
+
+void TSpinBoxLook::SetAlignment(Qt::Alignment alignment) {
+    FAlignment = alignment;
+    Apply();
+}
+
+void TSpinBoxLook::FillStyleOption(QStyleOptionSpinBox& option) const {
+    option.initFrom(FBox);
+    option.activeSubControls = QStyle::SC_None;
+    option.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+    option.subControls = QStyle::SC_SpinBoxEditField;
+    if (FBox->style()->styleHint(QStyle::SH_SpinBox_ButtonsInsideFrame, nullptr, FBox))
+        option.subControls |= QStyle::SC_SpinBoxFrame;
+    option.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    const TTavikSpinEdit* spin = FBehind.FSpin;
+    const int pressed = spin ? spin->PressedSpinButton() : 0;
+    if (pressed != 0) {
+        option.activeSubControls = pressed > 0 ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
+        option.state |= QStyle::State_Sunken;
+    } else {
+        option.activeSubControls = FHover;
+    }
+    const SpinBox::StepEnabled enabled = FBehind.StepsEnabled();
+    option.stepEnabled = FBox->style()->styleHint(QStyle::SH_SpinControls_DisableOnBounds, nullptr, FBox)
+                             ? QAbstractSpinBox::StepEnabled(int(enabled))
+                             : QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    option.frame = FFrame;
+}
+
+void TSpinBoxLook::Paint() {
     // In the classic look the host covers the widget.
-    if (d->FClassicLook) return;
+    if (FClassic) return;
     QStyleOptionSpinBox option;
-    initStyleOption(&option);
-    d->FPaintedSteps = int(option.stepEnabled);
+    FBehind.InitStyleOption(&option);
+    FPaintedSteps = int(option.stepEnabled);
     // The field as a QAbstractSpinBox's line edit is, which a style sheet's :read-only selects.
     QStyleOptionSpinBox field = option;
-    if (isReadOnly()) field.state |= QStyle::State_ReadOnly;
-    d->FollowFieldColour(field);
-    QStylePainter painter(this);
+    if (FBox->isReadOnly()) field.state |= QStyle::State_ReadOnly;
+    FollowFieldColour(field);
+    QStylePainter painter(FBox);
     // Qt's style-sheet engine gives a QAbstractSpinBox the palette's Base as the background
     // under a border of its rules' own (a rule of its own for that class); so is this one's.
-    if (style()->inherits("QStyleSheetStyle") && NativeFrameUnderStyleSheets(*this, FrameOption(*this)) == 0) {
-        const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-        painter.fillRect(rect().adjusted(border, border, -border, -border), palette().brush(QPalette::Base));
+    QStyle* style = FBox->style();
+    if (style->inherits("QStyleSheetStyle") && NativeFrameUnderStyleSheets(*FBox, FrameOption(*FBox)) == 0) {
+        const int border = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, FBox);
+        painter.fillRect(FBox->rect().adjusted(border, border, -border, -border),
+                         FBox->palette().brush(QPalette::Base));
     }
     painter.drawComplexControl(QStyle::CC_SpinBox, option);
 }
 
-QSize SpinBox::sizeHint() const {
-    ensurePolished();
-    if (d->FClassicLook) {
+QSize TSpinBoxLook::SizeHint() {
+    FBox->ensurePolished();
+    if (FClassic) {
         // The control and its sunken frame.
-        QSize hint = d->FModel.FramedSize();
+        QSize hint = FBehind.FModel.FramedSize();
         if (!hint.isValid()) hint = QSize(80, 23);
-        d->FGivenHint = hint;
+        FGivenHint = hint;
         return hint;
     }
+    QStyle* style = FBox->style();
     // The text of the longer limit and a blank, with room for a line edit's cursor, as
     // QAbstractSpinBox measures it, in the control's own glyph widths.
-    const int textWidth = d->FModel.HintTextWidth(" ");
+    const int textWidth = FBehind.FModel.HintTextWidth(" ");
     // As high as the frameless line edit in a QAbstractSpinBox: the font's height, at least an
     // icon's, and its margins.
-    const QFontMetrics metrics = fontMetrics();
-    const int smallIcon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    const QFontMetrics metrics = FBox->fontMetrics();
+    const int smallIcon = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, FBox);
     const QSize contents(textWidth + 2, std::max(metrics.height(), std::max(14, smallIcon - 2)) + 2);
-    const QStyleOptionFrame frame = FrameOption(*this);
+    const QStyleOptionFrame frame = FrameOption(*FBox);
     // The style's own line edit; under style sheets the one in a QAbstractSpinBox keeps its
     // contents' size, whatever the rules (the box's border and padding are the spin box's).
-    const bool styleSheets = style()->inherits("QStyleSheetStyle");
-    const QSize edit =
-        styleSheets ? contents : style()->sizeFromContents(QStyle::CT_LineEdit, &frame, contents, nullptr);
+    const bool styleSheets = style->inherits("QStyleSheetStyle");
+    const QSize edit = styleSheets ? contents : style->sizeFromContents(QStyle::CT_LineEdit, &frame, contents, nullptr);
     QStyleOptionSpinBox option;
-    initStyleOption(&option);
+    FBehind.InitStyleOption(&option);
     const QSize hint =
-        style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(contents.width(), edit.height()), this);
-    const QSize given = hint + QSize(2, 2) * (styleSheets ? NativeFrameUnderStyleSheets(*this, frame) : 0);
-    d->FGivenHint = given;
+        style->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(contents.width(), edit.height()), FBox);
+    const QSize given = hint + QSize(2, 2) * (styleSheets ? NativeFrameUnderStyleSheets(*FBox, frame) : 0);
+    FGivenHint = given;
     return given;
 }
 
-QSize SpinBox::minimumSizeHint() const { return sizeHint(); }
-
-bool SpinBox::classicLook() const { return d->FClassicLook; }
-
-void SpinBox::setClassicLook(bool classic) {
-    if (classic == d->FClassicLook) return;
-    // A press on the buttons of the look that goes ends as one off them would.
-    const QPointer<SpinBox> self(this);
-    d->Deliver([](TTavikSpinEdit& s) { s.CancelSpinButton(); });
-    if (!self) return;
-    d->FClassicLook = classic;
-    d->ApplyLook();
-    emit classicLookChanged(classic);
-    if (self) emit classicColorsChanged(classic);
+void TSpinBoxLook::HintMayHaveChanged() {
+    if (!FGivenHint) return;
+    const QSize given = *FGivenHint;
+    if (FBox->sizeHint() != given) FBox->updateGeometry();
 }
 
-bool SpinBox::classicColors() const { return classicLook(); }
-
-void SpinBox::setClassicColors(bool classic) { setClassicLook(classic); }
-
-bool SpinBox::hasFrame() const { return d->FFrame; }
-
-void SpinBox::setFrame(bool frame) {
-    if (frame == d->FFrame) return;
-    d->FFrame = frame;
-    d->PlaceHost();
-    update();
-    d->HintMayHaveChanged();
-    emit frameChanged(frame);
+void TSpinBoxLook::ApplyColours() {
+    // The system colours resolve from the host's palette at every paint, so a palette or style
+    // sheet set later is followed without a call here. clWindowFrame is the palette's WindowText.
+    FBehind.Run([this](TTavikSpinEdit& s) {
+        if (FClassic) {
+            s.SetActiveDigitColors(clBlue, clWhite);
+            s.SetMarkColor(clBlack);
+        } else {
+            s.SetActiveDigitColors(clHighlight, clHighlightText);
+            s.SetMarkColor(clWindowFrame);
+        }
+    });
 }
 
-Qt::Alignment SpinBox::alignment() const { return d->FAlignment; }
-
-void SpinBox::setAlignment(Qt::Alignment alignment) {
-    if (alignment == d->FAlignment) return;
-    d->FAlignment = alignment;
-    d->ApplyLook();
-    emit alignmentChanged(alignment);
-}
-
-void SpinBoxPrivate::ApplyLook() {
+void TSpinBoxLook::Apply() {
     ApplyColours();
-    if (!FSpin || !FHost) return;
-    const bool classic = FClassicLook;
+    if (!FBehind.FSpin || !FBehind.FHost) return;
+    const bool classic = FClassic;
     TSpinEditFace face;
     face.Buttons = classic;
     face.Alignment = classic ? taRightJustify : FaceAlignment(FAlignment, FBox->layoutDirection());
     face.KeepActiveInView = true;
     FFieldColour = 0;
     FFieldKey = TFieldKey();
-    Run([&](TTavikSpinEdit& s) {
+    FBehind.Run([&](TTavikSpinEdit& s) {
         s.SetColor(clWindow);
         s.SetBorderStyle(classic ? bsSingle : bsNone);
         // The sunken frame that the host's root draws around the control.
         s.SetCtl3D(classic);
         s.SetFace(face);
     });
-    if (!FSpin || !FHost) return;
+    if (!FBehind.FSpin || !FBehind.FHost) return;
     // A new border is a new window of the control, which assistive technology sees through the
     // widget still.
-    SetQtAccessibleStandIn(*FSpin, FBox);
-    FHost->SetFramed(classic);
+    SetQtAccessibleStandIn(*FBehind.FSpin, FBox);
+    FBehind.FHost->SetFramed(classic);
     PlaceHost();
     FBox->update();
     HintMayHaveChanged();
 }
 
-QRect SpinBoxPrivate::EditField() const {
+QRect TSpinBoxLook::EditField() const {
     QStyleOptionSpinBox option;
-    FBox->initStyleOption(&option);
+    FBehind.InitStyleOption(&option);
     option.subControls = QStyle::SC_SpinBoxEditField;
     return FBox->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, FBox);
 }
 
-void SpinBoxPrivate::PlaceHost() {
-    if (FHost) FHost->setGeometry(FClassicLook ? FBox->rect() : EditField());
+void TSpinBoxLook::PlaceHost() {
+    if (TSpinBoxHost* host = FBehind.FHost) host->setGeometry(FClassic ? FBox->rect() : EditField());
 }
 
-void SpinBoxPrivate::FollowFieldColour(const QStyleOptionSpinBox& option) {
-    if (!FSpin || !FHost || FClassicLook || FHost->geometry().isEmpty()) return;
+void TSpinBoxLook::Repolished() {
+    FFieldKey = {};
+    PlaceHost();
+}
+
+void TSpinBoxLook::PaletteChanged() {
+    FFieldKey = {};
+    // The host's colours are the widget's, which a style sheet may set on it alone.
+    if (FBehind.FHost) FBehind.FHost->ColoursChanged();
+}
+
+void TSpinBoxLook::FontChanged() {
+    // A style sheet's font is the widget's alone: the host draws in it too.
+    TSpinBoxHost* host = FBehind.FHost;
+    if (host && host->font() != FBox->font()) host->setFont(FBox->font());
+    HintMayHaveChanged();
+}
+
+void TSpinBoxLook::FollowFieldColour(const QStyleOptionSpinBox& option) {
+    const TSpinBoxHost* host = FBehind.FHost;
+    if (!FBehind.FSpin || !host || FClassic || host->geometry().isEmpty()) return;
     // Read again only for another state, palette, size or style than the last time.
     const TFieldKey key{int(option.state), option.palette.cacheKey(), option.rect.size(), FBox->style()};
     if (key == FFieldKey) return;
@@ -221,7 +239,7 @@ void SpinBoxPrivate::FollowFieldColour(const QStyleOptionSpinBox& option) {
     probe.fill(Qt::transparent);
     {
         QPainter painter(&probe);
-        painter.translate(-FHost->geometry().center());
+        painter.translate(-host->geometry().center());
         FBox->style()->drawComplexControl(QStyle::CC_SpinBox, &option, &painter, FBox);
     }
     // A style that leaves the field to the line edit, or paints it see-through: the palette's Base.
@@ -230,34 +248,50 @@ void SpinBoxPrivate::FollowFieldColour(const QStyleOptionSpinBox& option) {
     if (colour == FFieldColour) return;
     FFieldColour = colour;
     const TColor field = colour ? ColourOf(colour) : clWindow;
-    Run([=](TTavikSpinEdit& s) { s.SetColor(field); });
+    FBehind.Run([=](TTavikSpinEdit& s) { s.SetColor(field); });
 }
 
-void SpinBoxPrivate::UpdateFrame() {
-    if (FClassicLook || !FHost) return;
-    FBox->update(QRegion(FBox->rect()).subtracted(QRegion(FHost->geometry())));
+void TSpinBoxLook::UpdateFrame() {
+    if (FClassic || !FBehind.FHost) return;
+    FBox->update(QRegion(FBox->rect()).subtracted(QRegion(FBehind.FHost->geometry())));
 }
 
-void SpinBoxPrivate::FollowStepsEnabled() {
-    if (!FClassicLook && FPaintedSteps != int(FBox->stepEnabled())) UpdateButtons();
+void TSpinBoxLook::FollowStepsEnabled() {
+    if (!FClassic && FPaintedSteps != int(FBehind.StepsEnabled())) UpdateButtons();
 }
 
-void SpinBoxPrivate::UpdateButtons() {
-    if (FClassicLook) return;
+void TSpinBoxLook::UpdateButtons() {
+    if (FClassic) return;
     FBox->update(SubControlRect(QStyle::SC_SpinBoxUp) | SubControlRect(QStyle::SC_SpinBoxDown));
 }
 
-QStyle::SubControl SpinBoxPrivate::SubControlAt(const QPoint& at) const {
+void TSpinBoxLook::FollowHoverEvent(const QHoverEvent& event) {
+    // A style sheet's :hover, and the style's hovered frame.
+    if (event.type() != QEvent::HoverMove) UpdateFrame();
+    FollowHover(event.position().toPoint(), event.type() != QEvent::HoverLeave);
+}
+
+void TSpinBoxLook::FollowHover(const QPoint& at, bool inside) {
+    if (FClassic) return;
+    const QStyle::SubControl hover = inside ? SubControlAt(at) : QStyle::SC_None;
+    if (hover == FHover) return;
+    const QRect before = SubControlRect(FHover);
+    FHover = hover;
+    FBox->update(before);
+    FBox->update(SubControlRect(hover));
+}
+
+QStyle::SubControl TSpinBoxLook::SubControlAt(const QPoint& at) const {
     QStyleOptionSpinBox option;
-    FBox->initStyleOption(&option);
+    FBehind.InitStyleOption(&option);
     option.subControls = QStyle::SC_All;
     return FBox->style()->hitTestComplexControl(QStyle::CC_SpinBox, &option, at, FBox);
 }
 
-QRect SpinBoxPrivate::SubControlRect(QStyle::SubControl control) const {
+QRect TSpinBoxLook::SubControlRect(QStyle::SubControl control) const {
     if (control == QStyle::SC_None) return QRect();
     QStyleOptionSpinBox option;
-    FBox->initStyleOption(&option);
+    FBehind.InitStyleOption(&option);
     option.subControls = QStyle::SC_All;
     return FBox->style()->subControlRect(QStyle::CC_SpinBox, &option, control, FBox);
 }

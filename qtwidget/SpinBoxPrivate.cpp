@@ -3,9 +3,13 @@
 #include <utility>
 
 #include <QClipboard>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include "TControlCanvas.h"
 #include "Dispatch.h"
@@ -33,12 +37,8 @@ TShiftState ShiftOf(int modifier) {
 
 }  // namespace
 
-SpinBoxPrivate::SpinBoxPrivate(SpinBox* box) : FBox(box) {
-    RequireGuiThread("Tavik::SpinBox");
-    FGrab = std::make_unique<TQtGrabWatch>(box, [this] {
-        Deliver([](TTavikSpinEdit& s) { s.CancelSpinButton(); });
-        UpdateButtons();
-    });
+SpinBoxPrivate::SpinBoxPrivate(SpinBox* box)
+    : FBox(static_cast<SpinBox*>(InGuiThread(box, "Tavik::SpinBox"))), FLook(FBox, *this), FButtons(FBox, *this) {
     JoinLibrary(*this);
     FHost = new TSpinBoxHost(box);
     RunGuarded([this] {
@@ -116,20 +116,6 @@ void SpinBoxPrivate::SetAccessibleCaret(int index) {
     if (FSpin && FSpin->ShownIndexExponent(index, exponent)) FBox->setActiveDigit(exponent);
 }
 
-void SpinBoxPrivate::ApplyColours() {
-    // The system colours resolve from the host's palette at every paint, so a palette or style
-    // sheet set later is followed without a call here. clWindowFrame is the palette's WindowText.
-    Run([this](TTavikSpinEdit& s) {
-        if (FClassicLook) {
-            s.SetActiveDigitColors(clBlue, clWhite);
-            s.SetMarkColor(clBlack);
-        } else {
-            s.SetActiveDigitColors(clHighlight, clHighlightText);
-            s.SetMarkColor(clWindowFrame);
-        }
-    });
-}
-
 void SpinBoxPrivate::ApplyStepModifier() {
     const TShiftState modifier = ShiftOf(FBox->style()->styleHint(QStyle::SH_SpinBox_StepModifier, nullptr, FBox));
     Run([=](TTavikSpinEdit& s) { s.SetStepModifier(modifier); });
@@ -143,7 +129,7 @@ bool SpinBoxPrivate::ChangeNumberForm(const std::function<bool(TSpinBoxFaceModel
     TellText();
     if (box && point != oldPoint) emit box->decimalPointChanged(point);
     if (box && separator != oldSeparator) emit box->thousandSeparatorChanged(separator);
-    if (box && (point != oldPoint || separator != oldSeparator)) HintMayHaveChanged();
+    if (box && (point != oldPoint || separator != oldSeparator)) FLook.HintMayHaveChanged();
     return true;
 }
 
@@ -153,12 +139,6 @@ void SpinBoxPrivate::TellText() {
     if (text == FToldText) return;
     FToldText = text;
     emit FBox->textChanged(text);
-}
-
-void SpinBoxPrivate::HintMayHaveChanged() {
-    if (!FGivenHint) return;
-    const QSize given = *FGivenHint;
-    if (FBox->sizeHint() != given) FBox->updateGeometry();
 }
 
 void SpinBoxPrivate::Run(const std::function<void(TTavikSpinEdit&)>& f) const { FModel.Run(f); }
@@ -206,6 +186,67 @@ void SpinBoxPrivate::Deliver(const std::function<void(TTavikSpinEdit&)>& f) cons
     });
 }
 
+SpinBox::StepEnabled SpinBoxPrivate::StepsEnabled() const { return FBox->stepEnabled(); }
+
+void SpinBoxPrivate::InitStyleOption(QStyleOptionSpinBox* option) const { FBox->initStyleOption(option); }
+
+void SpinBoxPrivate::FollowChange(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::EnabledChange: {
+            const bool enabled = FBox->isEnabled();
+            Run([=](TTavikSpinEdit& s) { s.SetEnabled(enabled); });
+            break;
+        }
+        case QEvent::LocaleChange: {
+            const QLocale locale = FBox->locale();
+            ChangeNumberForm([&](TSpinBoxFaceModel& m) {
+                m.SetLocale(locale);
+                return true;
+            });
+            break;
+        }
+        case QEvent::StyleChange:
+            ApplyStepModifier();
+            // A new style or style sheet may paint the field anew.
+            FLook.Repolished();
+            FLook.HintMayHaveChanged();
+            break;
+        case QEvent::FontChange: FLook.FontChanged(); break;
+        case QEvent::PaletteChange: FLook.PaletteChanged(); break;
+        case QEvent::LayoutDirectionChange: FLook.Apply(); break;
+        case QEvent::ActivationChange:
+            // As a QAbstractSpinBox's: a held button lets go when the window is left.
+            if (!FBox->isActiveWindow()) Deliver([](TTavikSpinEdit& s) { s.CancelSpinButton(); });
+            break;
+        default: break;
+    }
+}
+
+void SpinBoxPrivate::KeyPress(QKeyEvent* event) {
+    const QPointer<SpinBox> box(FBox);
+    const bool used = DeliverKey(event, true) == TDelivery::Used;
+    event->setAccepted(used);
+    // Return is not the control's: it ends the editing and goes on to the dialog.
+    if (box && !used && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) emit box->editingFinished();
+}
+
+// The control shows the focus itself; the style draws the focused frame around it.
+void SpinBoxPrivate::FocusIn(QFocusEvent* event) {
+    FLook.UpdateFrame();
+    if (FHost) FHost->Forward(event);
+}
+
+void SpinBoxPrivate::FocusOut(QFocusEvent* event) {
+    if (FDestroying) return;
+    const QPointer<SpinBox> box(FBox);
+    FLook.UpdateFrame();
+    // The control's exit ends the typing: an owed valueChanged() comes first.
+    if (FHost) FHost->Forward(event);
+    if (!box) return;
+    TellText();
+    if (box) emit box->editingFinished();
+}
+
 void SpinBoxPrivate::Wire() {
     FSpin->OnChange = [this](TObject*) {
         FModel.NoteChange();
@@ -214,13 +255,10 @@ void SpinBoxPrivate::Wire() {
         // As QDoubleSpinBox: the text first, then the value.
         TellText();
         // The style draws a button that can no longer step disabled.
-        if (box) FollowStepsEnabled();
+        if (box) FLook.FollowStepsEnabled();
         if (box) emit box->valueChanged(value);
     };
-    FSpin->OnSpinButtonChange = [this](TObject*) {
-        if (FSpin->HeldSpinButton() == 0) FGrab->SetHeld(false);
-        UpdateButtons();
-    };
+    FSpin->OnSpinButtonChange = [this](TObject*) { FButtons.HeldChanged(); };
     FSpin->OnSetIncrement = [this](TObject*) { IncrementSet(); };
     // The clipboard's text as Qt has it, beyond the library's code page too.
     FSpin->OnPasteRefused = [this](TObject*, const std::string&) {

@@ -2,24 +2,23 @@
 // TTavikSpinEdit under a toolkit's spin-box rules, the control's events turned into the widget's
 // signals, the input sent to the widget delivered to the control, and the face model it shares
 // with the QML item (the value rules, the number form, the values a form asks for before the
-// widget is first shown).
+// widget is first shown). Its look and its spin buttons under the mouse are parts of their own.
 #pragma once
 
 #include <QChar>
-#include <QRect>
 #include <QString>
-#include <QSize>
-#include <QStyle>
 #include <functional>
-#include <memory>
-#include <optional>
 
 #include "Messages.h"
+#include "SpinBoxButtons.h"
 #include "SpinBoxFaceModel.h"
+#include "SpinBoxLook.h"
+#include "Tavik/spinbox.h"
 #include "qt/LibrarySession.h"
-#include "qt/QtGrabWatch.h"
 #include "qt/QtAccessibility.h"
 
+class QEvent;
+class QFocusEvent;
 class QKeyEvent;
 class QStyleOptionSpinBox;
 class QWheelEvent;
@@ -28,9 +27,10 @@ class TTavikSpinEdit;
 
 namespace Tavik {
 
-class SpinBox;
-
 class SpinBoxPrivate : public TLibraryUser, public IQtAccessibleFace {
+    // Declared first: the thread is checked before the parts below are made.
+    SpinBox* FBox;
+
 public:
     explicit SpinBoxPrivate(SpinBox* box);
     ~SpinBoxPrivate();
@@ -48,31 +48,6 @@ public:
     // Runs f on the control as one delivery of the library; an error is logged, never shown in
     // a box. Nothing once the library has stopped.
     void Run(const std::function<void(TTavikSpinEdit&)>& f) const;
-
-    // The active digit's and the marks' colours: the palette's roles, or the classic fixed ones.
-    void ApplyColours();
-
-    // The look: the style's (the host on the style's edit field, the control without frame or
-    // buttons of its own, aligned as asked) or the classic one (the host over the widget, the
-    // control in its own frame with its own buttons).
-    void ApplyLook();
-    // The host on the edit field of the style's spin box, or over all of the widget.
-    void PlaceHost();
-    QRect EditField() const;
-    // The field in the colour the style paints under it for the widget's state (a style sheet's
-    // :focus or :hover background too), else the palette's Base.
-    void FollowFieldColour(const QStyleOptionSpinBox& option);
-    // Repaints what the style draws around the field, or only its buttons (the field is the
-    // control's, which draws itself).
-    void UpdateFrame();
-    void UpdateButtons();
-    // The buttons are repainted when the ways a step can go are no longer the ones they show.
-    void FollowStepsEnabled();
-    // The style's sub-control under a point of the widget, as a QAbstractSpinBox hit-tests it.
-    QStyle::SubControl SubControlAt(const QPoint& at) const;
-    // The sub-control under the pointer (none once it has left), redrawn as the style draws it.
-    void FollowHover(const QPoint& at, bool inside);
-    QRect SubControlRect(QStyle::SubControl control) const;
 
     // Runs f on the control as the library's own input is run: an error cancels a press that
     // holds the mouse, as it does for the library's windows.
@@ -93,10 +68,15 @@ public:
     bool DeliverWheel(const QWheelEvent* event);
     void DeliverTyped(const QString& text);
 
-    // A change that may change the size hint: the layout is asked for a new size only when it
-    // does, and only once the widget has given a hint that a layout may hold.
-    void HintMayHaveChanged();
-    std::optional<QSize> FGivenHint;
+    // The widget's own events, as it handles them.
+    void FollowChange(const QEvent& event);
+    void KeyPress(QKeyEvent* event);
+    void FocusIn(QFocusEvent* event);
+    void FocusOut(QFocusEvent* event);
+
+    // The widget's protected virtual functions, which a subclass may take over.
+    SpinBox::StepEnabled StepsEnabled() const;
+    void InitStyleOption(QStyleOptionSpinBox* option) const;
 
     // The control; null once the library has stopped.
     TTavikSpinEdit* FSpin = nullptr;
@@ -104,23 +84,8 @@ public:
     // value set beyond one limit.
     TSpinBoxFaceModel FModel{{"Tavik::SpinBox", true}};
     TSpinBoxHost* FHost = nullptr;
-    bool FClassicLook = false;
-    bool FFrame = true;
-    Qt::Alignment FAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    // The style's sub-control under the pointer, as the style draws it hovered.
-    QStyle::SubControl FHover = QStyle::SC_None;
-    // Qt's grab of a press on the style's buttons: lost, the press ends as one off the button.
-    std::unique_ptr<TQtGrabWatch> FGrab;
-    QRgb FFieldColour = 0;   // 0: the control's own clWindow
-    int FPaintedSteps = -1;  // the StepEnabled the buttons were last drawn with
-    // What the field's colour was last read for: the drawn state, palette, size and style.
-    struct TFieldKey {
-        int state = -1;
-        qint64 palette = 0;
-        QSize size;
-        const QStyle* style = nullptr;
-        bool operator==(const TFieldKey&) const = default;
-    } FFieldKey;
+    TSpinBoxLook FLook;
+    TSpinBoxButtons FButtons;
     // The widget is being destroyed: it emits nothing.
     bool FDestroying = false;
 
@@ -131,7 +96,6 @@ private:
     // the delivery is over.
     void ReleaseHost();
 
-    SpinBox* FBox;
     int FShownExponent = 0;  // the active digit that activeDigitChanged() last told
     QString FToldText;       // the text that textChanged() last told
 };
