@@ -306,16 +306,17 @@ private:
     TBorderStyle FBorderStyle = bsNone;
     char FThousandSeparator = 0;
     char FDecimalPoint = '.';
-    // The limits as they were given, before rounding to the decimals.
-    double FGivenMinValue = 0;
-    double FGivenMaxValue = 0;
-    TSpinEditLayout FLayout;
-    TSpinEditButtons FButtons;
     bool FSpinning = false;
     // The spin is a spin button's: it ends at the button's release (or cancellation), not when
     // the focus moves, because that release still comes to the button.
     bool FButtonSpin = false;
+    // The limits as they were given, before rounding to the decimals.
+    double FGivenMinValue = 0;
+    double FGivenMaxValue = 0;
+    // The parts, the small ones together: the members are laid out without padding.
+    TSpinEditLayout FLayout;
     TSpinEditInput FInput;
+    TSpinEditButtons FButtons;
     TSpinEditToolkitRules FRules;
     TSpinEditAccessibility FAccessibility;
     TSpinEditPainter FPainter;

@@ -109,7 +109,9 @@ TEST_P(DemoSmallFontButtons, KeepTheEdgesOfTheirFace) {
         SCOPED_TRACE("row " + std::to_string(y));
         EXPECT_EQ(at(0, y), kBlack);
         EXPECT_EQ(at(1, y), left) << "the left edge";
-        if (!row.pressed) EXPECT_EQ(at(w - 2, y), 0x808080u) << "the right edge";
+        if (!row.pressed) {
+            EXPECT_EQ(at(w - 2, y), 0x808080u) << "the right edge";
+        }
         EXPECT_EQ(at(w - 1, y), kBlack);
         for (int x = 2; x < w - 2; ++x) arrowInk += at(x, y) == kBlack;
     }

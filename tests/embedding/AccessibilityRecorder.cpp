@@ -12,7 +12,7 @@ std::vector<TRecordedEvent>& Events() {
 }
 
 void Record(QAccessibleEvent* event) {
-    TRecordedEvent e{event->type(), event->accessibleInterface(), {}, {}};
+    TRecordedEvent e{event->type(), event->accessibleInterface(), {}, {}, {}, {}};
     if (event->type() == QAccessible::ValueChanged) e.Value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
     if (event->type() == QAccessible::TextUpdated) {
         const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);

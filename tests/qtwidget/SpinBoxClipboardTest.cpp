@@ -65,7 +65,9 @@ TEST_P(SpinBoxPaste, ReadsTheWholeTextAsANumber) {
         EXPECT_EQ(spin->value(), row.value);
         EXPECT_EQ(changed->count(), taken && row.value != -1234.5 ? 1 : 0);
         ASSERT_EQ(refused->count(), taken ? 0 : 1);
-        if (!taken) EXPECT_EQ(refused->first().first().toString(), QString::fromUtf8(row.clipboard));
+        if (!taken) {
+            EXPECT_EQ(refused->first().first().toString(), QString::fromUtf8(row.clipboard));
+        }
     }
     EXPECT_TRUE(TakeLibraryReports().empty()) << "no message box";
     EXPECT_EQ(QApplication::focusWidget(), spin);

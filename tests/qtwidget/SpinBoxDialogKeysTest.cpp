@@ -42,7 +42,9 @@ TEST_P(DialogKeys, DoWhatTheyDoWithQtsSpinBoxFocused) {
     Key(row.key, row.modifiers);
     EXPECT_EQ(accepted->count(), row.accepts);
     EXPECT_EQ(rejected->count(), row.rejects);
-    if (!row.accepts && !row.rejects) EXPECT_STREQ(Focused(), row.focusAfter);
+    if (!row.accepts && !row.rejects) {
+        EXPECT_STREQ(Focused(), row.focusAfter);
+    }
     EXPECT_EQ(spin->value(), 12.5);
 }
 

@@ -82,7 +82,9 @@ TEST_P(SpinBoxColours, FollowThePaletteOrTheClassicOnes) {
     GetParam().dress(*shown.spin);
     QApplication::processEvents();
     EXPECT_GT(shown.Count(GetParam().present), 0);
-    if (GetParam().absent.isValid()) EXPECT_EQ(shown.Count(GetParam().absent), 0);
+    if (GetParam().absent.isValid()) {
+        EXPECT_EQ(shown.Count(GetParam().absent), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -129,7 +129,9 @@ TEST_P(SpinBoxPropertyWrites, HoldTheValueAndNotifyOnce) {
     ASSERT_TRUE(spin.setProperty(row.property, row.written));
     EXPECT_EQ(spin.property(row.property), row.read);
     EXPECT_EQ(notified.count(), 1);
-    if (notified.count() == 1 && !notified.first().isEmpty()) EXPECT_EQ(notified.first().first(), row.read);
+    if (notified.count() == 1 && !notified.first().isEmpty()) {
+        EXPECT_EQ(notified.first().first(), row.read);
+    }
     ASSERT_TRUE(spin.setProperty(row.property, spin.property(row.property)));
     EXPECT_EQ(notified.count(), 1) << "a write of the value it holds notifies nothing";
 }

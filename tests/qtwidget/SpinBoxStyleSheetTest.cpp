@@ -74,8 +74,12 @@ TEST_P(SpinBoxStyleSheets, StyleTheWidgetAsQDoubleSpinBox) {
     const QImage ours = Shown<OpenSpinBox>(rules, field);
     EXPECT_EQ(field, peerField);
     EXPECT_EQ(DifferingOutside(ours, peer, peerField), 0) << "the frame and the buttons";
-    if (row.fieldShows) EXPECT_GT(CountIn(ours, field, row.fieldShows), 0) << "in the field";
-    if (row.fieldLacks) EXPECT_EQ(CountIn(ours, field, row.fieldLacks), 0) << "in the field";
+    if (row.fieldShows) {
+        EXPECT_GT(CountIn(ours, field, row.fieldShows), 0) << "in the field";
+    }
+    if (row.fieldLacks) {
+        EXPECT_EQ(CountIn(ours, field, row.fieldLacks), 0) << "in the field";
+    }
 }
 
 void FocusIt(QWidget&, QWidget& box, QPoint) { box.setFocus(Qt::TabFocusReason); }
