@@ -9,9 +9,9 @@ target_link_libraries(tavik_peer_demo PRIVATE Qt6::Widgets)
 set(tavikOrcaPrograms --dialog $<TARGET_FILE:tavik_dialog> --demo $<TARGET_FILE:TavikDemo>
                       --embedded $<TARGET_FILE:embedded> --peer $<TARGET_FILE:tavik_peer_demo>)
 foreach(scenario IN ITEMS DialogInEnglish:dialog DialogInGerman:dialog-de Demo:demo HostedControl:host)
-  string(REPLACE ":" ";" parts ${scenario})
-  list(GET parts 0 name)
-  list(GET parts 1 argument)
+  string(REPLACE ":" ";" fields ${scenario})
+  list(GET fields 0 name)
+  list(GET fields 1 argument)
   add_test(NAME e2e.OrcaSpeech.${name}
            COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/orca-speech.py ${argument} ${tavikOrcaPrograms})
   set_tests_properties(e2e.OrcaSpeech.${name} PROPERTIES LABELS e2e TIMEOUT 300)
