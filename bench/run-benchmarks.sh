@@ -165,27 +165,18 @@ for n in $layout; do
   row "Start-up, $n Tavik::SpinBox in a grid layout: instructions" "$(instr layout-ours-$n)" \
     "$(instr layout-peer-$n)" "" ""
 done
-for span in "10 100" "100 1000" "1000 5000"; do
-  set -- $span
-  goal=""
-  [ "$1" = 1000 ] && goal="<= 0.3"
-  row "Start-up, each further spin edit on a form, $1 to $2: instructions" "$(further grid-ours "$1" "$2")" \
-    "$(further grid-peer "$1" "$2")" "" "$goal"
-done
-for span in "10 100" "100 1000" "1000 5000"; do
-  set -- $span
-  goal=""
-  [ "$1" = 1000 ] && goal="<= 0.3"
-  row "Start-up, each further spin edit in a TControlHost, $1 to $2: instructions" \
-    "$(further host-ours "$1" "$2")" "$(further grid-peer "$1" "$2")" "" "$goal"
-done
-for span in "100 1000" "1000 5000"; do
-  set -- $span
-  goal=""
-  [ "$1" = 1000 ] && goal="<= 0.6"
-  row "Start-up, each further Tavik::SpinBox in a grid layout, $1 to $2: instructions" \
-    "$(further layout-ours "$1" "$2")" "$(further layout-peer "$1" "$2")" "" "$goal"
-done
+further_rows() {  # <what> <ours key> <peer key> <goal from 1,000 on> <first counts...>: a row per span
+  local what=$1 ours=$2 peer=$3 goal=$4 from to
+  shift 4
+  for from in "$@"; do
+    case $from in 10) to=100 ;; 100) to=1000 ;; *) to=5000 ;; esac
+    row "Start-up, each further $what, $from to $to: instructions" "$(further "$ours" "$from" "$to")" \
+      "$(further "$peer" "$from" "$to")" "" "$([ "$from" = 1000 ] && echo "$goal")"
+  done
+}
+further_rows "spin edit on a form" grid-ours grid-peer "<= 0.3" 10 100 1000
+further_rows "spin edit in a TControlHost" host-ours grid-peer "<= 0.3" 10 100 1000
+further_rows "Tavik::SpinBox in a grid layout" layout-ours layout-peer "<= 0.6" 100 1000
 for n in 10 100 1000 5000; do
   row "Start-up, $n spin edits on a form, offscreen: time" "$(startup_ms startup StartupGrid/ours/$n)" \
     "$(startup_ms startup StartupGrid/peer/$n)" ms ""
