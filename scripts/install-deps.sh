@@ -14,6 +14,7 @@ packages=(
   xvfb xauth x11-utils x11-xserver-utils x11-xkb-utils xdotool imagemagick
   at-spi2-core python3-pyatspi dbus dbus-x11
   orca speech-dispatcher python3-speechd openbox
+  python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-sipbuild python3-pytest python3-pytestqt
 )
 
 missing=()

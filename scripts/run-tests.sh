@@ -12,6 +12,20 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 step() { printf '\n=== %s\n' "$*"; }
 
+# The installed tavik module imports from <prefix>/lib/python3.X/site-packages and makes a widget.
+python_module_runs() {
+  local site
+  site=$(/usr/bin/python3 -c "import sysconfig, sys; print(sysconfig.get_path('platlib', 'posix_prefix', vars={'platbase': sys.argv[1]}))" "$1")
+  test -f "$site/tavik.pyi"
+  PYTHONPATH="$site" QT_QPA_PLATFORM=offscreen /usr/bin/python3 -c "
+from PyQt6.QtWidgets import QApplication
+from tavik import SpinBox
+app = QApplication([])
+spin = SpinBox(decimals=3, value=1.5)
+assert spin.text() == '1.500', spin.text()
+print('tavik from', __import__('tavik').__file__)"
+}
+
 step "Build"
 ./scripts/build.sh build
 
@@ -29,7 +43,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 if [ -d tests/fuzz ]; then
   step "Fuzzers"
   # With Qt: the form reader's fuzzer builds real components (the others need none of it).
-  CXX=clang++ ./scripts/build.sh build-fuzz -DTAVIK_FUZZ=ON -DTAVIK_TESTS=OFF -DTAVIK_BENCH=OFF -DTAVIK_E2E=OFF
+  CXX=clang++ ./scripts/build.sh build-fuzz -DTAVIK_FUZZ=ON -DTAVIK_TESTS=OFF -DTAVIK_BENCH=OFF -DTAVIK_E2E=OFF \
+    -DTAVIK_PYTHON=OFF
   ./tests/fuzz/run-fuzzers.sh build-fuzz "${TAVIK_FUZZ_SECONDS:-60}"
 fi
 
@@ -71,6 +86,8 @@ if [ -d examples/consumer ]; then
   grep -q "share/tavik/translations" build/stage/lib*/cmake/Tavik/TavikConfig.cmake
   grep -rq "TAVIK_TRANSLATIONS_DIR=.*$root/build/stage/share/tavik/translations" build-dialog/CMakeFiles
   test -f build/stage/share/tavik/translations/tavik_de.qm
+  # The Python module in the prefix's Python folder, reached through PYTHONPATH, with its stub.
+  python_module_runs "$root/build/stage"
   # A form that uses the widget, loaded through the installed Designer plugin.
   TAVIK_DESIGNER_PLUGIN_DIR="$(dirname "$(find "$root/build/stage" -name 'libtavik_spinbox_designer.so')")" \
     QT_QPA_PLATFORM=offscreen ./build/tests/qtwidget_designer_tests
@@ -86,6 +103,7 @@ if [ -d examples/consumer ]; then
   cmake -S examples/quick -B build-quick-shared -DCMAKE_PREFIX_PATH="$root/build/stage-shared" >/dev/null
   cmake --build build-quick-shared -j "$jobs"
   quick_runs ./build-quick-shared/tavik_quick_example
+  python_module_runs "$root/build/stage-shared"
 fi
 
 step "All tests passed"

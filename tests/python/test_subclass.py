@@ -1,5 +1,8 @@
 """A Python subclass of tavik.SpinBox, as QDoubleSpinBox is subclassed in PyQt: its overrides of
 stepBy(), stepEnabled() and the event handlers are called by the widget's own input."""
+import subprocess
+import sys
+
 import pytest
 from PyQt6.QtCore import QPoint, QPointF, Qt
 from PyQt6.QtGui import QWheelEvent
@@ -88,3 +91,27 @@ def test_qt_hands_back_the_python_object(qtbot):
     assert found is form.spin
     assert isinstance(found, CountingSpinBox)
     assert form.window.layout().itemAt(3).widget() is form.spin
+
+
+RAISING_OVERRIDE = """
+import sys
+from PyQt6.QtWidgets import QApplication, QDoubleSpinBox
+from tavik import SpinBox
+app = QApplication([])
+base = {"tavik": SpinBox, "qt": QDoubleSpinBox}[sys.argv[1]]
+class Raising(base):
+    def stepBy(self, steps):
+        raise ValueError("raised in stepBy")
+Raising().stepUp()
+print("went on")
+"""
+
+
+def test_an_exception_in_an_override_ends_the_program_as_in_qt_spin_boxes():
+    def run(base):
+        return subprocess.run([sys.executable, "-c", RAISING_OVERRIDE, base], capture_output=True, text=True,
+                              timeout=60)
+
+    ours, qts = run("tavik"), run("qt")
+    assert "ValueError: raised in stepBy" in ours.stderr
+    assert (ours.returncode, "went on" in ours.stdout) == (qts.returncode, "went on" in qts.stdout)
