@@ -12,10 +12,11 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 step() { printf '\n=== %s\n' "$*"; }
 
-# The installed tavik module imports from <prefix>/lib/python3.X/site-packages and makes a widget.
+# The installed tavik module imports from the prefix's Python folder (lib/python3.11/dist-packages
+# under CMake's default prefix /usr/local) through PYTHONPATH, and makes a widget.
 python_module_runs() {
   local site
-  site=$(/usr/bin/python3 -c "import sysconfig, sys; print(sysconfig.get_path('platlib', 'posix_prefix', vars={'platbase': sys.argv[1]}))" "$1")
+  site=$(dirname "$(find "$1" -name 'tavik.cpython-*.so' | head -n 1)")
   test -f "$site/tavik.pyi"
   PYTHONPATH="$site" QT_QPA_PLATFORM=offscreen /usr/bin/python3 -c "
 from PyQt6.QtWidgets import QApplication
