@@ -37,13 +37,17 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }  // namespace
 
 TChildProcess::TChildProcess(const std::vector<std::string>& argv,
-                             const std::map<std::string, std::string>& environment, int keepOpenFd) {
+                             const std::map<std::string, std::string>& environment, int keepOpenFd, int outputFd) {
     std::vector<std::string> args = argv;
     std::vector<std::string> env = MergedEnvironment(environment);
     std::vector<char*> argp = Pointers(args);
     std::vector<char*> envp = Pointers(env);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (outputFd >= 0) posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
     if (keepOpenFd >= 0) fcntl(keepOpenFd, F_SETFD, 0);
-    const int rc = posix_spawnp(&pid_, argp[0], nullptr, nullptr, argp.data(), envp.data());
+    const int rc = posix_spawnp(&pid_, argp[0], &actions, nullptr, argp.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
     if (keepOpenFd >= 0) fcntl(keepOpenFd, F_SETFD, FD_CLOEXEC);
     if (rc != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(rc));
 }

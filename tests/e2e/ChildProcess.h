@@ -13,9 +13,10 @@
 class TChildProcess {
 public:
     // Starts argv[0] with the test's environment changed by `environment` (an empty value
-    // removes the variable). `keepOpenFd` stays open in the child (-1 for none).
+    // removes the variable). `keepOpenFd` stays open in the child (-1 for none); `outputFd`, when
+    // not -1, becomes its standard output.
     TChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& environment,
-                  int keepOpenFd = -1);
+                  int keepOpenFd = -1, int outputFd = -1);
     ~TChildProcess();
     TChildProcess(const TChildProcess&) = delete;
     TChildProcess& operator=(const TChildProcess&) = delete;

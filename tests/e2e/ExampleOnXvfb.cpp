@@ -1,5 +1,7 @@
 #include "ExampleOnXvfb.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -45,7 +47,9 @@ bool TExampleOnXvfb::Start(const std::vector<std::string>& argv, const std::stri
                                                  {"LANGUAGE", ""},
                                                  {"QT_SCALE_FACTOR", ""}};
     for (const auto& [k, v] : environment) variables[k] = v;
-    FProgram = std::make_unique<TChildProcess>(argv, variables);
+    // A file, not a pipe: a program that writes much is never held up by a test that reads late.
+    FOutput.reset(std::tmpfile());
+    FProgram = std::make_unique<TChildProcess>(argv, variables, -1, FOutput ? fileno(FOutput.get()) : -1);
     std::optional<TXWindow> found;
     if (!WaitUntil([&] { return (found = FX->FindMappedWindow(title)).has_value() || !FProgram->Running(); }, 20s) ||
         !found)
@@ -59,6 +63,21 @@ bool TExampleOnXvfb::Start(const std::vector<std::string>& argv, const std::stri
 const TXInput& TExampleOnXvfb::Input() {
     if (!FInput) FInput = std::make_unique<TXInput>(*FX);
     return *FInput;
+}
+
+std::optional<int> TExampleOnXvfb::WaitForExit(std::chrono::milliseconds timeout) {
+    if (!FProgram) return std::nullopt;
+    return FProgram->WaitForExit(timeout);
+}
+
+std::string TExampleOnXvfb::Output() const {
+    std::string text;
+    if (!FOutput) return text;
+    char buffer[4096];
+    // pread leaves the offset the program writes at alone.
+    for (ssize_t n; (n = pread(fileno(FOutput.get()), buffer, sizeof buffer, off_t(text.size()))) > 0;)
+        text.append(buffer, size_t(n));
+    return text;
 }
 
 TImage TExampleOnXvfb::SteadyPicture() const {

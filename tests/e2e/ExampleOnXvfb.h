@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +48,10 @@ public:
     bool Start(const std::vector<std::string>& argv, const std::string& title,
                const std::map<std::string, std::string>& environment = {});
     const TXInput& Input();
+    // The program's exit code once it has ended within the timeout.
+    std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
+    // What the program has written to its standard output.
+    std::string Output() const;
     // The window's picture once it stays the same for a moment; empty when it has none.
     TImage SteadyPicture() const;
     // The picture equals tests/e2e/expected/<file> pixel for pixel; docs/<file> is brought up to
@@ -58,6 +65,7 @@ private:
     std::unique_ptr<TXvfbServer> FServer;
     std::unique_ptr<TXClient> FX;
     std::unique_ptr<TXInput> FInput;
+    std::unique_ptr<FILE, int (*)(FILE*)> FOutput{nullptr, &std::fclose};
     std::unique_ptr<TChildProcess> FProgram;
     TXWindow FWindow = 0;
 };
