@@ -5,6 +5,7 @@ Run it with the Python that has PyQt6 (Debian's python3-pyqt6), from the build t
 installed prefix:
     PYTHONPATH=<build>/python /usr/bin/python3 examples/python/dialog.py
     PYTHONPATH=<prefix>/lib/python3.11/site-packages /usr/bin/python3 examples/python/dialog.py
+(installed under /usr/local or /usr, the module is found without PYTHONPATH).
 Options:
     --lang <language>  the locale of the numbers and of the widget's texts (such as de);
                        without it the system's (LANG)
@@ -31,7 +32,7 @@ def translations_dir():
     if "TAVIK_TRANSLATIONS_DIR" in os.environ:
         return os.environ["TAVIK_TRANSLATIONS_DIR"]
     module = Path(tavik.__file__).resolve().parent
-    # Installed: <prefix>/lib/python3.11/site-packages beside <prefix>/share/tavik/translations.
+    # Installed: <prefix>/lib/python3.X/{site,dist}-packages beside <prefix>/share/tavik/translations.
     installed = (module / "../../../share/tavik/translations").resolve()
     # The build tree: <build>/python beside <build>/translations.
     built = module.parent / "translations"
