@@ -16,3 +16,12 @@ foreach(scenario IN ITEMS DialogInEnglish:dialog DialogInGerman:dialog-de Demo:d
            COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/orca-speech.py ${argument} ${tavikOrcaPrograms})
   set_tests_properties(e2e.OrcaSpeech.${name} PROPERTIES LABELS e2e TIMEOUT 300)
 endforeach()
+
+# The same dialog in PyQt6, where the tavik module is built.
+if(TAVIK_PYTHON_MODULE_DIR)
+  add_test(NAME e2e.OrcaSpeech.PythonDialog
+           COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/orca-speech.py python-dialog ${tavikOrcaPrograms}
+                   --python-dialog ${TAVIK_PYTHON_EXECUTABLE} ${PROJECT_SOURCE_DIR}/examples/python/dialog.py)
+  set_tests_properties(e2e.OrcaSpeech.PythonDialog PROPERTIES LABELS e2e TIMEOUT 300
+                       ENVIRONMENT "PYTHONPATH=${TAVIK_PYTHON_MODULE_DIR};PYTHONDONTWRITEBYTECODE=1")
+endif()

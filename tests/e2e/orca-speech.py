@@ -6,7 +6,11 @@ the digit's place, with the braille cursor on the digit); the focused control is
 announces when its window is shown, activated again, or entered by Tab. Prints the utterances,
 ours beside the peer's; exits non-zero with the reasons on a fault.
 
-    orca-speech.py dialog|dialog-de|demo|host --dialog P --demo P --embedded P --peer P
+    orca-speech.py dialog|dialog-de|python-dialog|demo|host --dialog P --demo P --embedded P --peer P
+                   [--python-dialog PYTHON SCRIPT]
+
+python-dialog is the same dialog in PyQt6 (examples/python/dialog.py, PYTHONPATH reaching the
+tavik module), which Orca must read as it reads the C++ one.
 """
 import argparse
 import os
@@ -176,12 +180,12 @@ def number(text, language):
     return text.replace(".", ",") if language == "de" else text
 
 
-def dialog(run, language):
+def dialog(run, language, program=None):
     """The example dialog: Qt's spin box first (Tab from the name), then ours (Tab again)."""
     p = run.programs
     places = PLACES[language]
     n = lambda text: number(text, language)  # noqa: E731
-    argv = [p.dialog] + (["--lang", language] if language != "en" else [])
+    argv = (program or [p.dialog]) + (["--lang", language] if language != "en" else [])
     run.start("dialog", argv, "Tavik dialog")
 
     mark = run.press("Tab")
@@ -218,6 +222,12 @@ def dialog(run, language):
     run.activate("Peer demo window")
     mark = run.activate("Tavik dialog")
     run.focus("peer", "the dialog activated again", mark, "Qt's spin box", n("2.00"))
+
+
+def python_dialog(run, language):
+    if not run.programs.python_dialog:
+        raise SystemExit("python-dialog needs --python-dialog PYTHON SCRIPT")
+    dialog(run, language, run.programs.python_dialog)
 
 
 FIRST = "A Tavik SpinEdit with eight decimals going from -10000 to +10000"
@@ -271,7 +281,8 @@ def host(run, language):
     run.focus("ours", "activated again: the focus", mark, "Amount", "12.50")
 
 
-SCENARIOS = {"dialog": (dialog, "en"), "dialog-de": (dialog, "de"), "demo": (demo, "en"), "host": (host, "en")}
+SCENARIOS = {"dialog": (dialog, "en"), "dialog-de": (dialog, "de"), "python-dialog": (python_dialog, "en"),
+             "demo": (demo, "en"), "host": (host, "en")}
 
 
 def main():
@@ -279,6 +290,7 @@ def main():
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     for program in ("dialog", "demo", "embedded", "peer"):
         parser.add_argument("--" + program, required=True)
+    parser.add_argument("--python-dialog", nargs=2, metavar=("PYTHON", "SCRIPT"))
     args = parser.parse_args()
     scenario, language = SCENARIOS[args.scenario]
     attempts = 3
