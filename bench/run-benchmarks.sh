@@ -230,3 +230,5 @@ awk '{
 [ $have_valgrind = 1 ] || echo "(valgrind is missing: no instruction counts)"
 # The QML SpinBox's rows: bench/quick/quick-benchmarks.sh, in the same build.
 bench/quick/quick-benchmarks.sh "$dir"
+# The Python module's rows: bench/python/python-benchmarks.sh, in the same build.
+bench/python/python-benchmarks.sh "$dir"
