@@ -20,13 +20,8 @@ export PYTHONPATH="$dir/python" QT_QPA_PLATFORM=offscreen PYTHONDONTWRITEBYTECOD
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-row() {  # <figure> <ours> <peer> <unit> <goal>: ratio ours / peer
-  awk -v f="$1" -v o="$2" -v p="$3" -v u="$4" -v g="$5" 'BEGIN {
-    ratio = (o != "" && p != "" && p + 0 > 0) ? sprintf("%.3f", o / p) : "-"
-    sep = (u == "" ? "" : " ")
-    printf "| %s | %s | %s | %s | %s |\n", f, (o == "" ? "-" : o sep u), (p == "" ? "-" : p sep u), ratio, g
-  }'
-}
+# shellcheck source=bench/table-row.sh
+. bench/table-row.sh
 
 # The instructions of one more step or widget: (total at `large` - total at `small`) / the difference.
 further() {  # <mode> <kind> <small> <large>
