@@ -10,7 +10,11 @@ dir=${1:-build-bench}
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 6 ] && jobs=6
 
-[ -f "$dir/CMakeCache.txt" ] || cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DTAVIK_TESTS=OFF -DTAVIK_BENCH=ON >/dev/null
+if [ -f "$dir/CMakeCache.txt" ]; then
+  cmake -S . -B "$dir" >/dev/null  # an older build may not know the module yet
+else
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DTAVIK_TESTS=OFF -DTAVIK_BENCH=ON >/dev/null
+fi
 if ! cmake --build "$dir" -j "$jobs" --target tavik_python >/dev/null 2>&1; then
   echo "(the Python module is not built: no Python rows)"
   exit 0
